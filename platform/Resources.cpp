@@ -1,0 +1,44 @@
+#include "Resources.h"
+
+#include <map>
+
+namespace plat {
+
+namespace {
+std::map<int, std::string>& strings()
+{
+    static std::map<int, std::string> table;
+    return table;
+}
+std::map<int, DialogTemplate>& dialogs()
+{
+    static std::map<int, DialogTemplate> table;
+    return table;
+}
+} // namespace
+
+std::string LoadString(int id)
+{
+    auto it = strings().find(id);
+    return it == strings().end() ? std::string() : it->second;
+}
+
+const DialogTemplate* FindDialogTemplate(int id)
+{
+    auto it = dialogs().find(id);
+    return it == dialogs().end() ? nullptr : &it->second;
+}
+
+void AddStrings(const StringEntry* entries, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i)
+        strings()[entries[i].id] = entries[i].text;
+}
+
+void AddDialogTemplate(DialogTemplate tmpl)
+{
+    const int id = tmpl.id;
+    dialogs()[id] = std::move(tmpl);
+}
+
+} // namespace plat

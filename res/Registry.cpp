@@ -1,0 +1,19 @@
+#include "Registry.h"
+
+#include "Groups.h"
+
+#include <mutex>
+
+namespace res {
+
+void RegisterResources()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        RegisterAppResources();
+        RegisterDesignResources();
+        RegisterComputeResources();
+    });
+}
+
+} // namespace res
