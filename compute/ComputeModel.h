@@ -1,0 +1,59 @@
+// The compute page's data without its window: the measured and design
+// sections, the current measured section, the design outline and the results.
+// The page, the chart, the printed pages and the exports all read this one
+// object; the page's widgets only show it.
+#pragma once
+
+#include <array>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace compute {
+
+// One row of the point list (control 1033): name, X and Y as shown.
+struct PointRow {
+    std::string name;
+    std::string x;
+    std::string y;
+};
+
+struct ComputeModel {
+    static constexpr int kSectionSlots = 1000;
+
+    // Measured sections, slots 0..999 indexed like combo 1034.
+    std::array<std::string, kSectionSlots> MeasuredNames;
+    std::array<double, kSectionSlots> MeasuredChainages {};
+    std::array<std::vector<std::string>, kSectionSlots> MeasuredRows;
+    int MeasuredCount = 0; // entries of combo 1034
+
+    // Design sections, slots 0..999 indexed like combo 1035.
+    std::array<std::vector<std::string>, kSectionSlots> DesignRows;
+    int DesignCount = 0; // entries of combo 1035
+    int SelectedDesign = -1; // current selection of combo 1035
+
+    // World window of the chart, metres.
+    double ViewXMin = 0, ViewYMin = 0, ViewXMax = 0, ViewYMax = 0;
+
+    // The current measured section, display order.
+    std::vector<std::string> PointNames;
+    std::vector<double> MeasuredX, MeasuredY;
+    std::vector<PointRow> PointRows; // texts of list 1033
+
+    // The current design outline as a polyline.
+    std::vector<double> DesignX, DesignY;
+
+    // Per measured point after Compute: foot on the outline, signed deviation.
+    std::vector<double> FootX, FootY;
+    std::vector<double> Deviations;
+
+    int SelectedMeasured = -1;
+    double HorizontalOffset = 0, VerticalOffset = 0;
+    double BottomHeight = std::numeric_limits<double>::infinity();
+    std::string SourceText;
+
+    // The six results.
+    double MeasureArea = 0, CutArea = 0, FillArea = 0, DesignArea = 0, MeanCut = 0, MeanFill = 0;
+};
+
+} // namespace compute
