@@ -3,7 +3,10 @@
 #pragma once
 
 namespace res {
-void RegisterAppResources();     // AppResources.cpp: frame, view, start-up
-void RegisterDesignResources();  // DesignResources.cpp: the three design pages
-void RegisterComputeResources(); // ComputeResources.cpp: compute page, settings, printing, exports
+void RegisterAppResources();         // AppResources.cpp: start-up, frame, view, about box
+void RegisterDesignResources();      // DesignResources.cpp: the design pages' frame and the cross-section page
+void RegisterDesignFileResources();  // DesignFileResources.cpp: cross-section files and imports
+void RegisterComputeResources();     // ComputeResources.cpp: compute page and chart
+void RegisterComputeCalcResources(); // ComputeCalcResources.cpp: computation, settings, section files
+void RegisterPrintResources();       // PrintResources.cpp: print settings, printed pages, BMP export
 }

@@ -12,7 +12,10 @@ void RegisterResources()
     std::call_once(once, [] {
         RegisterAppResources();
         RegisterDesignResources();
+        RegisterDesignFileResources();
         RegisterComputeResources();
+        RegisterComputeCalcResources();
+        RegisterPrintResources();
     });
 }
 
