@@ -1,0 +1,27 @@
+#include "common/BlockHeader.h"
+
+namespace common {
+
+bool IsBlockHeader(std::string_view line)
+{
+    return line.size() >= 2 && line[0] == '>' && line[1] == '>';
+}
+
+std::string BlockHeaderName(std::string_view header)
+{
+    const size_t comma = header.find(',');
+    if (comma == std::string_view::npos || comma < 2)
+        return {};
+    return std::string(header.substr(2, comma - 2));
+}
+
+std::string FormatBlockHeader(std::string_view name, int count)
+{
+    std::string header = ">>";
+    header += name;
+    header += ',';
+    header += std::to_string(count);
+    return header;
+}
+
+} // namespace common

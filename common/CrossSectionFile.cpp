@@ -1,0 +1,82 @@
+#include "common/CrossSectionFile.h"
+
+#include "common/BlockCollector.h"
+#include "common/BlockHeader.h"
+#include "common/FileBytes.h"
+#include "common/LineReader.h"
+#include "common/SafeSave.h"
+
+#include <QIODevice>
+
+namespace common {
+
+BlockReadResult CrossSectionFile::Read(std::string_view bytes, int slotCount)
+{
+    BlockCollector collector(slotCount);
+    LineReader lines(bytes);
+    std::string_view line;
+    while (lines.Next(line)) {
+        if (line.size() < 2)
+            break;
+        if (IsBlockHeader(line)) {
+            collector.AddHeader(BlockHeaderName(line));
+            continue;
+        }
+        // Trailing commas stay: a Line element ends with two empty fields.
+        while (!line.empty() && line.back() == '\n')
+            line.remove_suffix(1);
+        while (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        collector.AddRecord(std::string(line));
+    }
+    return std::move(collector.result());
+}
+
+BlockReadResult CrossSectionFile::Read(QIODevice& device, int slotCount)
+{
+    std::string bytes;
+    QString error;
+    const bool ok = ReadDeviceBytes(device, bytes, &error);
+    BlockReadResult result = Read(bytes, slotCount);
+    if (!ok) {
+        result.ok = false;
+        result.error = error;
+    }
+    return result;
+}
+
+BlockReadResult CrossSectionFile::ReadFile(const QString& path, int slotCount)
+{
+    std::string bytes;
+    QString error;
+    const bool ok = ReadFileBytes(path, bytes, &error);
+    BlockReadResult result = Read(bytes, slotCount);
+    if (!ok) {
+        result.ok = false;
+        result.error = error;
+    }
+    return result;
+}
+
+std::string CrossSectionFile::Format(const std::vector<Block>& sections)
+{
+    std::string out;
+    AppendDesignBlocks(out, sections);
+    return out;
+}
+
+bool CrossSectionFile::Write(QIODevice& device, const std::vector<Block>& sections, QString* error)
+{
+    if (WriteAll(device, Format(sections)))
+        return true;
+    if (error)
+        *error = QStringLiteral("Write failed: %1").arg(device.errorString());
+    return false;
+}
+
+bool CrossSectionFile::WriteFile(const QString& path, const std::vector<Block>& sections, QString* error)
+{
+    return SafeSaveBytes(path, Format(sections), error);
+}
+
+} // namespace common

@@ -1,0 +1,39 @@
+// The CrossSectionFile (.TLN): blocks alone, no first or last line:
+//   >>name,<record count>   CR CR LF   for each section with records
+//   ElementRecord           CR CR LF   ... its records in order
+// A file without sections is empty.
+#pragma once
+
+#include "common/Block.h"
+
+#include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QIODevice;
+
+namespace common {
+
+class CrossSectionFile {
+public:
+    // Slots of the cross-section page and of the compute page's design list.
+    static constexpr int kSlotCount = 1000;
+
+    // Reads a CrossSectionFile from its bytes (LF, CR LF and CR CR LF lines
+    // alike): no line is skipped; a line shorter than 2 characters (a trailing
+    // CR counted) ends the reading; a ">>" line opens the next block; any
+    // other line is a record with its trailing LFs, then CRs removed
+    // (trailing commas stay). There is no "EndRoad" test. At most `slotCount`
+    // blocks are kept; later ones are counted in droppedBlocks.
+    static BlockReadResult Read(std::string_view bytes, int slotCount = kSlotCount);
+    static BlockReadResult Read(QIODevice& device, int slotCount = kSlotCount);
+    static BlockReadResult ReadFile(const QString& path, int slotCount = kSlotCount);
+
+    // The file's bytes: a block for each section that has records.
+    static std::string Format(const std::vector<Block>& sections);
+    static bool Write(QIODevice& device, const std::vector<Block>& sections, QString* error = nullptr);
+    static bool WriteFile(const QString& path, const std::vector<Block>& sections, QString* error = nullptr);
+};
+
+} // namespace common

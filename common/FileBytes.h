@@ -1,0 +1,19 @@
+// Whole-file reading for the readers' file-name forms.
+#pragma once
+
+#include <QString>
+#include <string>
+
+class QIODevice;
+
+namespace common {
+
+// Reads the device from its current position to its end into `bytes`.
+// False when a read fails; `bytes` then holds what was read, *error the reason.
+bool ReadDeviceBytes(QIODevice& device, std::string& bytes, QString* error = nullptr);
+
+// Opens the named file and reads all of it. False with *error naming the
+// file when it cannot be opened or read.
+bool ReadFileBytes(const QString& path, std::string& bytes, QString* error = nullptr);
+
+} // namespace common

@@ -1,0 +1,96 @@
+#include "common/RoadFile.h"
+
+#include "common/BlockCollector.h"
+#include "common/BlockHeader.h"
+#include "common/FileBytes.h"
+#include "common/LineReader.h"
+#include "common/SafeSave.h"
+
+#include <QIODevice>
+
+namespace common {
+
+namespace {
+
+std::string_view TrimRightAll(std::string_view s, char c)
+{
+    while (!s.empty() && s.back() == c)
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+BlockReadResult RoadFile::Read(std::string_view bytes, int slotCount)
+{
+    BlockCollector collector(slotCount);
+    LineReader lines(bytes);
+    std::string_view line;
+    if (!lines.Next(line)) // the "BeginRoad" line; its count is never used
+        return std::move(collector.result());
+    while (lines.Next(line)) {
+        if (line.size() < 4 || line.find("EndRoad") != std::string_view::npos)
+            break;
+        if (IsBlockHeader(line)) {
+            collector.AddHeader(BlockHeaderName(line));
+            continue;
+        }
+        std::string_view record = TrimRightAll(line, ' ');
+        record = TrimRightAll(record, '\n');
+        record = TrimRightAll(record, '\r');
+        record = TrimRightAll(record, ',');
+        collector.AddRecord(std::string(record));
+    }
+    return std::move(collector.result());
+}
+
+BlockReadResult RoadFile::Read(QIODevice& device, int slotCount)
+{
+    std::string bytes;
+    QString error;
+    const bool ok = ReadDeviceBytes(device, bytes, &error);
+    BlockReadResult result = Read(bytes, slotCount);
+    if (!ok) {
+        result.ok = false;
+        result.error = error;
+    }
+    return result;
+}
+
+BlockReadResult RoadFile::ReadFile(const QString& path, int slotCount)
+{
+    std::string bytes;
+    QString error;
+    const bool ok = ReadFileBytes(path, bytes, &error);
+    BlockReadResult result = Read(bytes, slotCount);
+    if (!ok) {
+        result.ok = false;
+        result.error = error;
+    }
+    return result;
+}
+
+std::string RoadFile::Format(const std::vector<Block>& entries)
+{
+    std::string out = "BeginRoad," + std::to_string(entries.size());
+    out += kDesignLineEnd;
+    AppendDesignBlocks(out, entries);
+    out += "EndRoad";
+    return out;
+}
+
+bool RoadFile::Write(QIODevice& device, const std::vector<Block>& entries, QString* error)
+{
+    if (WriteAll(device, Format(entries)))
+        return true;
+    if (error)
+        *error = QStringLiteral("Write failed: %1").arg(device.errorString());
+    return false;
+}
+
+bool RoadFile::WriteFile(const QString& path, const std::vector<Block>& entries, QString* error)
+{
+    return SafeSaveBytes(path, Format(entries), error);
+}
+
+} // namespace common

@@ -1,0 +1,26 @@
+// The one way the suite writes a file: write into a temporary file, check
+// every write, then replace the target in one step (QSaveFile). A failure
+// leaves an existing file as it was and gives an error text naming the file.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <string_view>
+
+class QIODevice;
+
+namespace common {
+
+// Writes all bytes; false when the device takes fewer (or fails).
+bool WriteAll(QIODevice& device, std::string_view bytes);
+
+// Opens `path` for writing through a QSaveFile, lets `write` fill it and
+// commits. `write` returns false to abandon the file. Returns true only when
+// the open, every write and the commit succeeded; otherwise *error is set to
+// a text naming the file and the reason.
+bool SafeSave(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error = nullptr);
+
+// SafeSave of a finished byte string.
+bool SafeSaveBytes(const QString& path, std::string_view bytes, QString* error = nullptr);
+
+} // namespace common
