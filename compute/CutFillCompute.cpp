@@ -1,0 +1,189 @@
+#include "CutFillCompute.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace compute {
+
+int NearestPointOnSegment(double px, double py, double x1, double y1, double x2, double y2, double& fx,
+    double& fy, double& distance)
+{
+    const double sx = x2 - x1;
+    const double sy = y2 - y1;
+    // Beyond either end (a zero-length segment included) the nearer end point
+    // is the answer; the 1e-8 margin keeps a foot at an end point an end point.
+    const double fromStart = (px - x1) * sx + (py - y1) * sy;
+    const double fromEnd = (x2 - px) * sx + (y2 - py) * sy;
+    if (fromStart < 1e-8 || fromEnd < 1e-8) {
+        const double h = std::hypot(px - x1, py - y1);
+        const double l = std::hypot(px - x2, py - y2);
+        if (l < h) {
+            fx = x2;
+            fy = y2;
+            distance = l;
+        } else {
+            fx = x1;
+            fy = y1;
+            distance = h;
+        }
+        return 0;
+    }
+    // Projection rather than the triangle's height: no square root of a
+    // rounding-negative number for points on or next to the segment.
+    const double t = fromStart / (sx * sx + sy * sy);
+    fx = x1 + t * sx;
+    fy = y1 + t * sy;
+    distance = std::hypot(px - fx, py - fy);
+    return 1;
+}
+
+double SideOfLine(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    return (x2 - x1) * (y3 - y1) - (x3 - x1) * (y2 - y1);
+}
+
+double PolygonArea(const std::vector<double>& x, const std::vector<double>& y)
+{
+    const std::size_t n = std::min(x.size(), y.size());
+    if (n < 3)
+        return 0.0;
+    double sum = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t k = (i + 1) % n;
+        sum += x[i] * y[k] - x[k] * y[i];
+    }
+    return std::fabs(sum) / 2.0;
+}
+
+double VectorAngle(double dx, double dy)
+{
+    constexpr double pi = std::numbers::pi;
+    if (std::fabs(dy) < 1e-10 && dx < 0)
+        return 0.0;
+    if (std::fabs(dx) < 1e-10 && dy > 0)
+        return pi / 2;
+    if (std::fabs(dy) < 1e-10 && dx > 0)
+        return pi;
+    if (std::fabs(dx) < 1e-10 && dy < 0)
+        return 3 * pi / 2;
+    const double r = std::atan(std::fabs(dy / dx));
+    if (dx < 0 && dy > 0)
+        return r;
+    if (dx > 0 && dy > 0)
+        return pi - r;
+    if (dx > 0 && dy < 0)
+        return pi + r;
+    if (dx < 0 && dy < 0)
+        return 2 * pi - r;
+    // The centroid itself, or NaN: a fixed direction keeps the ordering defined.
+    return 0.0;
+}
+
+double Truncate4(double v)
+{
+    if (!std::isfinite(v))
+        return v;
+    const double scaled = v * 10000.0;
+    const double nearest = std::round(scaled);
+    const double noise = std::max(1e-6, std::fabs(scaled) * 1e-15);
+    if (std::fabs(scaled - nearest) <= noise)
+        return nearest / 10000.0;
+    return std::trunc(scaled) / 10000.0;
+}
+
+void ComputeDeviations(const std::vector<double>& designX, const std::vector<double>& designY,
+    const std::vector<double>& measuredX, const std::vector<double>& measuredY, std::vector<double>& footX,
+    std::vector<double>& footY, std::vector<double>& deviations)
+{
+    footX.clear();
+    footY.clear();
+    deviations.clear();
+    const std::size_t nD = std::min(designX.size(), designY.size());
+    const std::size_t nM = std::min(measuredX.size(), measuredY.size());
+    if (nD == 0)
+        return;
+    footX.reserve(nM);
+    footY.reserve(nM);
+    deviations.reserve(nM);
+    for (std::size_t i = 0; i < nM; ++i) {
+        const double px = measuredX[i];
+        const double py = measuredY[i];
+        if (nD == 1) {
+            // An outline of one point has no inside.
+            footX.push_back(designX[0]);
+            footY.push_back(designY[0]);
+            deviations.push_back(std::hypot(px - designX[0], py - designY[0]));
+            continue;
+        }
+        // Segment 0 is the start, so every point gets a foot, however far
+        // away it lies; the first of equal distances wins.
+        std::size_t best = 0;
+        double bestX = 0, bestY = 0, bestDistance = 0;
+        NearestPointOnSegment(px, py, designX[0], designY[0], designX[1], designY[1], bestX, bestY,
+            bestDistance);
+        for (std::size_t s = 1; s + 1 < nD; ++s) {
+            double fx, fy, d;
+            NearestPointOnSegment(px, py, designX[s], designY[s], designX[s + 1], designY[s + 1], fx, fy, d);
+            if (d < bestDistance) {
+                best = s;
+                bestX = fx;
+                bestY = fy;
+                bestDistance = d;
+            }
+        }
+        footX.push_back(bestX);
+        footY.push_back(bestY);
+        const double side
+            = SideOfLine(designX[best], designY[best], designX[best + 1], designY[best + 1], px, py);
+        deviations.push_back(side < -1e-7 ? -bestDistance : bestDistance);
+    }
+}
+
+double AreaBelowHeight(const std::vector<double>& designX, const std::vector<double>& designY,
+    double bottomHeight)
+{
+    const std::size_t n = std::min(designX.size(), designY.size());
+    std::vector<double> x, y;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t prev = i == 0 ? n - 1 : i - 1;
+        if (designY[prev] < bottomHeight) {
+            x.push_back(designX[prev]);
+            y.push_back(designY[prev]);
+        }
+        if ((bottomHeight - designY[i]) * (bottomHeight - designY[prev]) < 0) {
+            const double t = (bottomHeight - designY[prev]) / (designY[i] - designY[prev]);
+            x.push_back(designX[prev] + t * (designX[i] - designX[prev]));
+            y.push_back(bottomHeight);
+        }
+    }
+    // One forward pass drops near duplicates; the pair after a removal is
+    // skipped, as a duplicate adds nothing to the area anyway.
+    for (std::size_t j = 0; j + 1 < x.size(); ++j) {
+        if (std::fabs(x[j] - x[j + 1]) < 1e-10 && std::fabs(y[j] - y[j + 1]) < 1e-10) {
+            x.erase(x.begin() + static_cast<std::ptrdiff_t>(j));
+            y.erase(y.begin() + static_cast<std::ptrdiff_t>(j));
+        }
+    }
+    return PolygonArea(x, y);
+}
+
+void MeanDeviations(const std::vector<double>& deviations, double& meanCut, double& meanFill)
+{
+    double cutSum = 0, fillSum = 0;
+    std::size_t cutCount = 0, fillCount = 0;
+    for (double d : deviations) {
+        if (d > 0) {
+            fillSum += d;
+            ++fillCount;
+        } else if (d < 0) {
+            cutSum += d;
+            ++cutCount;
+        }
+    }
+    meanFill = Truncate4(fillCount ? fillSum / static_cast<double>(fillCount) : 0.0);
+    // Cut is shown as a positive number.
+    meanCut = Truncate4(cutCount ? -cutSum / static_cast<double>(cutCount) : 0.0);
+}
+
+} // namespace compute

@@ -1,0 +1,58 @@
+// The arithmetic of "Compute(&C)": nearest points on the design outline,
+// signed deviations, polygon areas, the part of the design below the bottom
+// compute height and the truncation of the shown results. No window needed.
+#pragma once
+
+#include <vector>
+
+namespace compute {
+
+struct ComputeModel;
+
+// Foot of point P on segment P1-P2 by clamped projection. When the
+// perpendicular falls outside the segment (or the segment has no length) the
+// nearer end point is taken (a tie takes P1) and 0 is returned; otherwise 1.
+// fx, fy and distance are always written and finite for finite input.
+int NearestPointOnSegment(double px, double py, double x1, double y1, double x2, double y2, double& fx,
+    double& fy, double& distance);
+
+// Cross product of P1->P2 and P1->P3: negative when P3 lies right of P1->P2.
+double SideOfLine(double x1, double y1, double x2, double y2, double x3, double y3);
+
+// Area of the closed polygon (shoelace formula, absolute value); 0 below 3 points.
+double PolygonArea(const std::vector<double>& x, const std::vector<double>& y);
+
+// Direction of (dx, dy) in [0, 2pi), counted from -x towards +y
+// (atan2(dy, -dx)). The zero vector and non-finite input give 0.
+double VectorAngle(double dx, double dy);
+
+// v truncated toward zero to 4 decimals, without any integer conversion.
+// Values within floating-point noise of a 4-decimal step are taken as that
+// step, so 35.99999999999 reads 36 and not 35.9999.
+double Truncate4(double v);
+
+// Feet and signed deviations of every measured point on the design polyline:
+// exactly one entry per measured point when the polyline has at least one
+// point, none otherwise. A deviation is negative inside the clockwise
+// outline (cut), positive outside (fill).
+void ComputeDeviations(const std::vector<double>& designX, const std::vector<double>& designY,
+    const std::vector<double>& measuredX, const std::vector<double>& measuredY, std::vector<double>& footX,
+    std::vector<double>& footY, std::vector<double>& deviations);
+
+// Area of the part of the design polyline that lies below `bottomHeight`
+// (the design polygon cut by the horizontal line); 0 when none lies below.
+double AreaBelowHeight(const std::vector<double>& designX, const std::vector<double>& designY,
+    double bottomHeight);
+
+// Mean of the positive deviations (fill) and of the negative ones (cut, as a
+// positive number), both truncated; 0 when there is none. Zeros count for
+// neither.
+void MeanDeviations(const std::vector<double>& deviations, double& meanCut, double& meanFill);
+
+// What Compute does once a design section is chosen: the six results,
+// the feet and the deviations on the model, from its DesignX/DesignY (which
+// the caller has built) and MeasuredX/MeasuredY. With an empty design or
+// measured section only the two areas change, untruncated.
+void RunCompute(ComputeModel& model);
+
+} // namespace compute

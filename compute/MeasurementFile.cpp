@@ -1,0 +1,255 @@
+#include "MeasurementFile.h"
+
+#include "PointOrdering.h"
+
+#include "common/FileBytes.h"
+#include "common/LineReader.h"
+#include "common/SafeSave.h"
+#include "common/TextSplit.h"
+#include "platform/Numbers.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+
+namespace compute {
+
+namespace {
+
+    std::string Format(const char* format, double v)
+    {
+        char buffer[400];
+        // Adding 0.0 turns -0 into 0, so a zero never shows as "-0.0000".
+        std::snprintf(buffer, sizeof buffer, format, v + 0.0);
+        return buffer;
+    }
+
+    double LeadingNumber(const std::string& text) { return plat::ParseLeadingDouble(text); }
+
+    // The line without its end: LF and CR LF are gone already, the CR left by
+    // CR CR LF goes too, so all three read alike.
+    void StripLineEnd(std::string& line)
+    {
+        while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
+            line.pop_back();
+    }
+
+    bool IsBlank(const std::string& line)
+    {
+        for (char c : line) {
+            if (c != ' ' && c != '\t')
+                return false;
+        }
+        return true;
+    }
+
+    std::string Field(const std::vector<std::string>& fields, std::size_t i)
+    {
+        return i < fields.size() ? fields[i] : std::string();
+    }
+
+    void ReadHeader(const std::string& line, ComputeModel& model, MeasurementImport& import)
+    {
+        const std::vector<std::string> fields = common::SplitByComma(line);
+        std::string first = Field(fields, 0);
+        first.erase(0, first.find_first_not_of('>') == std::string::npos ? first.size()
+                                                                        : first.find_first_not_of('>'));
+        if (model.MeasuredCount >= ComputeModel::kSectionSlots) {
+            import.sectionsDropped = true;
+            import.droppingBlock = true;
+        } else {
+            const int slot = model.MeasuredCount++;
+            model.MeasuredNames[static_cast<std::size_t>(slot)] = FormatChainage(LeadingNumber(first));
+            model.MeasuredChainages[static_cast<std::size_t>(slot)] = LeadingNumber(Field(fields, 1));
+            model.MeasuredRows[static_cast<std::size_t>(slot)].clear();
+            import.currentSlot = slot;
+            import.droppingBlock = false;
+        }
+        if (fields.size() < 3)
+            import.formatError = true;
+        else
+            model.SourceText = fields[2];
+    }
+
+    void ReadRecord(const std::string& line, ComputeModel& model, MeasurementImport& import)
+    {
+        if (IsBlank(line))
+            return;
+        if (import.currentSlot < 0) {
+            ++import.linesBeforeHeader;
+            return;
+        }
+        if (import.droppingBlock)
+            return;
+        auto& rows = model.MeasuredRows[static_cast<std::size_t>(import.currentSlot)];
+        if (rows.size() >= static_cast<std::size_t>(kMaxSectionPoints)) {
+            import.pointsDropped = true;
+            return;
+        }
+        rows.push_back(line);
+    }
+
+} // namespace
+
+std::string FormatChainage(double metres)
+{
+    if (!std::isfinite(metres) || std::fabs(metres) >= 9e15)
+        return Format("%.2f", metres);
+    const long long km = static_cast<long long>(std::trunc(metres)) / 1000;
+    std::string name;
+    if (km != 0) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "K%lld+", km);
+        name = buffer;
+    }
+    const double m = (metres / 1000.0 - std::trunc(metres / 1000.0)) * 1000.0;
+    return name + Format("%.2f", m);
+}
+
+void BeginMeasurementImport(ComputeModel& model)
+{
+    model.SelectedMeasured = -1;
+    for (auto& rows : model.MeasuredRows)
+        rows.clear();
+    model.MeasuredCount = 0;
+}
+
+bool ReadMeasurementBytes(std::string_view bytes, ComputeModel& model, MeasurementImport& import)
+{
+    common::LineReader reader(bytes);
+    std::string_view view;
+    while (reader.Next(view)) {
+        std::string line(view);
+        StripLineEnd(line);
+        if (line.size() >= 2 && line[0] == '>' && line[1] == '>') {
+            ReadHeader(line, model, import);
+            if (import.formatError)
+                return false;
+        } else {
+            ReadRecord(line, model, import);
+        }
+    }
+    return true;
+}
+
+bool ReadMeasurementFile(const QString& path, ComputeModel& model, MeasurementImport& import)
+{
+    std::string bytes;
+    if (!common::ReadFileBytes(path, bytes))
+        return false;
+    return ReadMeasurementBytes(bytes, model, import);
+}
+
+void LoadMeasuredSection(ComputeModel& model, int section)
+{
+    if (section < 0 || section >= model.MeasuredCount) {
+        model.SelectedMeasured = -1;
+        return;
+    }
+    model.BottomHeight = std::numeric_limits<double>::infinity();
+    model.PointRows.clear();
+    model.PointNames.clear();
+    model.MeasuredX.clear();
+    model.MeasuredY.clear();
+    model.FootX.clear();
+    model.FootY.clear();
+    model.Deviations.clear();
+
+    // Each line is split afresh: a short line has empty fields, never the
+    // fields of the line before it.
+    const auto& lines = model.MeasuredRows[static_cast<std::size_t>(section)];
+    std::vector<PointRow> rows;
+    std::vector<double> x, y;
+    rows.reserve(lines.size());
+    x.reserve(lines.size());
+    y.reserve(lines.size());
+    for (const std::string& line : lines) {
+        const std::vector<std::string> fields = common::SplitByComma(line);
+        PointRow row;
+        row.name = Field(fields, 0);
+        row.x = Format("%.4f", LeadingNumber(Field(fields, 1)) / kMeasureXFactor);
+        row.y = Format("%.4f", LeadingNumber(Field(fields, 2)) / kMeasureYFactor);
+        // The shown texts are the values from here on: rounded to 4 decimals.
+        x.push_back(LeadingNumber(row.x));
+        y.push_back(LeadingNumber(row.y));
+        rows.push_back(std::move(row));
+    }
+
+    const std::vector<std::size_t> order = ClockwiseOrder(x, y);
+    model.PointRows.reserve(order.size());
+    model.PointNames.reserve(order.size());
+    model.MeasuredX.reserve(order.size());
+    model.MeasuredY.reserve(order.size());
+    for (std::size_t j : order) {
+        model.PointNames.push_back(rows[j].name);
+        model.MeasuredX.push_back(x[j]);
+        model.MeasuredY.push_back(y[j]);
+        model.PointRows.push_back(rows[j]);
+    }
+    model.SelectedMeasured = section;
+}
+
+std::string HeaderChainageField(const std::string& name, double chainage)
+{
+    // The reader names a section FormatChainage(atof(field)); try the texts
+    // that give this name back, the chainage itself first.
+    std::vector<double> values { chainage };
+    if (!name.empty() && name[0] == 'K') {
+        const std::size_t plus = name.find('+');
+        if (plus != std::string::npos) {
+            const double km = LeadingNumber(name.substr(1, plus - 1));
+            const double m = LeadingNumber(name.substr(plus + 1));
+            values.push_back(km * 1000.0 + m);
+        }
+    } else {
+        values.push_back(LeadingNumber(name));
+    }
+    for (const char* format : { "%.3f", "%.6f" }) {
+        for (double v : values) {
+            const std::string text = Format(format, v);
+            if (FormatChainage(LeadingNumber(text)) == name)
+                return text;
+        }
+    }
+    // A name typed by hand cannot be read back; the chainage at least can.
+    return Format("%.3f", chainage);
+}
+
+std::string FormatMeasurementFile(const ComputeModel& model)
+{
+    const int s = model.SelectedMeasured;
+    const bool selected = s >= 0 && s < ComputeModel::kSectionSlots;
+    const std::string name = selected ? model.MeasuredNames[static_cast<std::size_t>(s)] : std::string();
+    const double chainage = selected ? model.MeasuredChainages[static_cast<std::size_t>(s)] : 0.0;
+    std::string out = ">>" + HeaderChainageField(name, chainage) + "," + Format("%.3f", chainage) + ","
+        + model.SourceText + "\r\n";
+    for (const PointRow& row : model.PointRows) {
+        out += row.name + "," + Format("%.4f", LeadingNumber(row.x) * kMeasureXFactor) + ","
+            + Format("%.4f", LeadingNumber(row.y) * kMeasureYFactor) + "\r\n";
+    }
+    return out;
+}
+
+bool WriteMeasurement(QIODevice& device, const ComputeModel& model)
+{
+    return common::WriteAll(device, FormatMeasurementFile(model));
+}
+
+bool WriteMeasurementFile(const QString& path, const ComputeModel& model, QString* error)
+{
+    return common::SafeSaveBytes(path, FormatMeasurementFile(model), error);
+}
+
+std::string MeasurementSavePath(const std::string& typed)
+{
+    if (typed.size() >= 4) {
+        std::string end = typed.substr(typed.size() - 4);
+        for (char& c : end)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (end == ".obs")
+            return typed;
+    }
+    return typed + ".obs";
+}
+
+} // namespace compute

@@ -1,0 +1,29 @@
+// What "Setting(&T)" does to the current measured section once the dialog
+// ends with OK: the offsets and the trimming at the bottom compute height.
+// No window needed: the page shows the model's point rows afterwards.
+#pragma once
+
+#include <string>
+
+namespace compute {
+
+struct ComputeModel;
+
+// Adds the offsets to the shown coordinates of every point row ("%.4f"), and
+// MeasuredX/MeasuredY take the new texts' values. Each call adds them again.
+void ApplyOffsets(ComputeModel& model, double horizontal, double vertical);
+
+// Trims the current measured section at `bottomHeight`: points whose
+// neighbours on both sides also lie below are dropped, the points next to a
+// crossing move onto it, and a crossing with no point to move is inserted.
+// PointNames, MeasuredX/MeasuredY and PointRows stay in step (an inserted
+// point has an empty name and a row of its own). The feet and deviations are
+// emptied. +infinity trims nothing but still empties them.
+void TrimAtBottomHeight(ComputeModel& model, double bottomHeight);
+
+// The bottom height typed in the settings dialog: empty (or blanks) is
+// +infinity (none); a number (leading and trailing blanks allowed) is its
+// value; anything else returns false and leaves `value` unchanged.
+bool ParseBottomHeight(const std::string& text, double& value);
+
+} // namespace compute

@@ -1,0 +1,152 @@
+// The offsets and the bottom-height trimming that "Setting(&T)" applies to the
+// current measured section, and the reading of the typed bottom height.
+#include "compute/ComputeModel.h"
+#include "compute/SectionAdjust.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+using namespace compute;
+
+namespace {
+
+std::string F4(double v)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.4f", v);
+    return buffer;
+}
+
+// A current section P0, P1, ... at x = 0, 1, 2, ... with the given heights,
+// its names, values and rows in step as after choosing it.
+std::unique_ptr<ComputeModel> Section(const std::vector<double>& heights)
+{
+    auto m = std::make_unique<ComputeModel>();
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        const std::string name = "P" + std::to_string(i);
+        m->PointNames.push_back(name);
+        m->MeasuredX.push_back(static_cast<double>(i));
+        m->MeasuredY.push_back(heights[i]);
+        m->PointRows.push_back({ name, F4(static_cast<double>(i)), F4(heights[i]) });
+    }
+    m->FootX = m->FootY = m->Deviations = std::vector<double>(heights.size(), 1.0);
+    return m;
+}
+
+// Names, rows and values must tell the same story after a trim.
+void ExpectInStep(const ComputeModel& m)
+{
+    ASSERT_EQ(m.PointNames.size(), m.MeasuredX.size());
+    ASSERT_EQ(m.MeasuredY.size(), m.MeasuredX.size());
+    ASSERT_EQ(m.PointRows.size(), m.MeasuredX.size());
+    for (std::size_t i = 0; i < m.MeasuredX.size(); ++i) {
+        EXPECT_EQ(m.PointRows[i].name, m.PointNames[i]) << i;
+        EXPECT_EQ(m.PointRows[i].x, F4(m.MeasuredX[i])) << i;
+        EXPECT_EQ(m.PointRows[i].y, F4(m.MeasuredY[i])) << i;
+    }
+}
+
+} // namespace
+
+TEST(ComputeSetTrim, RunOfFourBelowKeepsItsEndsOnTheCrossings)
+{
+    auto m = Section({ 5, 5, 5, 5, 5, -1, -2, -2, -1, 5, 5, 5 });
+    TrimAtBottomHeight(*m, 0);
+    ExpectInStep(*m);
+    EXPECT_EQ(m->PointNames,
+        (std::vector<std::string> { "P0", "P1", "P2", "P3", "P4", "P5", "P8", "P9", "P10", "P11" }));
+    // P5 on edge 4->5, P8 on edge 8->9.
+    EXPECT_NEAR(m->MeasuredX[5], 5 - 1.0 / 6, 1e-12);
+    EXPECT_EQ(m->MeasuredY[5], 0);
+    EXPECT_NEAR(m->MeasuredX[6], 9 - 5.0 / 6, 1e-12);
+    EXPECT_EQ(m->MeasuredY[6], 0);
+    EXPECT_TRUE(m->FootX.empty() && m->FootY.empty() && m->Deviations.empty());
+}
+
+TEST(ComputeSetTrim, SinglePointBelowGetsASecondCrossingWithItsOwnRow)
+{
+    auto m = Section({ 5, 5, -1, 5, 5 });
+    TrimAtBottomHeight(*m, 0);
+    ExpectInStep(*m);
+    EXPECT_EQ(m->PointNames, (std::vector<std::string> { "P0", "P1", "P2", "", "P3", "P4" }));
+    EXPECT_NEAR(m->MeasuredX[2], 2 - 1.0 / 6, 1e-12);
+    EXPECT_NEAR(m->MeasuredX[3], 3 - 5.0 / 6, 1e-12);
+    EXPECT_EQ(m->MeasuredY[2], 0);
+    EXPECT_EQ(m->MeasuredY[3], 0);
+    EXPECT_EQ(m->PointRows[4].x, "3.0000"); // P3's row moved along with it
+}
+
+TEST(ComputeSetTrim, RunBelowAtTheEndWrapsToTheFirstPoint)
+{
+    auto m = Section({ -1, 5, 5, 5, -1, -1, -1 });
+    TrimAtBottomHeight(*m, 0);
+    ExpectInStep(*m);
+    EXPECT_EQ(m->PointNames, (std::vector<std::string> { "P0", "P1", "P2", "P3", "P4" }));
+    EXPECT_NEAR(m->MeasuredX[0], 1 - 5.0 / 6, 1e-12);
+    EXPECT_NEAR(m->MeasuredX[4], 4 - 1.0 / 6, 1e-12);
+    EXPECT_EQ(m->MeasuredY[0], 0);
+    EXPECT_EQ(m->MeasuredY[4], 0);
+}
+
+TEST(ComputeSetTrim, NothingBelowOrNoHeight)
+{
+    // A point exactly at the bottom height makes no crossing.
+    auto m = Section({ 5, 0, 5, 6 });
+    TrimAtBottomHeight(*m, 0);
+    ExpectInStep(*m);
+    EXPECT_EQ(m->MeasuredY, (std::vector<double> { 5, 0, 5, 6 }));
+
+    m = Section({ 5, -1, 5 });
+    TrimAtBottomHeight(*m, std::numeric_limits<double>::infinity());
+    EXPECT_EQ(m->MeasuredY, (std::vector<double> { 5, -1, 5 }));
+    EXPECT_TRUE(m->Deviations.empty());
+
+    m = Section({});
+    TrimAtBottomHeight(*m, 0);
+    EXPECT_TRUE(m->MeasuredX.empty());
+}
+
+TEST(ComputeSetOffsets, AppliedTwiceTheyAddUp)
+{
+    auto m = Section({ 1, 2.5, -3 });
+    ApplyOffsets(*m, 0.1, -0.2);
+    ApplyOffsets(*m, 0.1, -0.2);
+    ExpectInStep(*m);
+    EXPECT_EQ(m->PointRows[0].x, "0.2000");
+    EXPECT_EQ(m->PointRows[0].y, "0.6000");
+    EXPECT_EQ(m->PointRows[2].x, "2.2000");
+    EXPECT_EQ(m->PointRows[2].y, "-3.4000");
+    EXPECT_DOUBLE_EQ(m->MeasuredX[1], 1.2);
+    EXPECT_DOUBLE_EQ(m->MeasuredY[1], 2.1);
+}
+
+TEST(ComputeSetBottomHeight, TypedTextTable)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        { "", true, inf },
+        { "   ", true, inf },
+        { "1.5", true, 1.5 },
+        { " -2 ", true, -2 },
+        { "1e3", true, 1000 },
+        { "abc", false, 7 },
+        { "12abc", false, 7 },
+        { "nan", false, 7 },
+        { "inf", false, 7 },
+        { "0x10", false, 7 },
+        { "1,5", false, 7 },
+    };
+    for (const Case& c : cases) {
+        double value = 7;
+        EXPECT_EQ(ParseBottomHeight(c.text, value), c.ok) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+}

@@ -1,0 +1,358 @@
+// Reading and writing measurement files, section names, and the building of
+// the current measured section with its clockwise ordering.
+#include "compute/ComputeModel.h"
+#include "compute/MeasurementFile.h"
+#include "compute/PointOrdering.h"
+
+#include "common/FailingDevice.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+using namespace compute;
+
+namespace {
+
+// A model on the heap: its section tables are large.
+std::unique_ptr<ComputeModel> NewModel() { return std::make_unique<ComputeModel>(); }
+
+// Imports the given file contents as one import, as the page does.
+MeasurementImport Import(ComputeModel& m, std::initializer_list<std::string> files)
+{
+    BeginMeasurementImport(m);
+    MeasurementImport import;
+    for (const std::string& bytes : files) {
+        if (!ReadMeasurementBytes(bytes, m, import))
+            break;
+    }
+    return import;
+}
+
+std::vector<std::string> Names(const ComputeModel& m)
+{
+    return { m.MeasuredNames.begin(), m.MeasuredNames.begin() + m.MeasuredCount };
+}
+
+// Lines of points as written on disk (x' = X * factor).
+std::string PointLine(const std::string& name, double x, double y)
+{
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, "%s,%.4f,%.4f", name.c_str(), x * kMeasureXFactor, y * kMeasureYFactor);
+    return buffer;
+}
+
+} // namespace
+
+TEST(MeasurementFileChainage, FormatChainageTable)
+{
+    struct Case {
+        double metres;
+        const char* name;
+    };
+    const Case cases[] = {
+        { 12005.5, "K12+5.50" },
+        { 125.5, "125.50" },
+        { 1000, "K1+0.00" },
+        { 999.999, "1000.00" },
+        { -1500.25, "K-1+-500.25" },
+        { 0, "0.00" },
+        { 2500000.125, "K2500+0.13" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatChainage(c.metres), c.name) << c.metres;
+    // Not a number: a name, not undefined behaviour.
+    EXPECT_FALSE(FormatChainage(NAN).empty());
+    EXPECT_FALSE(FormatChainage(1e300).empty());
+}
+
+TEST(MeasurementFileRead, HeaderFieldsTable)
+{
+    struct Case {
+        const char* header;
+        const char* name;
+        double chainage;
+        const char* source;
+    };
+    const Case cases[] = {
+        { ">>12005.500,12005.500,Site", "K12+5.50", 12005.5, "Site" },
+        { ">>125.5,125.5,x", "125.50", 125.5, "x" },
+        { ">>>>80,80,a", "80.00", 80, "a" }, // every leading '>' goes
+        { ">>K12+5.50,12005.5,s,extra", "0.00", 12005.5, "s" }, // the first field is a number or 0
+        { ">>7,abc,", "7.00", 0, "" },
+    };
+    for (const Case& c : cases) {
+        auto m = NewModel();
+        const MeasurementImport import = Import(*m, { std::string(c.header) + "\n" });
+        EXPECT_FALSE(import.formatError) << c.header;
+        ASSERT_EQ(m->MeasuredCount, 1) << c.header;
+        EXPECT_EQ(m->MeasuredNames[0], c.name) << c.header;
+        EXPECT_DOUBLE_EQ(m->MeasuredChainages[0], c.chainage) << c.header;
+        EXPECT_EQ(m->SourceText, c.source) << c.header;
+    }
+}
+
+TEST(MeasurementFileRead, LineEndsReadAlike)
+{
+    const std::string lf = ">>10,10,s\nA,1,2\nB,3,4,x\n";
+    for (const std::string& bytes : { lf, std::string(">>10,10,s\r\nA,1,2\r\nB,3,4,x\r\n"),
+             std::string(">>10,10,s\r\r\nA,1,2\r\r\nB,3,4,x\r\r\n"), std::string(">>10,10,s\nA,1,2\nB,3,4,x") }) {
+        auto m = NewModel();
+        Import(*m, { bytes });
+        ASSERT_EQ(m->MeasuredCount, 1);
+        EXPECT_EQ(m->SourceText, "s");
+        EXPECT_EQ(m->MeasuredRows[0], (std::vector<std::string> { "A,1,2", "B,3,4,x" }));
+    }
+}
+
+TEST(MeasurementFileRead, StrayEmptyAndShortLines)
+{
+    auto m = NewModel();
+    const MeasurementImport import = Import(*m, { "orphan,1,1\n\n>>10,10,s\nA,1,2\n\n   \nB,5\nC\n" });
+    // Lines before the first header belong to no section; empty lines are no points.
+    EXPECT_EQ(import.linesBeforeHeader, 1);
+    ASSERT_EQ(m->MeasuredCount, 1);
+    EXPECT_EQ(m->MeasuredRows[0], (std::vector<std::string> { "A,1,2", "B,5", "C" }));
+
+    // A short line takes nothing from the line before it.
+    LoadMeasuredSection(*m, 0);
+    ASSERT_EQ(m->PointRows.size(), 3u);
+    for (const PointRow& row : m->PointRows) {
+        if (row.name == "B") {
+            EXPECT_EQ(row.x, "-5.0000"); // X factor removed
+            EXPECT_EQ(row.y, "0.0000");
+        }
+        if (row.name == "C") {
+            EXPECT_EQ(row.x, "0.0000");
+            EXPECT_EQ(row.y, "0.0000");
+        }
+    }
+}
+
+TEST(MeasurementFileRead, HeaderWithoutThreeFieldsEndsTheImport)
+{
+    auto m = NewModel();
+    const MeasurementImport import
+        = Import(*m, { ">>5,5,a\nA,1,1\n", ">>12,13\nB,1,1\n>>20,20,c\n", ">>30,30,d\n" });
+    EXPECT_TRUE(import.formatError);
+    // The failing header's name stays, with no lines; nothing after it is read.
+    EXPECT_EQ(Names(*m), (std::vector<std::string> { "5.00", "12.00" }));
+    EXPECT_TRUE(m->MeasuredRows[1].empty());
+    EXPECT_EQ(m->SourceText, "a");
+}
+
+TEST(MeasurementFileRead, TwoFilesContinueTheSlots)
+{
+    auto m = NewModel();
+    Import(*m,
+        { ">>100,100,first\nA,1,1\n>>200,200,first\nB,2,2\n",
+            "C,9,9\n>>300,300,second\n>>400,400,second\nD,4,4\n>>500,500,last\nE,5,5\n" });
+    EXPECT_EQ(Names(*m), (std::vector<std::string> { "100.00", "200.00", "300.00", "400.00", "500.00" }));
+    // A line before the second file's first header continues the section the
+    // first file ended with.
+    EXPECT_EQ(m->MeasuredRows[1], (std::vector<std::string> { "B,2,2", "C,9,9" }));
+    EXPECT_TRUE(m->MeasuredRows[2].empty());
+    EXPECT_EQ(m->MeasuredRows[4], (std::vector<std::string> { "E,5,5" }));
+    EXPECT_EQ(m->SourceText, "last");
+}
+
+TEST(MeasurementFileRead, TablesAreNeverOverrun)
+{
+    std::string many;
+    for (int i = 0; i < 1002; ++i)
+        many += ">>" + std::to_string(i) + "," + std::to_string(i) + ",s\nP,1,1\n";
+    many += "Q,2,2\n";
+    auto m = NewModel();
+    MeasurementImport import = Import(*m, { many });
+    EXPECT_EQ(m->MeasuredCount, ComputeModel::kSectionSlots);
+    EXPECT_TRUE(import.sectionsDropped);
+    // The records of the dropped sections do not land in the last slot.
+    EXPECT_EQ(m->MeasuredRows[999], (std::vector<std::string> { "P,1,1" }));
+
+    std::string big = ">>1,1,s\n";
+    for (int i = 0; i < kMaxSectionPoints + 5; ++i)
+        big += "P" + std::to_string(i) + ",1,1\n";
+    import = Import(*m, { big });
+    EXPECT_FALSE(import.sectionsDropped);
+    EXPECT_TRUE(import.pointsDropped);
+    EXPECT_EQ(m->MeasuredRows[0].size(), static_cast<std::size_t>(kMaxSectionPoints));
+}
+
+TEST(MeasurementFileSection, SquareInAnyOrderShowsTheSameOutline)
+{
+    // The corners (2,2), (-2,2), (-2,-2), (2,-2): the angle sort gives
+    // (-2,2), (2,2), (2,-2), (-2,-2); the outline starts at the last, where
+    // it passes from x > 0 to x < 0.
+    const std::vector<std::vector<int>> orders { { 0, 1, 2, 3 }, { 3, 2, 1, 0 }, { 2, 0, 3, 1 } };
+    const double cx[] = { 2, -2, -2, 2 }, cy[] = { 2, 2, -2, -2 };
+    const char* names[] = { "NE", "NW", "SW", "SE" };
+    for (const auto& order : orders) {
+        std::string file = ">>50,50,s\n";
+        for (int i : order)
+            file += PointLine(names[i], cx[i], cy[i]) + "\n";
+        auto m = NewModel();
+        Import(*m, { file });
+        m->FootX = { 1 };
+        m->Deviations = { 1 };
+        m->BottomHeight = 3;
+        LoadMeasuredSection(*m, 0);
+        EXPECT_EQ(m->PointNames, (std::vector<std::string> { "SW", "NW", "NE", "SE" }));
+        EXPECT_EQ(m->MeasuredX, (std::vector<double> { -2, -2, 2, 2 }));
+        EXPECT_EQ(m->MeasuredY, (std::vector<double> { -2, 2, 2, -2 }));
+        ASSERT_EQ(m->PointRows.size(), 4u);
+        EXPECT_EQ(m->PointRows[0].name, "SW");
+        EXPECT_EQ(m->PointRows[0].x, "-2.0000");
+        EXPECT_EQ(m->PointRows[2].y, "2.0000");
+        EXPECT_EQ(m->SelectedMeasured, 0);
+        EXPECT_TRUE(m->FootX.empty() && m->Deviations.empty());
+        EXPECT_TRUE(std::isinf(m->BottomHeight));
+    }
+}
+
+TEST(MeasurementFileSection, OrderingCases)
+{
+    struct Case {
+        const char* what;
+        std::vector<double> x, y;
+        std::vector<std::size_t> order;
+    };
+    const Case cases[] = {
+        // Wholly right of the vertical axis: the plain angle order.
+        { "right of the axis", { 5, 6, 7, 6 }, { 0, 1, 0, -1 }, { 0, 1, 2, 3 } },
+        // Clockwise and counter-clockwise input of one horseshoe give one order.
+        { "clockwise", { -3, -3, 0, 3, 3 }, { 0, 3, 5, 3, 0 }, { 0, 1, 2, 3, 4 } },
+        { "counter-clockwise", { 3, 3, 0, -3, -3 }, { 0, 3, 5, 3, 0 }, { 4, 3, 2, 1, 0 } },
+        // Equal angles keep their input order.
+        { "equal angles", { -1, -2, 1 }, { 0, 0, 0 }, { 0, 1, 2 } },
+        { "one point", { 4 }, { 4 }, { 0 } },
+        { "no point", {}, {}, {} },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ClockwiseOrder(c.x, c.y), c.order) << c.what;
+
+    // A point at the centroid (angle 0) and a point that is not a number:
+    // the order is still a permutation.
+    const auto order = ClockwiseOrder({ 0, -1, 1, 0, NAN }, { 0, 0, 0, 1, 0 });
+    std::vector<std::size_t> sorted(order);
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::vector<std::size_t> { 0, 1, 2, 3, 4 }));
+}
+
+TEST(MeasurementFileSection, EmptyOrMissingSection)
+{
+    auto m = NewModel();
+    Import(*m, { ">>5,5,a\n>>6,6,b\nA,1,1\n" });
+    m->PointNames = { "old" };
+    m->MeasuredX = { 1 };
+    m->MeasuredY = { 1 };
+    m->PointRows = { { "old", "1", "1" } };
+    LoadMeasuredSection(*m, 0);
+    EXPECT_TRUE(m->PointNames.empty() && m->MeasuredX.empty() && m->MeasuredY.empty() && m->PointRows.empty());
+    EXPECT_EQ(m->SelectedMeasured, 0);
+
+    LoadMeasuredSection(*m, 1);
+    EXPECT_EQ(m->PointNames, (std::vector<std::string> { "A" }));
+    LoadMeasuredSection(*m, 2); // beyond the sections read
+    EXPECT_EQ(m->SelectedMeasured, -1);
+    EXPECT_EQ(m->PointNames, (std::vector<std::string> { "A" }));
+}
+
+TEST(MeasurementFileSave, HeaderFieldGivesTheNameBack)
+{
+    struct Case {
+        const char* name;
+        double chainage;
+        const char* field;
+    };
+    const Case cases[] = {
+        { "K12+5.50", 12005.5, "12005.500" },
+        { "125.50", 125.5, "125.500" },
+        { "1000.00", 999.999, "999.999" },
+        { "K-1+-500.25", -1500.25, "-1500.250" },
+        { "100.00", 200, "100.000" }, // a name that differs from the chainage
+        { "Portal", 310.5, "310.500" }, // a typed name cannot come back; the chainage does
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HeaderChainageField(c.name, c.chainage), c.field) << c.name;
+    }
+}
+
+TEST(MeasurementFileSave, SavedSectionReadsBackWithNameAndChainage)
+{
+    auto m = NewModel();
+    Import(*m, { ">>12005.500,12005.500,Site\nA,-1.5,2.25,extra\nB,1.5,2.25\nC,0,-1\n" });
+    LoadMeasuredSection(*m, 0);
+    m->PointRows[1].x = "7.1234"; // as after a drag or an offset
+    const std::string bytes = FormatMeasurementFile(*m);
+    EXPECT_EQ(bytes.substr(0, bytes.find('\n') + 1), ">>12005.500,12005.500,Site\r\n");
+
+    auto again = NewModel();
+    Import(*again, { bytes });
+    ASSERT_EQ(again->MeasuredCount, 1);
+    EXPECT_EQ(again->MeasuredNames[0], "K12+5.50");
+    EXPECT_DOUBLE_EQ(again->MeasuredChainages[0], 12005.5);
+    EXPECT_EQ(again->SourceText, "Site");
+    LoadMeasuredSection(*again, 0);
+    std::vector<PointRow> expected = m->PointRows;
+    std::vector<std::string> names;
+    for (const PointRow& row : again->PointRows)
+        names.push_back(row.name + "," + row.x + "," + row.y);
+    std::vector<std::string> before;
+    for (const PointRow& row : expected)
+        before.push_back(row.name + "," + row.x + "," + row.y);
+    std::sort(names.begin(), names.end());
+    std::sort(before.begin(), before.end());
+    EXPECT_EQ(names, before);
+    // Further fields of the imported lines are not written.
+    EXPECT_EQ(bytes.find("extra"), std::string::npos);
+}
+
+TEST(MeasurementFileSave, SavePathKeepsWhatWasTyped)
+{
+    struct Case {
+        const char* typed;
+        const char* path;
+    };
+    const Case cases[] = {
+        { "/data/Run1.OBS", "/data/Run1.OBS" },
+        { "/data/Run1.obs", "/data/Run1.obs" },
+        { "/Data/run1", "/Data/run1.obs" },
+        { "/data/run1.txt", "/data/run1.txt.obs" },
+        { "obs", "obs.obs" },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MeasurementSavePath(c.typed), c.path) << c.typed;
+}
+
+TEST(MeasurementFileSave, FailedWritesAreReported)
+{
+    auto m = NewModel();
+    Import(*m, { ">>10,10,s\nA,1,2\nB,3,4\n" });
+    LoadMeasuredSection(*m, 0);
+    const std::string bytes = FormatMeasurementFile(*m);
+
+    common::FailingDevice failing(static_cast<qint64>(bytes.size() / 2));
+    EXPECT_FALSE(WriteMeasurement(failing, *m));
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(WriteMeasurement(buffer, *m));
+    EXPECT_EQ(buffer.data().toStdString(), bytes);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Run1.obs");
+    QString error;
+    ASSERT_TRUE(WriteMeasurementFile(path, *m, &error)) << error.toStdString();
+    auto again = NewModel();
+    MeasurementImport import;
+    BeginMeasurementImport(*again);
+    ASSERT_TRUE(ReadMeasurementFile(path, *again, import));
+    EXPECT_EQ(again->MeasuredCount, 1);
+    EXPECT_FALSE(ReadMeasurementFile(dir.filePath("missing.obs"), *again, import));
+    EXPECT_FALSE(WriteMeasurementFile(dir.filePath("no/such/folder/x.obs"), *m, &error));
+    EXPECT_FALSE(error.isEmpty());
+}
