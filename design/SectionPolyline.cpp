@@ -1,0 +1,89 @@
+#include "design/SectionPolyline.h"
+
+#include "common/Geometry.h"
+#include "platform/Numbers.h"
+
+#include <cmath>
+
+namespace design {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTwoPi = 2 * kPi;
+
+// Bearing from P to Q: from +Y towards +X, in [0, 2*pi).
+double Bearing(double px, double py, double qx, double qy)
+{
+    return common::CalcAzimuth(py, px, qy, qx);
+}
+
+double Number(const std::string& text)
+{
+    return plat::ParseLeadingDouble(text);
+}
+
+} // namespace
+
+bool ArcFromElement(double x1, double y1, double x2, double y2, double r, double theta, ArcShape& arc)
+{
+    r = std::fabs(r);
+    if (!(r > 0) || !std::isfinite(theta))
+        return false;
+    double beta = Bearing(x1, y1, x2, y2) + (kPi - theta) / 2;
+    if (beta < 0)
+        beta += kTwoPi;
+    arc.radius = r;
+    arc.cx = x1 + r * std::sin(beta);
+    arc.cy = y1 + r * std::cos(beta);
+    if (!std::isfinite(arc.cx) || !std::isfinite(arc.cy))
+        return false;
+    arc.start = Bearing(arc.cx, arc.cy, x1, y1);
+    double end = Bearing(arc.cx, arc.cy, x2, y2);
+    // A clockwise arc always turns forward from its start bearing to its end
+    // bearing, so an arc beyond half a turn keeps all its points.
+    double sweep = std::fmod(end - arc.start, kTwoPi);
+    if (sweep < 0)
+        sweep += kTwoPi;
+    if (sweep < 1e-12)
+        sweep = theta > kPi ? kTwoPi : 0;
+    arc.sweep = sweep;
+    return true;
+}
+
+std::vector<SectionPoint> BuildSectionPoints(const std::vector<ElementCells>& rows)
+{
+    std::vector<SectionPoint> points;
+    const int count = static_cast<int>(rows.size());
+    const std::string line = TypeText(kTypeLine);
+    for (int row = 0; row < count; ++row) {
+        const ElementCells& c = rows[row];
+        const bool last = row == count - 1;
+        const double x1 = Number(c[kCellStartX]), y1 = Number(c[kCellStartY]);
+        const double x2 = Number(c[kCellEndX]), y2 = Number(c[kCellEndY]);
+        const std::string endName = last ? c[kCellEndName] : std::string();
+
+        ArcShape arc;
+        if (c[kCellType] == line
+            || !ArcFromElement(x1, y1, x2, y2, Number(c[kCellRadius]), Number(c[kCellAngle]), arc)) {
+            points.push_back({ x1, y1, c[kCellStartName], row });
+            points.push_back({ x2, y2, endName, row });
+            continue;
+        }
+        const int n = common::GetArcSegmentCount(arc.radius, arc.sweep);
+        for (int k = 0; k <= n; ++k) {
+            const double t = n == 0 ? arc.start : arc.start + k * arc.sweep / n;
+            SectionPoint p { arc.cx + arc.radius * std::sin(t), arc.cy + arc.radius * std::cos(t), {}, row };
+            if (k == 0)
+                p.name = c[kCellStartName];
+            else if (k == n)
+                p.name = endName;
+            points.push_back(std::move(p));
+        }
+    }
+    if (points.size() > 1 && points.back().name == points.front().name)
+        points.back().name.clear();
+    return points;
+}
+
+} // namespace design
