@@ -1,0 +1,179 @@
+// Joining loose elements into one clockwise outline and naming its points.
+#include "design/SectionChain.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <set>
+
+using design::ChainOutline;
+using design::OrientOutline;
+using design::OutlineRecords;
+using design::PointName;
+using design::SectionElement;
+using design::SignedArea;
+
+namespace {
+
+TEST(SectionDxfChain, PointNamesStayLettersPastZ)
+{
+    const std::pair<int, const char*> cases[] = {
+        { 0, "A" }, { 1, "B" }, { 25, "Z" }, { 26, "AA" }, { 27, "AB" }, { 51, "AZ" },
+        { 52, "BA" }, { 701, "ZZ" }, { 702, "AAA" }, { -1, "" },
+    };
+    for (auto [index, name] : cases)
+        EXPECT_EQ(PointName(index), name) << index;
+
+    // Every name is unique and made of capital letters only, so it never
+    // splits or breaks a record.
+    std::set<std::string> seen;
+    for (int i = 0; i < 20000; ++i) {
+        std::string n = PointName(i);
+        ASSERT_TRUE(std::all_of(n.begin(), n.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) << i;
+        ASSERT_TRUE(seen.insert(n).second) << i << " " << n;
+    }
+}
+
+TEST(SectionDxfChain, RecordsOfLongOutlinesUseSafeNames)
+{
+    std::vector<SectionElement> outline;
+    for (int i = 0; i < 30; ++i)
+        outline.push_back(SectionElement::Line(i, 0, i + 1, 0));
+    std::vector<std::string> records = OutlineRecords(outline);
+    EXPECT_EQ(records[24], "Y,24.0000,0.0000,0,Z,25.0000,0.0000,,");
+    EXPECT_EQ(records[25], "Z,25.0000,0.0000,0,AA,26.0000,0.0000,,");
+    EXPECT_EQ(records[29], "AD,29.0000,0.0000,0,AE,30.0000,0.0000,,");
+    for (const std::string& r : records)
+        EXPECT_EQ(std::count(r.begin(), r.end(), ','), 8) << r;
+}
+
+// The horseshoe of the DXF fixtures: crown, right wall, invert, left wall,
+// each arc given the way it turns clockwise.
+std::vector<SectionElement> Horseshoe()
+{
+    return {
+        SectionElement::Arc(-3, 3, 3, 3, M_PI, "3.0000"),
+        SectionElement::Line(3, 3, 3, 0),
+        SectionElement::Arc(3, 0, -3, 0, 2 * std::atan2(3.0, 4.0), "5.0000"),
+        SectionElement::Line(-3, 0, -3, 3),
+    };
+}
+
+bool Closed(const std::vector<SectionElement>& o)
+{
+    return o.back().endX == o.front().startX && o.back().endY == o.front().startY;
+}
+
+TEST(SectionDxfChain, AnyOrderAndDirectionGivesTheSameClockwiseOutline)
+{
+    // Every order of the four elements, with the lines drawn either way:
+    // the arcs never come out reversed and the outline is always clockwise
+    // and closed, with the same four elements.
+    std::vector<int> order = { 0, 1, 2, 3 };
+    do {
+        for (int flips = 0; flips < 4; ++flips) {
+            std::vector<SectionElement> h = Horseshoe(), found;
+            if (flips & 1)
+                h[1].Reverse();
+            if (flips & 2)
+                h[3].Reverse();
+            for (int i : order)
+                found.push_back(h[i]);
+            auto chained = ChainOutline(found);
+            SCOPED_TRACE(::testing::Message() << order[0] << order[1] << order[2] << order[3] << " flips " << flips);
+            ASSERT_EQ(chained.unjoined, 0);
+            ASSERT_EQ(chained.elements.size(), 4u);
+            for (const SectionElement& e : chained.elements)
+                EXPECT_TRUE(e.clockwise);
+            EXPECT_LT(SignedArea(chained.elements), 0);
+            EXPECT_TRUE(Closed(chained.elements));
+            // The same four elements, each running its clockwise way.
+            for (const SectionElement& want : Horseshoe()) {
+                int matches = 0;
+                for (const SectionElement& got : chained.elements)
+                    matches += got.startX == want.startX && got.startY == want.startY && got.endX == want.endX
+                        && got.endY == want.endY;
+                EXPECT_EQ(matches, 1);
+            }
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
+TEST(SectionDxfChain, LineOutlinesAreMadeClockwise)
+{
+    // Leftmost vertex at the top of a triangle: running its first side
+    // upwards is not enough to make the outline clockwise.
+    std::vector<SectionElement> found = {
+        SectionElement::Line(0, 0, 2, -1),
+        SectionElement::Line(2, -1, 1, -2),
+        SectionElement::Line(1, -2, 0, 0),
+    };
+    auto chained = ChainOutline(found);
+    EXPECT_EQ(OutlineRecords(chained.elements),
+              (std::vector<std::string> { "A,0.0000,0.0000,0,B,2.0000,-1.0000,,",
+                                          "B,2.0000,-1.0000,0,C,1.0000,-2.0000,,",
+                                          "C,1.0000,-2.0000,0,D,0.0000,0.0000,," }));
+    EXPECT_LT(SignedArea(chained.elements), 0);
+}
+
+TEST(SectionDxfChain, ArcsDecideTheDirection)
+{
+    // A clockwise half circle closed by its chord: the arc's own direction
+    // wins over any start.
+    std::vector<SectionElement> outline = {
+        SectionElement::Line(2, 0, 0, 0),
+        SectionElement::Arc(0, 0, 2, 0, M_PI, "1.0000"),
+    };
+    outline[1].Reverse(); // joined the wrong way round
+    EXPECT_TRUE(OrientOutline(outline));
+    EXPECT_TRUE(outline[0].arc && outline[0].clockwise);
+    EXPECT_EQ(outline[0].startX, 0);
+    EXPECT_FALSE(OrientOutline(outline)); // already right: left alone
+}
+
+TEST(SectionDxfChain, ElementsMeetWhenTheirRecordTextsAgree)
+{
+    // Ends that differ only beyond the fourth decimal meet; ends a record
+    // tells apart do not.
+    std::vector<SectionElement> found = {
+        SectionElement::Line(0, 0, 0, 1.00000004),
+        SectionElement::Line(0.99999996, 1, 0, 0.99999999),
+        SectionElement::Line(1.0002, 1, 1, 0),
+    };
+    auto chained = ChainOutline(found);
+    EXPECT_EQ(chained.unjoined, 1);
+    ASSERT_EQ(chained.elements.size(), 3u);
+    EXPECT_EQ(chained.elements[1].endX, 1);
+}
+
+TEST(SectionDxfChain, LargeDrawingsChainInAnyOrder)
+{
+    // 10,000 chords of a circle, shuffled and half of them reversed.
+    const int n = 10000;
+    std::vector<SectionElement> found;
+    for (int i = 0; i < n; ++i) {
+        double a1 = 2 * M_PI * i / n, a2 = 2 * M_PI * (i + 1) / n;
+        found.push_back(SectionElement::Line(1000 * std::cos(a1), 1000 * std::sin(a1), 1000 * std::cos(a2),
+                                             1000 * std::sin(a2)));
+        if (i % 2)
+            found.back().Reverse();
+    }
+    std::shuffle(found.begin(), found.end(), std::mt19937(7));
+    auto chained = ChainOutline(found);
+    EXPECT_EQ(chained.unjoined, 0);
+    ASSERT_EQ(chained.elements.size(), static_cast<std::size_t>(n));
+    EXPECT_LT(SignedArea(chained.elements), 0);
+    EXPECT_TRUE(Closed(chained.elements));
+}
+
+TEST(SectionDxfChain, NothingFoundGivesNothing)
+{
+    auto chained = ChainOutline({});
+    EXPECT_TRUE(chained.elements.empty());
+    EXPECT_EQ(chained.unjoined, 0);
+    EXPECT_TRUE(OutlineRecords(chained.elements).empty());
+}
+
+} // namespace

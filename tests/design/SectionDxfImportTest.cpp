@@ -1,0 +1,225 @@
+// The DXF import of a cross-section: drawings written by ezdxf (R12 and
+// R2000) must come in as one clockwise outline with its arcs unmirrored.
+#include "design/SectionDxfImport.h"
+
+#include "common/TextSplit.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <string>
+#include <vector>
+
+using design::ReadSectionDxf;
+using design::ReadSectionDxfFile;
+using design::SectionDxfResult;
+
+namespace {
+
+QString Fixture(const char* name) { return QString(GALVORA_FIXTURES "/design/") + name; }
+
+using Records = std::vector<std::string>;
+
+const Records kHorseshoe = {
+    "A,-3.0000,3.0000,1,B,3.0000,3.0000,3.141593,3.0000",
+    "B,3.0000,3.0000,0,C,3.0000,0.0000,,",
+    "C,3.0000,0.0000,1,D,-3.0000,0.0000,1.287002,5.0000",
+    "D,-3.0000,0.0000,0,E,-3.0000,3.0000,,",
+};
+
+struct FixtureCase {
+    const char* file;
+    Records records;
+};
+
+class DxfFixture : public ::testing::TestWithParam<FixtureCase> { };
+
+TEST_P(DxfFixture, ImportsAsClockwiseOutline)
+{
+    SectionDxfResult r = ReadSectionDxfFile(Fixture(GetParam().file));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    EXPECT_FALSE(r.malformed);
+    EXPECT_EQ(r.unjoined, 0);
+    EXPECT_EQ(r.records, GetParam().records);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drawings, DxfFixture,
+    ::testing::Values(
+        // Four LINEs, the left side first, drawn in mixed directions.
+        FixtureCase { "square_lines_r12.dxf",
+                      { "A,0.0000,0.0000,0,B,0.0000,1.0000,,", "B,0.0000,1.0000,0,C,1.0000,1.0000,,",
+                        "C,1.0000,1.0000,0,D,1.0000,0.0000,,", "D,1.0000,0.0000,0,E,0.0000,0.0000,," } },
+        // A closed polyline drawn counter-clockwise: the closing side comes
+        // from the closed flag, and the outline is turned clockwise. The
+        // bottom side reaches furthest left first; being level, it runs
+        // leftwards.
+        FixtureCase { "rectangle_polyline_r2000.dxf",
+                      { "A,4.0000,0.0000,0,B,0.0000,0.0000,,", "B,0.0000,0.0000,0,C,0.0000,2.0000,,",
+                        "C,0.0000,2.0000,0,D,4.0000,2.0000,,", "D,4.0000,2.0000,0,E,4.0000,0.0000,," } },
+        // The crown arc comes first and reaches furthest left: it must not
+        // be turned inside out.
+        FixtureCase { "horseshoe_r12.dxf", kHorseshoe },
+        FixtureCase { "horseshoe_r2000.dxf", kHorseshoe },
+        // The same outline as a counter-clockwise polyline with bulges.
+        FixtureCase { "horseshoe_polyline_r2000.dxf", kHorseshoe },
+        // A lone arc from 0 to 90 degrees keeps its true geometry: clockwise
+        // from the 90-degree point to the 0-degree point.
+        FixtureCase { "arc_only_r12.dxf", { "A,0.0000,1.0000,1,B,1.0000,0.0000,1.570796,1.0000" } },
+        // Bulge 1 is a half circle (central angle pi) below the chord.
+        FixtureCase { "half_circle_polyline_r12.dxf",
+                      { "A,0.0000,0.0000,0,B,2.0000,0.0000,,", "B,2.0000,0.0000,1,C,0.0000,0.0000,3.141593,1.0000" } },
+        // Extrusion pointing down mirrors the arc's x.
+        FixtureCase { "mirrored_arc_r2000.dxf", { "A,-3.0000,0.0000,1,B,-2.0000,1.0000,1.570796,1.0000" } }),
+    [](const ::testing::TestParamInfo<FixtureCase>& info) {
+        std::string name = info.param.file;
+        return name.substr(0, name.find('.'));
+    });
+
+TEST(SectionDxfImport, SeparateOutlinesKeepTheFirstAndOneStrayElement)
+{
+    SectionDxfResult r = ReadSectionDxfFile(Fixture("two_squares_r2000.dxf"));
+    ASSERT_TRUE(r.ok);
+    // The second square's four sides cannot be joined: its first side is
+    // kept as it runs, the other three are left out.
+    EXPECT_EQ(r.unjoined, 4);
+    EXPECT_EQ(r.found.size(), 8u);
+    EXPECT_EQ(r.records,
+              (Records { "A,0.0000,0.0000,0,B,0.0000,1.0000,,", "B,0.0000,1.0000,0,C,1.0000,1.0000,,",
+                         "C,1.0000,1.0000,0,D,1.0000,0.0000,,", "D,1.0000,0.0000,0,E,0.0000,0.0000,,",
+                         "E,5.0000,0.0000,0,F,5.0000,1.0000,," }));
+}
+
+TEST(SectionDxfImport, DrawingWithoutSectionElementsGivesNothing)
+{
+    // A circle, a text and a line inside an unused block definition.
+    SectionDxfResult r = ReadSectionDxfFile(Fixture("no_outline_r2000.dxf"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_TRUE(r.found.empty());
+    EXPECT_TRUE(r.records.empty());
+    EXPECT_EQ(r.unjoined, 0);
+}
+
+TEST(SectionDxfImport, MissingFileIsReported)
+{
+    SectionDxfResult r = ReadSectionDxfFile(Fixture("does_not_exist.dxf"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains("does_not_exist.dxf"));
+    EXPECT_TRUE(r.records.empty());
+}
+
+// A minimal entities-only drawing, line ends as given.
+std::string Drawing(const std::vector<std::string>& entities, const char* eol = "\n")
+{
+    std::string s;
+    auto add = [&](const std::string& line) { s += line + eol; };
+    add("0");
+    add("SECTION");
+    add("2");
+    add("ENTITIES");
+    for (const std::string& e : entities) {
+        std::size_t pos = 0;
+        while (pos <= e.size()) {
+            std::size_t bar = e.find('|', pos);
+            if (bar == std::string::npos)
+                bar = e.size();
+            add(e.substr(pos, bar - pos));
+            pos = bar + 1;
+        }
+    }
+    add("0");
+    add("ENDSEC");
+    add("0");
+    add("EOF");
+    return s;
+}
+
+std::string Line(const char* x1, const char* y1, const char* x2, const char* y2)
+{
+    return std::string("0|LINE|8|0|10|") + x1 + "|20|" + y1 + "|30|0|11|" + x2 + "|21|" + y2 + "|31|0";
+}
+
+std::string Arc(const char* cx, const char* cy, const char* r, const char* a1, const char* a2)
+{
+    return std::string("0|ARC|8|0|10|") + cx + "|20|" + cy + "|30|0|40|" + r + "|50|" + a1 + "|51|" + a2;
+}
+
+TEST(SectionDxfImport, LineEndsReadAlike)
+{
+    const std::vector<std::string> square = { Line("0", "1", "0", "0"), Line("1", "1", "0", "1"),
+                                              Line("0", "0", "1", "0"), Line("1", "0", "1", "1") };
+    Records lf = ReadSectionDxf(Drawing(square, "\n")).records;
+    ASSERT_EQ(lf.size(), 4u);
+    EXPECT_EQ(ReadSectionDxf(Drawing(square, "\r\n")).records, lf);
+    EXPECT_EQ(ReadSectionDxf(Drawing(square, "\r\r\n")).records, lf);
+    // Values padded with blanks, as some writers do, read the same.
+    std::string padded = Drawing(square);
+    std::string spaced;
+    for (char c : padded)
+        spaced += c == '\n' ? std::string("  \n  ") : std::string(1, c);
+    EXPECT_EQ(ReadSectionDxf(spaced).records, lf);
+}
+
+TEST(SectionDxfImport, ArcAngles)
+{
+    struct Case {
+        const char* start;
+        const char* end;
+        const char* angle;
+    } cases[] = {
+        { "0", "45.5", "0.794125" },
+        { "30", "30", "6.283185" },   // equal angles: a full circle
+        { "350", "10", "0.349066" },  // across 0 degrees
+        { "-90", "0", "1.570796" },   // negative start angle
+    };
+    for (const Case& c : cases) {
+        SectionDxfResult r = ReadSectionDxf(Drawing({ Arc("0", "0", "2", c.start, c.end) }));
+        ASSERT_EQ(r.records.size(), 1u) << c.start << " " << c.end;
+        std::vector<std::string> fields = common::SplitByComma(r.records[0]);
+        ASSERT_EQ(fields.size(), 9u);
+        EXPECT_EQ(fields[7], c.angle) << c.start << " " << c.end;
+        EXPECT_EQ(fields[8], "2.0000");
+    }
+}
+
+TEST(SectionDxfImport, DegenerateAndHostileInputNeverBreaks)
+{
+    const std::vector<std::string> cases = {
+        "",
+        "garbage that is not DXF at all",
+        "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n",           // ends inside an entity
+        Drawing({ Line("1", "1", "1", "1") }),               // zero-length line
+        Drawing({ Arc("0", "0", "0", "0", "90") }),          // no radius
+        Drawing({ Arc("0", "0", "-1", "0", "90") }),         // negative radius
+        Drawing({ Arc("0", "0", "1e-9", "0", "90") }),       // too small to write
+        Drawing({ Line("inf", "nan", "1e999", "-1e999") }),  // hostile numbers read as 0
+        Drawing({ "0|POLYLINE|70|1", "0|VERTEX|10|1|20|1|42|5", "0|VERTEX|10|1|20|1", "0|SEQEND" }),
+        Drawing({ "0|POLYLINE", "0|SEQEND" }),
+        Drawing({ "0|VERTEX|10|1|20|1" }),                   // vertex outside a polyline
+        Drawing({ "0|POLYLINE|70|64", "0|VERTEX|10|0|20|0", "0|VERTEX|10|1|20|1", "0|SEQEND" }), // mesh
+        std::string(1000, '\n'),
+        std::string("0\n") + std::string(100000, 'x') + "\n",
+    };
+    for (const std::string& text : cases) {
+        SectionDxfResult r = ReadSectionDxf(text);
+        EXPECT_TRUE(r.records.empty()) << text.substr(0, 80);
+    }
+}
+
+TEST(SectionDxfImport, LinesAfterAMalformedCodeAreIgnored)
+{
+    std::string text = Drawing({ Line("0", "0", "0", "1"), "not a code|LINE", Line("5", "5", "6", "6") });
+    SectionDxfResult r = ReadSectionDxf(text);
+    EXPECT_TRUE(r.malformed);
+    EXPECT_EQ(r.records, Records { "A,0.0000,0.0000,0,B,0.0000,1.0000,," });
+}
+
+TEST(SectionDxfImport, PolylineWithoutSeqendEndsAtTheNextEntity)
+{
+    SectionDxfResult r = ReadSectionDxf(Drawing({ "0|POLYLINE|70|0", "0|VERTEX|10|0|20|0", "0|VERTEX|10|0|20|2",
+                                                  Line("0", "2", "1", "2") }));
+    EXPECT_EQ(r.records,
+              (Records { "A,0.0000,0.0000,0,B,0.0000,2.0000,,", "B,0.0000,2.0000,0,C,1.0000,2.0000,," }));
+}
+
+} // namespace
