@@ -54,6 +54,11 @@ struct ComputeModel {
 
     // The six results.
     double MeasureArea = 0, CutArea = 0, FillArea = 0, DesignArea = 0, MeanCut = 0, MeanFill = 0;
+
+    // Rebuilds DesignX/DesignY from DesignRows[SelectedDesign]; empties them
+    // when no design section is chosen. Call whenever the chosen design
+    // section or its rows change, before anything reads the polyline.
+    void RebuildDesignPolyline();
 };
 
 } // namespace compute
