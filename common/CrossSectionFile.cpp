@@ -37,6 +37,8 @@ BlockReadResult CrossSectionFile::Read(QIODevice& device, int slotCount)
     std::string bytes;
     QString error;
     const bool ok = ReadDeviceBytes(device, bytes, &error);
+    if (!ok)
+        DropIncompleteLine(bytes);
     BlockReadResult result = Read(bytes, slotCount);
     if (!ok) {
         result.ok = false;
@@ -50,6 +52,8 @@ BlockReadResult CrossSectionFile::ReadFile(const QString& path, int slotCount)
     std::string bytes;
     QString error;
     const bool ok = ReadFileBytes(path, bytes, &error);
+    if (!ok)
+        DropIncompleteLine(bytes);
     BlockReadResult result = Read(bytes, slotCount);
     if (!ok) {
         result.ok = false;

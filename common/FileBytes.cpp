@@ -43,4 +43,10 @@ bool ReadFileBytes(const QString& path, std::string& bytes, QString* error)
     return true;
 }
 
+void DropIncompleteLine(std::string& bytes)
+{
+    const size_t lf = bytes.rfind('\n');
+    bytes.resize(lf == std::string::npos ? 0 : lf + 1);
+}
+
 } // namespace common

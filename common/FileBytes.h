@@ -16,4 +16,8 @@ bool ReadDeviceBytes(QIODevice& device, std::string& bytes, QString* error = nul
 // file when it cannot be opened or read.
 bool ReadFileBytes(const QString& path, std::string& bytes, QString* error = nullptr);
 
+// After a failed read: removes the bytes after the last LF, so that a line
+// cut short by the failure is not taken for a whole record.
+void DropIncompleteLine(std::string& bytes);
+
 } // namespace common

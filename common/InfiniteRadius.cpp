@@ -28,12 +28,7 @@ std::string RadiusDisplayToText(const QString& fieldText)
     if (fieldText == MinusInfinityDisplay())
         return std::string(kNegativeInfiniteRadiusText);
     const QByteArray bytes = fieldText.toLocal8Bit();
-    std::string text(bytes.constData(), static_cast<size_t>(bytes.size()));
-    if (text == kPlusInfinityCp936)
-        return std::string(kInfiniteRadiusText);
-    if (text == kMinusInfinityCp936)
-        return std::string(kNegativeInfiniteRadiusText);
-    return text;
+    return std::string(bytes.constData(), static_cast<size_t>(bytes.size()));
 }
 
 } // namespace common

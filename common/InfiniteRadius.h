@@ -14,7 +14,8 @@ inline constexpr std::string_view kInfiniteRadiusText = "99999999.999";
 inline constexpr std::string_view kNegativeInfiniteRadiusText = "-99999999.999";
 inline constexpr double kInfiniteRadius = 99999999.999;
 
-// The display texts as the original stored them (code page 936 bytes).
+// The display texts as bytes of code page 936, for files or devices that
+// hold them in that form; our widgets show the Unicode forms below.
 inline constexpr std::string_view kPlusInfinityCp936 = "+\xA1\xDE";
 inline constexpr std::string_view kMinusInfinityCp936 = "-\xA1\xDE";
 
@@ -28,8 +29,7 @@ QString MinusInfinityDisplay();
 QString RadiusTextToDisplay(const std::string& radiusText);
 
 // The radius field's text as stored: "+∞" gives kInfiniteRadiusText, "-∞"
-// kNegativeInfiniteRadiusText (the code page 936 forms are accepted too), any
-// other text unchanged (local 8-bit).
+// kNegativeInfiniteRadiusText, any other text unchanged (local 8-bit).
 std::string RadiusDisplayToText(const QString& fieldText);
 
 } // namespace common

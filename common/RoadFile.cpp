@@ -49,6 +49,8 @@ BlockReadResult RoadFile::Read(QIODevice& device, int slotCount)
     std::string bytes;
     QString error;
     const bool ok = ReadDeviceBytes(device, bytes, &error);
+    if (!ok)
+        DropIncompleteLine(bytes);
     BlockReadResult result = Read(bytes, slotCount);
     if (!ok) {
         result.ok = false;
@@ -62,6 +64,8 @@ BlockReadResult RoadFile::ReadFile(const QString& path, int slotCount)
     std::string bytes;
     QString error;
     const bool ok = ReadFileBytes(path, bytes, &error);
+    if (!ok)
+        DropIncompleteLine(bytes);
     BlockReadResult result = Read(bytes, slotCount);
     if (!ok) {
         result.ok = false;
