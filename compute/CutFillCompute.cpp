@@ -1,5 +1,8 @@
 #include "CutFillCompute.h"
 
+#include "CMorqArea.h"
+#include "ComputeModel.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -184,6 +187,36 @@ void MeanDeviations(const std::vector<double>& deviations, double& meanCut, doub
     meanFill = Truncate4(fillCount ? fillSum / static_cast<double>(fillCount) : 0.0);
     // Cut is shown as a positive number.
     meanCut = Truncate4(cutCount ? -cutSum / static_cast<double>(cutCount) : 0.0);
+}
+
+void RunCompute(ComputeModel& model)
+{
+    const auto& dx = model.DesignX;
+    const auto& dy = model.DesignY;
+    const auto& mx = model.MeasuredX;
+    const auto& my = model.MeasuredY;
+    const double bottom = model.BottomHeight;
+    const double below = std::isfinite(bottom) ? AreaBelowHeight(dx, dy, bottom) : 0.0;
+
+    model.MeasureArea = PolygonArea(mx, my);
+    model.DesignArea = PolygonArea(dx, dy);
+    const int nA = static_cast<int>(std::min(dx.size(), dy.size()));
+    const int nB = static_cast<int>(std::min(mx.size(), my.size()));
+    if (nA == 0 || nB == 0)
+        return;
+
+    CMorqArea area;
+    area.CalcCutFillArea(dx.data(), dy.data(), mx.data(), my.data(), nA, nB, model.DesignArea,
+        model.MeasureArea, model.CutArea, model.FillArea);
+    model.CutArea = Truncate4(model.CutArea - below);
+    model.FillArea = Truncate4(model.FillArea);
+    if (model.FillArea < 0.001)
+        model.FillArea = 0;
+    model.MeasureArea = Truncate4(model.MeasureArea);
+    model.DesignArea = Truncate4(model.DesignArea);
+
+    ComputeDeviations(dx, dy, mx, my, model.FootX, model.FootY, model.Deviations);
+    MeanDeviations(model.Deviations, model.MeanCut, model.MeanFill);
 }
 
 } // namespace compute

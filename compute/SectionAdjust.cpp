@@ -136,19 +136,13 @@ void TrimAtBottomHeight(ComputeModel& model, double bottomHeight)
 
 bool ParseBottomHeight(const std::string& text, double& value)
 {
-    const std::size_t first = text.find_first_not_of(" \t");
-    if (first == std::string::npos) {
+    if (text.find_first_not_of(" \t") == std::string::npos) {
         value = std::numeric_limits<double>::infinity();
         return true;
     }
-    const std::string trimmed = text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    const char* begin = trimmed.c_str();
-    char* end = nullptr;
-    const double v = std::strtod(begin, &end);
     bool isNumber = false;
-    // strtod alone would also take "nan", "inf" and hexadecimal texts.
-    if (end != begin + trimmed.size() || !std::isfinite(v) || plat::ParseLeadingDouble(trimmed, &isNumber) != v
-        || !isNumber)
+    const double v = plat::ParseLeadingDouble(text, &isNumber);
+    if (!isNumber)
         return false;
     value = v;
     return true;

@@ -22,8 +22,9 @@ void ApplyOffsets(ComputeModel& model, double horizontal, double vertical);
 void TrimAtBottomHeight(ComputeModel& model, double bottomHeight);
 
 // The bottom height typed in the settings dialog: empty (or blanks) is
-// +infinity (none); a number (leading and trailing blanks allowed) is its
-// value; anything else returns false and leaves `value` unchanged.
+// +infinity (none); a text that begins with a number is that number, as in
+// every number field ("12 m" is 12); anything else (that a plain conversion
+// would read as 0 m) returns false and leaves `value` unchanged.
 bool ParseBottomHeight(const std::string& text, double& value);
 
 } // namespace compute

@@ -138,11 +138,12 @@ TEST(ComputeSetBottomHeight, TypedTextTable)
         { " -2 ", true, -2 },
         { "1e3", true, 1000 },
         { "abc", false, 7 },
-        { "12abc", false, 7 },
+        { "12 m", true, 12 }, // as every number field reads it
         { "nan", false, 7 },
         { "inf", false, 7 },
-        { "0x10", false, 7 },
-        { "1,5", false, 7 },
+        { "0x10", true, 0 }, // its leading number is 0
+        { "-", false, 7 },
+        { "m 12", false, 7 },
     };
     for (const Case& c : cases) {
         double value = 7;

@@ -1,0 +1,21 @@
+// Ids of the compute settings dialog and of the compute page's section-file
+// messages (the computation, the settings, the imports and Save As).
+#pragma once
+
+// "Compute Setting" dialog.
+constexpr int IDD_COMPUTE_SET = 143;
+constexpr int IDC_OFFSET_H = 1061;
+constexpr int IDC_OFFSET_V = 1062;
+constexpr int IDC_MIN_HEIGHT = 1063;
+constexpr int IDC_MARK_POINT = 1069;
+constexpr int IDI_COMPUTE_SET_OK = 159;
+constexpr int IDI_COMPUTE_SET_CANCEL = 160;
+
+// File filters and messages.
+constexpr int IDS_MEASURE_SAVE_FILTER = 20500;
+constexpr int IDS_DESIGN_FILE_FILTER = 20501;
+constexpr int IDS_MEASURE_FILE_FILTER = 20502;
+constexpr int IDS_NO_MEASURE_DATA = 20550;
+constexpr int IDS_FILE_FORMAT_WRONG = 20551;
+constexpr int IDS_TOO_MANY_SECTIONS = 20560;
+constexpr int IDS_TOO_MANY_POINTS = 20561;

@@ -1,0 +1,111 @@
+// Compute on the model: the six results, the deviations and the means.
+#include "compute/ComputeModel.h"
+#include "compute/CutFillCompute.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace compute;
+
+namespace {
+
+// The 10 m square design as a closed clockwise polyline, and the measured
+// rectangle x 1..9, y -2..8 in clockwise order.
+std::unique_ptr<ComputeModel> SquareAgainstRectangle()
+{
+    auto m = std::make_unique<ComputeModel>();
+    m->DesignX = { 0, 0, 10, 10, 0 };
+    m->DesignY = { 0, 10, 10, 0, 0 };
+    m->MeasuredX = { 1, 1, 9, 9 };
+    m->MeasuredY = { -2, 8, 8, -2 };
+    return m;
+}
+
+} // namespace
+
+TEST(CutFillRun, SquareDesignGivesExactAreasDeviationsAndMeans)
+{
+    auto m = SquareAgainstRectangle();
+    RunCompute(*m);
+    EXPECT_DOUBLE_EQ(m->DesignArea, 100);
+    EXPECT_DOUBLE_EQ(m->MeasureArea, 80);
+    EXPECT_DOUBLE_EQ(m->CutArea, 36);
+    EXPECT_DOUBLE_EQ(m->FillArea, 16);
+    ASSERT_EQ(m->Deviations.size(), 4u);
+    ASSERT_EQ(m->FootX.size(), 4u);
+    const double deviations[] = { 2, -1, -1, 2 };
+    const double footX[] = { 1, 0, 10, 9 };
+    const double footY[] = { 0, 8, 8, 0 };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(m->Deviations[i], deviations[i], 1e-12) << i;
+        EXPECT_NEAR(m->FootX[i], footX[i], 1e-12) << i;
+        EXPECT_NEAR(m->FootY[i], footY[i], 1e-12) << i;
+    }
+    EXPECT_DOUBLE_EQ(m->MeanCut, 1);
+    EXPECT_DOUBLE_EQ(m->MeanFill, 2);
+}
+
+TEST(CutFillRun, BottomHeightTakesTheDesignBelowItFromTheCut)
+{
+    auto m = SquareAgainstRectangle();
+    m->BottomHeight = 2; // 20 m2 of the design lie below
+    RunCompute(*m);
+    EXPECT_DOUBLE_EQ(m->CutArea, 16);
+    EXPECT_DOUBLE_EQ(m->FillArea, 16);
+
+    m = SquareAgainstRectangle();
+    m->BottomHeight = -5; // below the whole outline: nothing changes
+    RunCompute(*m);
+    EXPECT_DOUBLE_EQ(m->CutArea, 36);
+
+    // A measured outline wholly inside the design: cut 64 - 20 below.
+    m = SquareAgainstRectangle();
+    m->MeasuredX = { 2, 2, 8, 8 };
+    m->MeasuredY = { 2, 8, 8, 2 };
+    m->BottomHeight = 2;
+    RunCompute(*m);
+    EXPECT_DOUBLE_EQ(m->CutArea, 44);
+}
+
+TEST(CutFillRun, TinyFillShowsAsZero)
+{
+    // The design square with a bulge of 0.0009 m2 below its bottom edge.
+    auto m = SquareAgainstRectangle();
+    m->MeasuredX = { 0, 0, 10, 10, 5 };
+    m->MeasuredY = { 0, 10, 10, 0, -0.00018 };
+    RunCompute(*m);
+    EXPECT_EQ(m->FillArea, 0);
+    EXPECT_DOUBLE_EQ(m->MeasureArea, 100.0009);
+    EXPECT_EQ(m->Deviations.size(), 5u);
+}
+
+TEST(CutFillRun, EmptySectionsChangeOnlyTheTwoAreas)
+{
+    auto m = SquareAgainstRectangle();
+    m->CutArea = 1;
+    m->FillArea = 2;
+    m->MeanCut = 3;
+    m->MeanFill = 4;
+    m->Deviations = { 5 };
+    m->MeasuredX.clear();
+    m->MeasuredY.clear();
+    RunCompute(*m);
+    EXPECT_EQ(m->MeasureArea, 0);
+    EXPECT_DOUBLE_EQ(m->DesignArea, 100);
+    EXPECT_EQ(m->CutArea, 1);
+    EXPECT_EQ(m->FillArea, 2);
+    EXPECT_EQ(m->MeanCut, 3);
+    EXPECT_EQ(m->MeanFill, 4);
+    EXPECT_EQ(m->Deviations, (std::vector<double> { 5 }));
+
+    // A triangle measured against no design at all: its area, untruncated.
+    m = SquareAgainstRectangle();
+    m->DesignX.clear();
+    m->DesignY.clear();
+    m->MeasuredX = { 0, 0, 1 };
+    m->MeasuredY = { 0, 1.00003, 0 };
+    RunCompute(*m);
+    EXPECT_DOUBLE_EQ(m->MeasureArea, 0.500015);
+    EXPECT_EQ(m->DesignArea, 0);
+}
