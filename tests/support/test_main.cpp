@@ -11,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    Q_INIT_RESOURCE(galvora);
     ::testing::InitGoogleTest(&argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
