@@ -1,0 +1,46 @@
+// Reading the tunnel cross-sections of a LandXML file: every
+// <TunnelCoordGeom name="..."> element becomes one section whose Curve and
+// Line children become ElementRecords.
+#pragma once
+
+#include "common/Block.h"
+
+#include <QString>
+#include <string_view>
+#include <vector>
+
+namespace design {
+
+struct SectionLandXmlResult {
+    // The sections in file order, at most the caller's slot count.
+    std::vector<common::Block> sections;
+    // Sections found beyond the slot count, left out with their elements.
+    int droppedSections = 0;
+    // Children that were not read: other kinds (spirals), or curves and
+    // lines without the points they need.
+    int skippedElements = 0;
+    // False when the file could not be opened or read; `error` names it.
+    bool ok = true;
+    QString error;
+};
+
+// Reads the text of a LandXML file (any line ends; an element may span
+// lines). For each TunnelCoordGeom, named by its "name" attribute:
+// - <Curve rot="cw|ccw" radius="r"> with <Start>, <Center> and <End>, each
+//   "northing easting": an arc with X = easting, Y = northing, the central
+//   angle measured about the centre in the curve's turning sense (start equal
+//   to end is a full circle), the radius text as written (measured from the
+//   centre when missing or unfit for a record);
+// - <Line> with <Start> and <End>: a line;
+// - anything else is passed over.
+// Each section is then turned round when its curves mostly run counter-
+// clockwise (or, without curves, when it runs counter-clockwise), since a
+// record describes clockwise arcs only. Point names run on through the whole
+// file: element k of the file (counted from 0) goes from PointName(k) to
+// PointName(k + 1). A file without TunnelCoordGeom gives no section.
+SectionLandXmlResult ReadSectionLandXml(std::string_view text, int slotCount = 1000);
+
+// The same for the named file; ok == false when it cannot be opened or read.
+SectionLandXmlResult ReadSectionLandXmlFile(const QString& path, int slotCount = 1000);
+
+} // namespace design

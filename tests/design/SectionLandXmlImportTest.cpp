@@ -1,0 +1,202 @@
+// The LandXML import of tunnel cross-sections.
+#include "design/SectionLandXmlImport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QString>
+#include <string>
+#include <vector>
+
+using design::ReadSectionLandXml;
+using design::ReadSectionLandXmlFile;
+using design::SectionLandXmlResult;
+using Records = std::vector<std::string>;
+
+namespace {
+
+QString Fixture(const char* name) { return QString(GALVORA_FIXTURES "/design/") + name; }
+
+TEST(SectionLandXmlImport, TwoSectionsNamePointsThroughTheFile)
+{
+    SectionLandXmlResult r = ReadSectionLandXmlFile(Fixture("two_sections.xml"));
+    ASSERT_TRUE(r.ok) << r.error.toStdString();
+    ASSERT_EQ(r.sections.size(), 2u);
+    EXPECT_EQ(r.sections[0].name, "T1");
+    EXPECT_EQ(r.sections[0].records,
+              (Records { "A,200.0000,105.0000,1,B,205.0000,100.0000,1.570796,5.000",
+                         "B,205.0000,100.0000,1,C,200.0000,95.0000,1.570796,5.000",
+                         "C,200.0000,95.0000,1,D,195.0000,100.0000,1.570796,5.000",
+                         "D,195.0000,100.0000,1,E,200.0000,105.0000,1.570796,5.000" }));
+    // The second section's points go on from E; its first curve spans lines.
+    EXPECT_EQ(r.sections[1].name, "Tunnel 2");
+    EXPECT_EQ(r.sections[1].records,
+              (Records { "E,2.5000,0.0000,1,F,0.0000,-2.5000,1.570796,2.5",
+                         "F,0.0000,-2.5000,1,G,-2.5000,0.0000,1.570796,2.5",
+                         "G,-2.5000,0.0000,1,H,0.0000,2.5000,1.570796,2.5",
+                         "H,0.0000,2.5000,1,I,2.5000,0.0000,1.570796,2.5" }));
+    EXPECT_EQ(r.droppedSections, 0);
+    EXPECT_EQ(r.skippedElements, 0);
+}
+
+std::string Curve(const char* rot, const char* start, const char* centre, const char* end,
+                  const char* radius = "2.5")
+{
+    return std::string("<Curve rot=\"") + rot + "\" radius=\"" + radius + "\"><Start>" + start + "</Start><Center>"
+        + centre + "</Center><End>" + end + "</End></Curve>";
+}
+
+std::string Section(const char* name, const std::string& children)
+{
+    return std::string("<TunnelCoordGeom name=\"") + name + "\">" + children + "</TunnelCoordGeom>\n";
+}
+
+TEST(SectionLandXmlImport, CounterClockwiseCurvesKeepTheirTrueGeometry)
+{
+    // Listed counter-clockwise from east: written as records they would be
+    // mirrored, so the section is turned round and keeps its first curve first.
+    std::string text = Section("ccw", Curve("ccw", "0 2.5", "0 0", "2.5 0") + Curve("ccw", "2.5 0", "0 0", "0 -2.5")
+                                          + Curve("ccw", "0 -2.5", "0 0", "-2.5 0")
+                                          + Curve("ccw", "-2.5 0", "0 0", "0 2.5"));
+    SectionLandXmlResult r = ReadSectionLandXml(text);
+    ASSERT_EQ(r.sections.size(), 1u);
+    EXPECT_EQ(r.sections[0].records,
+              (Records { "A,0.0000,2.5000,1,B,2.5000,0.0000,1.570796,2.5",
+                         "B,2.5000,0.0000,1,C,0.0000,-2.5000,1.570796,2.5",
+                         "C,0.0000,-2.5000,1,D,-2.5000,0.0000,1.570796,2.5",
+                         "D,-2.5000,0.0000,1,E,0.0000,2.5000,1.570796,2.5" }));
+}
+
+TEST(SectionLandXmlImport, CentralAngles)
+{
+    struct Case {
+        const char* rot;
+        const char* end;
+        const char* angle;
+    } cases[] = {
+        { "cw", "0 1", "1.570796" },   // north to east, clockwise: a quarter
+        { "ccw", "0 1", "4.712389" },  // the same ends the other way round
+        { "cw", "-1 0", "3.141593" },
+        { "cw", "1 0", "6.283185" },   // back at the start: once round
+    };
+    for (const Case& c : cases) {
+        SectionLandXmlResult r = ReadSectionLandXml(Section("s", Curve(c.rot, "1 0", "0 0", c.end, "1")));
+        ASSERT_EQ(r.sections.size(), 1u);
+        ASSERT_EQ(r.sections[0].records.size(), 1u) << c.rot << " " << c.end;
+        const std::string& rec = r.sections[0].records[0];
+        EXPECT_NE(rec.find(std::string(",") + c.angle + ",1"), std::string::npos) << rec;
+    }
+}
+
+TEST(SectionLandXmlImport, LinesAreKeptAndOtherChildrenPassedOver)
+{
+    std::string text = Section("mixed",
+                               "<Line><Start>0 0</Start><End>2 0</End></Line>"
+                               "<Spiral length=\"5\"><Start>2 0</Start><End>2 2</End></Spiral>"
+                               "<Curve rot=\"cw\" radius=\"1\"><Start>2 2</Start><End>0 2</End></Curve>" // no centre
+                               "<!-- a comment -->"
+                               "<Line><Start>0 2</Start><End>0 0</End></Line>");
+    SectionLandXmlResult r = ReadSectionLandXml(text);
+    ASSERT_EQ(r.sections.size(), 1u);
+    EXPECT_EQ(r.skippedElements, 2);
+    // Two lines, east then back west: level lines only, they are made
+    // clockwise.
+    ASSERT_EQ(r.sections[0].records.size(), 2u);
+    EXPECT_EQ(r.sections[0].records[0].substr(0, 2), "A,");
+    EXPECT_EQ(r.sections[0].records[1].substr(0, 2), "B,");
+    EXPECT_NE(r.sections[0].records[0].find(",0,B,"), std::string::npos);
+}
+
+TEST(SectionLandXmlImport, RadiusTextAsWrittenOrMeasured)
+{
+    struct Case {
+        const char* radius;
+        const char* field;
+    } cases[] = {
+        { "2.50", "2.50" },
+        { "", "2.5000" },     // missing: measured from the centre
+        { "2,5", "2.5000" },  // a comma would split the record
+        { "abc", "2.5000" },
+    };
+    for (const Case& c : cases) {
+        SectionLandXmlResult r = ReadSectionLandXml(Section("s", Curve("cw", "0 2.5", "0 0", "-2.5 0", c.radius)));
+        ASSERT_EQ(r.sections.size(), 1u);
+        ASSERT_EQ(r.sections[0].records.size(), 1u);
+        const std::string& rec = r.sections[0].records[0];
+        EXPECT_EQ(rec.substr(rec.rfind(',') + 1), c.field) << c.radius;
+    }
+}
+
+TEST(SectionLandXmlImport, SectionsBeyondTheSlotsAreCounted)
+{
+    std::string text;
+    for (int i = 0; i < 1003; ++i)
+        text += Section(("S" + std::to_string(i)).c_str(), Curve("cw", "1 0", "0 0", "0 1", "1"));
+    SectionLandXmlResult r = ReadSectionLandXml(text);
+    ASSERT_EQ(r.sections.size(), 1000u);
+    EXPECT_EQ(r.droppedSections, 3);
+    EXPECT_EQ(r.sections[999].name, "S999");
+    // Names run on: the 1000th curve starts at the 1000th name.
+    EXPECT_EQ(r.sections[999].records[0].substr(0, 4), "ALL,");
+}
+
+TEST(SectionLandXmlImport, FilesWithoutTunnelSectionsGiveNothing)
+{
+    const std::vector<std::string> texts = {
+        "",
+        "<LandXML></LandXML>",
+        "<TunnelCoordGeomX name=\"no\"></TunnelCoordGeomX>",
+        "<TunnelCoordGeom",
+        "<TunnelCoordGeom name=\"open\"",
+        std::string(50000, '<'),
+    };
+    for (const std::string& t : texts) {
+        SectionLandXmlResult r = ReadSectionLandXml(t);
+        EXPECT_TRUE(r.sections.empty()) << t.substr(0, 60);
+    }
+}
+
+TEST(SectionLandXmlImport, BrokenSectionsKeepWhatWasRead)
+{
+    struct Case {
+        std::string text;
+        std::size_t records;
+    } cases[] = {
+        { "<TunnelCoordGeom name=\"e\"/>", 0 },
+        { "<TunnelCoordGeom name=\"e\"></TunnelCoordGeom>", 0 },
+        // No end of the section: read to the end of the file.
+        { "<TunnelCoordGeom name=\"t\">" + Curve("cw", "1 0", "0 0", "0 1"), 1 },
+        // A child without its closing tag ends the section's content.
+        { Section("c", Curve("cw", "1 0", "0 0", "0 1") + "<Curve rot=\"cw\"><Start>1 1</Start>"), 1 },
+        // A curve without a start is passed over; unreadable numbers are 0.
+        { Section("n", "<Curve><Start></Start><Center>0 0</Center><End>1</End></Curve>"), 0 },
+        { Section("x", "<Curve rot=\"cw\"><Start>x y</Start><Center>0 0</Center><End>1</End></Curve>"), 1 },
+    };
+    for (const Case& c : cases) {
+        SectionLandXmlResult r = ReadSectionLandXml(c.text);
+        ASSERT_EQ(r.sections.size(), 1u) << c.text;
+        EXPECT_EQ(r.sections[0].records.size(), c.records) << c.text;
+    }
+}
+
+TEST(SectionLandXmlImport, RealAlignmentFilesHoldNoSections)
+{
+    QDir dir(GALVORA_SAMPLES "/landxml");
+    const QStringList files = dir.entryList({ "*.xml" }, QDir::Files);
+    if (files.isEmpty())
+        GTEST_SKIP() << "no sample files at " << GALVORA_SAMPLES;
+    for (const QString& f : files) {
+        SectionLandXmlResult r = ReadSectionLandXmlFile(dir.filePath(f));
+        EXPECT_TRUE(r.ok) << f.toStdString();
+        EXPECT_TRUE(r.sections.empty()) << f.toStdString();
+    }
+}
+
+TEST(SectionLandXmlImport, MissingFileIsReported)
+{
+    SectionLandXmlResult r = ReadSectionLandXmlFile(Fixture("no_such_file.xml"));
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.error.contains("no_such_file.xml"));
+}
+
+} // namespace
