@@ -16,7 +16,7 @@ void ExtendRange(double& min, double& max, double x)
 
 int ToPageUnits(double v)
 {
-    constexpr double kLimit = 1e9;
+    constexpr double kLimit = 1e8;
     if (std::isnan(v))
         return 0;
     return static_cast<int>(std::clamp(v, -kLimit, kLimit));

@@ -25,8 +25,8 @@ struct PageRect {
 void ExtendRange(double& min, double& max, double x);
 
 // Conversion to a page coordinate: toward zero, with NaN as 0 and values
-// beyond +-1e9 held there, so no out-of-range double reaches an int and sums
-// of a few coordinates still fit one.
+// beyond +-1e8 held there, so no out-of-range double reaches an int and sums
+// of a few coordinates stay within what a device context accepts.
 int ToPageUnits(double v);
 
 // (a + b) / 2 in integer arithmetic, truncated toward zero.

@@ -145,9 +145,9 @@ TEST(PrintLayout, PageUnitsNeverLeaveTheIntRange)
     EXPECT_EQ(ToPageUnits(-2.7), -2);
     EXPECT_EQ(ToPageUnits(2.7), 2);
     EXPECT_EQ(ToPageUnits(std::nan("")), 0);
-    EXPECT_EQ(ToPageUnits(inf), 1000000000);
-    EXPECT_EQ(ToPageUnits(-inf), -1000000000);
-    EXPECT_EQ(ToPageUnits(1e300), 1000000000);
+    EXPECT_EQ(ToPageUnits(inf), 100000000);
+    EXPECT_EQ(ToPageUnits(-inf), -100000000);
+    EXPECT_EQ(ToPageUnits(1e300), 100000000);
 }
 
 TEST(PrintLayout, TicksKeepStrictlyInsideTheArea)
