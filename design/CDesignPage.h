@@ -1,0 +1,157 @@
+// The frame shared by the three design pages (horizontal alignment, vertical
+// alignment, cross-section): a list of named entries with Add, Delete and
+// Edit Alignment Name on the left; the element rows of the selected entry,
+// the Add/Delete/Update buttons and a drawing area on the right.
+//
+// The page keeps its entries in an EntryTable (names and records); the list
+// box mirrors the names, the list view shows the records of the selected
+// entry that the page's splitter accepts, one row each, in record order.
+// Each page class supplies its fields, record format, checks and drawing
+// through the hooks below.
+#pragma once
+
+#include "design/EntryTable.h"
+#include "platform/Dialog.h"
+
+#include <string>
+#include <vector>
+
+namespace plat {
+class DeviceContext;
+class ListBox;
+class ListView;
+}
+
+namespace design {
+
+// What differs between the pages' frames.
+struct DesignPageConfig {
+    int templateId = 0;
+    int slotCount = 100;
+    std::string profileSection; // holds the import dialog's FileFilter entry
+    int filterStringId = 0;     // filter of the import dialog
+    int keyColumn = 1;          // column compared by the overwrite question
+    int keyEditId = 0;          // edit focused when an overwrite is refused
+    struct Column {
+        int headingId;
+        int width;
+    };
+    std::vector<Column> columns; // the number column included
+    bool roadFileNames = false;  // names end up in a RoadFile: "EndRoad" is refused
+};
+
+class CDesignPage : public plat::Dialog {
+public:
+    explicit CDesignPage(DesignPageConfig config);
+
+    // Program end: when the page holds unsaved changes, asks message 10350
+    // and on Yes runs the page's export with its save dialog. Asks at most
+    // once; the frame calls it for each design page before the pages go.
+    // Destroying the page window (DestroyWindow) calls it too.
+    void AskSaveOnExit();
+
+    // 1 after any change of entries, rows or records; 0 after initialisation
+    // and after a successful export. Imports leave it as it was.
+    int Modified = 0;
+    // The row chosen by the last click in the element list (drawn in red);
+    // -1 for none.
+    int SelectedRow = -1;
+    // The name field (edit 1001).
+    std::string EntryName;
+
+    const EntryTable& Entries() const { return Table; }
+    const DesignPageConfig& Config() const { return m_config; }
+
+    // Command handlers, one per control action.
+    void OnAddAlignment();
+    void OnDeleteAlignment();
+    void OnEditAlignmentName();
+    void OnSelchangeAlignmentList();
+    void OnClickElementList();
+    void OnAddElement();
+    void OnDeleteElement();
+    void OnUpdateElement();
+    // The page's file commands (buttons 1054 and 1055).
+    virtual void OnImportAlignment();
+    virtual void OnExportAlignment();
+
+    // For the import commands: empties the entry list, the element list, the
+    // table and the name field.
+    void ClearPage();
+    // Appends an entry with its records to the table and the list; false
+    // (nothing added) when every slot is in use.
+    bool AppendEntry(const std::string& name, std::vector<std::string> records);
+    // End of an import: selects entry 0, when there is one, and shows it.
+    void ShowFirstEntry();
+    // The open dialog of the import command with the page's filter, its
+    // index preset from and, after OK, written to the profile entry
+    // FileFilter. False on Cancel.
+    bool AskImportFile(std::string& path, int& filterIndex);
+
+    plat::ListBox* EntryList() const;
+    plat::ListView* ElementList() const;
+
+protected:
+    bool OnInitDialog() override;
+    void OnOK() override { }
+    void OnCancel() override { }
+    void OnSize(int cx, int cy) override;
+    void OnDestroy() override;
+    void DoDataExchange(plat::DataExchange& dx) override;
+
+    // --- Hooks of each page ---
+    // Fills the page's combo boxes and sets its controls' first state.
+    virtual void InitPageControls() { }
+    // The row texts (columns 1 on) of a record; false when the page's
+    // splitter refuses it (the record then gets no row).
+    virtual bool SplitRecordForRow(const std::string& record, std::vector<std::string>& cells) const;
+    // Whether a record gets a row (the splitter's verdict alone).
+    virtual bool IsRowRecord(const std::string& record) const;
+    // Empties the page's entry fields (after a selection or Delete Alignment).
+    virtual void ClearEntryFields() { }
+    // Empties the page's entry fields after Delete element.
+    virtual void ClearFieldsAfterDelete() { ClearEntryFields(); }
+    // Copies the cells of `row` into the entry fields.
+    virtual void FieldsFromRow(int row) { }
+    // The row texts of a new element from the entry fields; false when the
+    // page's checks refuse them (message 10357).
+    virtual bool NewRowCells(std::vector<std::string>& cells) { return false; }
+    // The text the overwrite question compares in the key column.
+    virtual std::string KeyOfCell(const std::string& cell) const { return cell; }
+    // The page's own steps after a row was added or overwritten (ordering,
+    // clearing and focusing of the fields).
+    virtual void AfterAddElement() { }
+    // The record of a row, for rebuilding the entry's records after Add.
+    virtual std::string RecordFromRow(const std::vector<std::string>& cells) const;
+    // The row texts and the record written by Update from the entry fields;
+    // false when the fields cannot be stored (message 10357).
+    virtual bool UpdatedRow(std::vector<std::string>& cells, std::string& record) { return false; }
+    // Draws the selected entry into the drawing area, after the frame and the
+    // grid; `client` is the drawing area's rectangle (left and top 0).
+    virtual void DrawElements(plat::DeviceContext& dc, const QRect& client) { }
+
+    // A name the page's file reads back as typed.
+    bool IsSafeEntryName(const std::string& name) const;
+    // The cells of row `row`, columns 1 on.
+    std::vector<std::string> RowCells(int row) const;
+    void SetRowCells(int row, const std::vector<std::string>& cells);
+    int SelectedEntry() const;
+    void InvalidateDrawArea();
+    void PaintDrawArea(plat::DeviceContext& dc);
+
+    EntryTable Table;
+
+private:
+    void ShowEntryRows(int entry);
+    void RenumberRows();
+    void RebuildEntryRecords(int entry);
+    void RefuseName(int messageId);
+
+    DesignPageConfig m_config;
+    // The page's client size at the last resize; -1 until the first.
+    int m_lastWidth = -1;
+    int m_lastHeight = -1;
+    bool m_askedOnExit = false;
+};
+
+} // namespace design
