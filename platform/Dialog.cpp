@@ -1,0 +1,621 @@
+#include "platform/Dialog.h"
+
+#include "platform/ComboBox.h"
+#include "platform/DataExchange.h"
+#include "platform/DrawArea.h"
+#include "platform/IconButton.h"
+#include "platform/ListBox.h"
+#include "platform/ListView.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+
+namespace plat {
+
+QFont DialogFont()
+{
+    // "MS Shell Dlg" 8 pt is 11 pixels high at 96 pixels per inch.
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(11);
+    return font;
+}
+
+QSize DialogBaseUnits()
+{
+    static const QSize units = [] {
+        const QFontMetrics fm(DialogFont());
+        const int width = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        // The average width of the 52 letters, rounded, as the dialog manager takes it.
+        return QSize((width / 26 + 1) / 2, fm.height());
+    }();
+    return units;
+}
+
+namespace {
+int mulDiv(int a, int b, int c)
+{
+    const long long p = static_cast<long long>(a) * b;
+    return static_cast<int>(p >= 0 ? (p + c / 2) / c : (p - c / 2) / c);
+}
+} // namespace
+
+QRect MapDialogUnits(int x, int y, int cx, int cy)
+{
+    const QSize base = DialogBaseUnits();
+    return QRect(mulDiv(x, base.width(), 4), mulDiv(y, base.height(), 8), mulDiv(cx, base.width(), 4),
+        mulDiv(cy, base.height(), 8));
+}
+
+Dialog::Dialog(int templateId)
+    : QDialog(nullptr)
+    , templateId_(templateId)
+    , template_(FindDialogTemplate(templateId))
+{
+}
+
+Dialog::~Dialog() = default;
+
+bool Dialog::isChildPage() const
+{
+    return template_ && template_->child;
+}
+
+QRect Dialog::MapDialogRect(const QRect& r) const
+{
+    return MapDialogUnits(r.x(), r.y(), r.width(), r.height());
+}
+
+void Dialog::build(QWidget* parent)
+{
+    const DialogTemplate& t = *template_;
+    if (t.child) {
+        setParent(parent, Qt::Widget);
+    } else {
+        setParent(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        setWindowTitle(QString::fromLocal8Bit(t.caption));
+    }
+    setFont(DialogFont());
+    setMouseTracking(true);
+    const QRect size = MapDialogUnits(0, 0, t.cx, t.cy);
+    if (t.child)
+        resize(size.size());
+    else
+        setFixedSize(size.size());
+
+    int index = 0;
+    for (const ControlTemplate& control : t.controls) {
+        QWidget* w = makeControl(control, index++);
+        if (!w)
+            continue;
+        if (control.style & kHidden)
+            w->hide();
+        if (control.style & kDisabled)
+            w->setEnabled(false);
+        if (control.id != -1 && !items_.count(control.id))
+            items_[control.id] = w;
+    }
+    created_ = true;
+    lastSize_ = this->size();
+    OnSize(lastSize_.width(), lastSize_.height());
+}
+
+QWidget* Dialog::makeControl(const ControlTemplate& c, int index)
+{
+    const QString caption = QString::fromLocal8Bit(c.caption);
+    QRect geometry = MapDialogUnits(c.x, c.y, c.cx, c.cy);
+    QWidget* w = nullptr;
+    switch (c.kind) {
+    case ControlKind::PushButton: {
+        auto* b = new IconButton(caption, this);
+        const int id = c.id;
+        connect(b, &QPushButton::clicked, this, [this, id] {
+            auto it = clicked_.find(id);
+            if (it != clicked_.end() && it->second)
+                it->second();
+            else if (id == kIdOk)
+                OnOK();
+            else if (id == kIdCancel)
+                OnCancel();
+        });
+        w = b;
+        break;
+    }
+    case ControlKind::Edit:
+        if (c.style & kMultiLine) {
+            auto* e = new QPlainTextEdit(caption, this);
+            e->setReadOnly(c.style & kReadOnly);
+            e->setLineWrapMode(c.style & kAutoHScroll ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+            const int id = c.id;
+            connect(e, &QPlainTextEdit::textChanged, this, [this, id] {
+                auto it = editChange_.find(id);
+                if (it != editChange_.end() && it->second)
+                    it->second();
+            });
+            w = e;
+        } else {
+            auto* e = new QLineEdit(caption, this);
+            e->setReadOnly(c.style & kReadOnly);
+            if (c.style & kNumber)
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+            const int id = c.id;
+            connect(e, &QLineEdit::textChanged, this, [this, id] {
+                auto it = editChange_.find(id);
+                if (it != editChange_.end() && it->second)
+                    it->second();
+            });
+            w = e;
+        }
+        break;
+    case ControlKind::Static: {
+        auto* l = new QLabel(caption, this);
+        Qt::Alignment align = Qt::AlignLeft;
+        if (c.style & kCentre)
+            align = Qt::AlignHCenter;
+        if (c.style & kRight)
+            align = Qt::AlignRight;
+        align |= (c.style & kCentreV) ? Qt::AlignVCenter : Qt::AlignTop;
+        l->setAlignment(align);
+        l->setWordWrap(!(c.style & kCentreV));
+        if (c.style & (kStaticEdge | kBorder))
+            l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w = l;
+        break;
+    }
+    case ControlKind::GroupBox: {
+        auto* g = new QGroupBox(caption, this);
+        g->setAttribute(Qt::WA_TransparentForMouseEvents);
+        w = g;
+        break;
+    }
+    case ControlKind::DrawArea:
+        w = new DrawArea(this);
+        break;
+    case ControlKind::ListBox: {
+        auto* l = new ListBox(c.style & kSorted, this);
+        const int id = c.id;
+        connect(l, &ListBox::selChange, this, [this, id] {
+            auto it = selChange_.find(id);
+            if (it != selChange_.end() && it->second)
+                it->second();
+        });
+        w = l;
+        break;
+    }
+    case ControlKind::ComboBox: {
+        auto* cb = new ComboBox(c.style & kSorted, c.style & kDropDown, this);
+        const int id = c.id;
+        connect(cb, &ComboBox::selChange, this, [this, id] {
+            auto it = selChange_.find(id);
+            if (it != selChange_.end() && it->second)
+                it->second();
+        });
+        // The template's height is that of the open list; the box itself
+        // keeps its natural height.
+        const int boxHeight = cb->sizeHint().height();
+        const int itemHeight = std::max(1, cb->fontMetrics().height() + 2);
+        cb->setMaxVisibleItems(std::max(1, (geometry.height() - boxHeight) / itemHeight));
+        geometry.setHeight(boxHeight);
+        w = cb;
+        break;
+    }
+    case ControlKind::ListView: {
+        auto* lv = new ListView(c.style & kSingleSel, this);
+        if (c.style & kNoSortHeader)
+            lv->header()->setSectionsClickable(false);
+        const int id = c.id;
+        connect(lv, &ListView::click, this, [this, id] {
+            auto it = listClick_.find(id);
+            if (it != listClick_.end() && it->second)
+                it->second();
+        });
+        w = lv;
+        break;
+    }
+    case ControlKind::Radio: {
+        auto* r = new QRadioButton(caption, this);
+        r->setAutoExclusive(false); // the group is kept exclusive here, so "none" stays possible
+        const int id = c.id;
+        connect(r, &QRadioButton::clicked, this, [this, id] { radioClicked(id); });
+        w = r;
+        break;
+    }
+    case ControlKind::CheckBox: {
+        auto* cb = new QCheckBox(caption, this);
+        const int id = c.id;
+        connect(cb, &QCheckBox::clicked, this, [this, id] {
+            auto it = clicked_.find(id);
+            if (it != clicked_.end() && it->second)
+                it->second();
+        });
+        w = cb;
+        break;
+    }
+    }
+    if (!w)
+        return nullptr;
+    w->setObjectName(QStringLiteral("ctl%1_%2").arg(c.id).arg(index));
+    w->setGeometry(geometry);
+    if (c.kind == ControlKind::GroupBox)
+        w->lower(); // a group frame never covers the controls inside it
+    return w;
+}
+
+void Dialog::radioClicked(int id)
+{
+    // Find the group this radio belongs to and keep exactly this one checked.
+    const std::vector<ControlTemplate>& controls = template_->controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].id != id)
+            continue;
+        std::size_t first = i;
+        while (first > 0 && !(controls[first].style & kGroup) && controls[first - 1].kind == ControlKind::Radio)
+            --first;
+        for (int member : RadioGroup(controls[first].id))
+            if (QRadioButton* r = radio(member))
+                r->setChecked(member == id);
+        break;
+    }
+    auto it = clicked_.find(id);
+    if (it != clicked_.end() && it->second)
+        it->second();
+}
+
+bool Dialog::Create(QWidget* parent)
+{
+    if (!template_ || created_)
+        return false;
+    build(parent);
+    hide();
+    OnInitDialog();
+    return true;
+}
+
+int Dialog::DoModal(QWidget* parent)
+{
+    if (!template_)
+        return -1;
+    if (!created_) {
+        if (template_->child) {
+            // A child template run modally still gets a window of its own.
+            build(nullptr);
+            setParent(parent, Qt::Dialog);
+        } else {
+            build(parent);
+        }
+        OnInitDialog();
+    }
+    setModal(true);
+    endCode_ = kIdCancel;
+    const int code = exec();
+    return code;
+}
+
+void Dialog::EndDialog(int code)
+{
+    if (isChildPage() && !isModal())
+        return;
+    endCode_ = code;
+    QDialog::done(code);
+}
+
+void Dialog::DestroyWindow()
+{
+    if (destroyed_ || !created_)
+        return;
+    destroyed_ = true;
+    OnDestroy();
+    hide();
+}
+
+void Dialog::ShowWindow(bool show)
+{
+    setVisible(show);
+    if (show && !isChildPage()) {
+        raise();
+        activateWindow();
+    }
+}
+
+void Dialog::MoveWindow(int x, int y, int width, int height)
+{
+    setGeometry(x, y, width, height);
+}
+
+QWidget* Dialog::item(int id) const
+{
+    auto it = items_.find(id);
+    return it == items_.end() ? nullptr : it->second;
+}
+
+QLineEdit* Dialog::edit(int id) const { return qobject_cast<QLineEdit*>(item(id)); }
+QPlainTextEdit* Dialog::multiEdit(int id) const { return qobject_cast<QPlainTextEdit*>(item(id)); }
+ComboBox* Dialog::comboBox(int id) const { return qobject_cast<ComboBox*>(item(id)); }
+ListBox* Dialog::listBox(int id) const { return qobject_cast<ListBox*>(item(id)); }
+ListView* Dialog::listView(int id) const { return qobject_cast<ListView*>(item(id)); }
+IconButton* Dialog::button(int id) const { return qobject_cast<IconButton*>(item(id)); }
+QCheckBox* Dialog::checkBox(int id) const { return qobject_cast<QCheckBox*>(item(id)); }
+QRadioButton* Dialog::radio(int id) const { return qobject_cast<QRadioButton*>(item(id)); }
+QLabel* Dialog::staticText(int id) const { return qobject_cast<QLabel*>(item(id)); }
+QGroupBox* Dialog::groupBox(int id) const { return qobject_cast<QGroupBox*>(item(id)); }
+DrawArea* Dialog::drawArea(int id) const { return qobject_cast<DrawArea*>(item(id)); }
+
+std::string Dialog::GetItemText(int id) const
+{
+    QString text;
+    if (auto* e = edit(id))
+        text = e->text();
+    else if (auto* m = multiEdit(id))
+        text = m->toPlainText();
+    else if (auto* l = staticText(id))
+        text = l->text();
+    else if (auto* b = qobject_cast<QAbstractButton*>(item(id)))
+        text = b->text();
+    else if (auto* g = groupBox(id))
+        text = g->title();
+    else if (auto* c = comboBox(id))
+        return c->GetWindowText();
+    return text.toLocal8Bit().toStdString();
+}
+
+void Dialog::SetItemText(int id, const std::string& bytes)
+{
+    const QString text = QString::fromLocal8Bit(bytes);
+    if (auto* e = edit(id))
+        e->setText(text);
+    else if (auto* m = multiEdit(id))
+        m->setPlainText(text);
+    else if (auto* l = staticText(id))
+        l->setText(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(item(id)))
+        b->setText(text);
+    else if (auto* g = groupBox(id))
+        g->setTitle(text);
+    else if (auto* c = comboBox(id))
+        c->SetWindowText(bytes);
+}
+
+void Dialog::EnableItem(int id, bool enable)
+{
+    if (QWidget* w = item(id))
+        w->setEnabled(enable);
+}
+
+void Dialog::ShowItem(int id, bool show)
+{
+    if (QWidget* w = item(id))
+        w->setVisible(show);
+}
+
+void Dialog::FocusItem(int id)
+{
+    QWidget* w = item(id);
+    if (!w)
+        return;
+    w->setFocus(Qt::OtherFocusReason);
+    SelectItemText(id);
+}
+
+void Dialog::SelectItemText(int id)
+{
+    if (auto* e = edit(id)) {
+        e->selectAll();
+        e->setCursorPosition(e->text().size());
+        e->setSelection(0, static_cast<int>(e->text().size()));
+    } else if (auto* m = multiEdit(id)) {
+        m->selectAll();
+        m->ensureCursorVisible();
+    }
+}
+
+QRect Dialog::ItemRect(int id) const
+{
+    QWidget* w = item(id);
+    return w ? w->geometry() : QRect();
+}
+
+void Dialog::MoveItem(int id, const QRect& rect)
+{
+    if (QWidget* w = item(id))
+        w->setGeometry(rect);
+}
+
+void Dialog::InvalidateItem(int id)
+{
+    if (QWidget* w = item(id))
+        w->update();
+}
+
+std::vector<int> Dialog::RadioGroup(int firstId) const
+{
+    std::vector<int> ids;
+    if (!template_)
+        return ids;
+    const std::vector<ControlTemplate>& controls = template_->controls;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i].id != firstId || controls[i].kind != ControlKind::Radio)
+            continue;
+        ids.push_back(firstId);
+        for (std::size_t k = i + 1; k < controls.size(); ++k) {
+            if (controls[k].kind != ControlKind::Radio || (controls[k].style & kGroup))
+                break;
+            ids.push_back(controls[k].id);
+        }
+        break;
+    }
+    return ids;
+}
+
+int Dialog::GetCheckedRadio(int firstId) const
+{
+    const std::vector<int> ids = RadioGroup(firstId);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (QRadioButton* r = radio(ids[i]); r && r->isChecked())
+            return static_cast<int>(i);
+    return -1;
+}
+
+void Dialog::CheckRadio(int firstId, int index)
+{
+    const std::vector<int> ids = RadioGroup(firstId);
+    for (std::size_t i = 0; i < ids.size(); ++i)
+        if (QRadioButton* r = radio(ids[i]))
+            r->setChecked(static_cast<int>(i) == index);
+}
+
+void Dialog::onClicked(int id, std::function<void()> handler) { clicked_[id] = std::move(handler); }
+void Dialog::onSelChange(int id, std::function<void()> handler) { selChange_[id] = std::move(handler); }
+void Dialog::onListClick(int id, std::function<void()> handler) { listClick_[id] = std::move(handler); }
+void Dialog::onEditChange(int id, std::function<void()> handler) { editChange_[id] = std::move(handler); }
+
+void Dialog::onPaint(int id, std::function<void(DeviceContext& dc)> handler)
+{
+    if (DrawArea* area = drawArea(id))
+        area->SetPaintHandler(std::move(handler));
+}
+
+void Dialog::ClickButton(int id)
+{
+    if (auto* b = qobject_cast<QAbstractButton*>(item(id)))
+        b->click();
+}
+
+bool Dialog::UpdateData(bool save)
+{
+    DataExchange dx(*this, save);
+    DoDataExchange(dx);
+    return !dx.failed();
+}
+
+bool Dialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+void Dialog::OnOK()
+{
+    if (UpdateData(true))
+        EndDialog(kIdOk);
+}
+
+void Dialog::OnCancel()
+{
+    EndDialog(kIdCancel);
+}
+
+void Dialog::DoDataExchange(DataExchange&) { }
+void Dialog::OnSize(int, int) { }
+void Dialog::OnShowWindow(bool) { }
+void Dialog::OnDestroy() { }
+void Dialog::OnLButtonDown(const QPoint&, Qt::KeyboardModifiers) { }
+void Dialog::OnLButtonUp(const QPoint&, Qt::KeyboardModifiers) { }
+void Dialog::OnMouseMove(const QPoint&, Qt::MouseButtons) { }
+void Dialog::OnMouseWheel(int, const QPoint&) { }
+
+void Dialog::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        event->accept();
+        // Enter presses the button that has the focus.
+        if (auto* b = qobject_cast<QAbstractButton*>(focusWidget()); b && isAncestorOf(b)) {
+            b->click();
+            return;
+        }
+        if (isChildPage())
+            return; // a page never closes
+        for (const ControlTemplate& c : template_->controls)
+            if (c.kind == ControlKind::PushButton && (c.style & kDefaultButton) && c.id != kIdOk) {
+                ClickButton(c.id);
+                return;
+            }
+        OnOK();
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        event->accept();
+        if (!isChildPage())
+            OnCancel();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Dialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    if (!isChildPage() && isVisible())
+        OnCancel();
+}
+
+void Dialog::reject()
+{
+    if (!isChildPage())
+        OnCancel();
+}
+
+void Dialog::accept()
+{
+    if (!isChildPage())
+        OnOK();
+}
+
+void Dialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (!created_ || size() == lastSize_)
+        return;
+    lastSize_ = size();
+    OnSize(lastSize_.width(), lastSize_.height());
+}
+
+void Dialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        OnShowWindow(true);
+}
+
+void Dialog::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        OnShowWindow(false);
+}
+
+void Dialog::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(event->position().toPoint(), event->modifiers());
+    QDialog::mousePressEvent(event);
+}
+
+void Dialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonUp(event->position().toPoint(), event->modifiers());
+    QDialog::mouseReleaseEvent(event);
+}
+
+void Dialog::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseMove(event->position().toPoint(), event->buttons());
+    QDialog::mouseMoveEvent(event);
+}
+
+void Dialog::wheelEvent(QWheelEvent* event)
+{
+    OnMouseWheel(event->angleDelta().y(), event->position().toPoint());
+    event->accept();
+}
+
+} // namespace plat

@@ -1,0 +1,92 @@
+// List view in report mode: columns with headings, rows of cell texts.
+//
+// Two separate notions, as the pages rely on them:
+// - the selection mark: the row last chosen by the user (click or keys). A
+//   click on empty space clears the selection but keeps the mark; deleting or
+//   inserting a row above shifts it; deleting its row or all rows makes it -1.
+// - the selected state, queried with GetFirstSelectedRow().
+// click() is emitted for every left click (also on empty space), after the
+// selection and the mark are updated. Changes made from code emit nothing.
+// Texts are bytes in the local 8-bit encoding; a missing row or cell reads "".
+#pragma once
+
+#include <QTreeWidget>
+#include <string>
+
+namespace plat {
+
+class ImageList;
+
+class ListView : public QTreeWidget {
+    Q_OBJECT
+public:
+    // Column formats.
+    static constexpr int kFormatLeft = 0;
+    static constexpr int kFormatRight = 1;
+    static constexpr int kFormatCentre = 2;
+    // Extended styles.
+    static constexpr unsigned kFullRowSelect = 0x20;
+    static constexpr unsigned kOneClickActivate = 0x40;
+    static constexpr unsigned kTwoClickActivate = 0x80;
+
+    explicit ListView(bool singleSelection = true, QWidget* parent = nullptr);
+
+    // Columns. The first column is always left-aligned, whatever `format` says.
+    int InsertColumn(int column, const std::string& heading, int format = kFormatLeft, int width = 80);
+    int GetColumnCount() const { return columnCount(); }
+    int GetColumnWidth(int column) const { return columnWidth(column); }
+
+    // Rows. InsertItem returns the row's index (past the end appends), -1 on failure.
+    int InsertItem(int row, const std::string& text);
+    bool SetItemText(int row, int column, const std::string& text);
+    std::string GetItemText(int row, int column) const;
+    bool DeleteItem(int row);
+    void DeleteAllItems();
+    int GetItemCount() const { return topLevelItemCount(); }
+
+    // Selection mark and selected state.
+    int GetSelectionMark() const { return mark_; }
+    void SetSelectionMark(int row) { mark_ = row; }
+    int GetFirstSelectedRow() const; // -1 when none
+    bool IsItemSelected(int row) const;
+    void SetItemSelected(int row, bool selected);
+    void ClearSelection();
+
+    // The "hot" row the pages point at (kept, shown highlighted); -1 none.
+    void SetHotItem(int row);
+    int GetHotItem() const { return hot_; }
+    void EnsureVisible(int row);
+
+    void SetExtendedStyle(unsigned style);
+    unsigned GetExtendedStyle() const { return extendedStyle_; }
+
+    // Small icons: row images show image 0 of the list. Not owned; the list
+    // must outlive the view. nullptr removes the images.
+    void SetImageList(const ImageList* images);
+    const ImageList* GetImageList() const { return images_; }
+
+    // The row at `pos` (viewport coordinates), -1 on empty space.
+    int RowAt(const QPoint& pos) const;
+
+signals:
+    void click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QTreeWidgetItem* row(int index) const;
+    void applyRowLook(QTreeWidgetItem* item) const;
+
+    std::vector<int> formats_;
+    int mark_ = -1;
+    int hot_ = -1;
+    unsigned extendedStyle_ = 0;
+    const ImageList* images_ = nullptr;
+    bool pressed_ = false;
+};
+
+} // namespace plat

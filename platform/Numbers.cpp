@@ -1,0 +1,100 @@
+#include "platform/Numbers.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <clocale>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace plat {
+
+void InitApplicationLocale()
+{
+    std::setlocale(LC_NUMERIC, "C");
+}
+
+double ParseLeadingDouble(const std::string& text, bool* ok)
+{
+    const char* p = text.c_str();
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v')
+        ++p;
+    // Only decimal notation counts: strtod would also take "inf", "nan" and
+    // hexadecimal floats, which no field of these programs holds.
+    const char* q = p;
+    if (*q == '+' || *q == '-')
+        ++q;
+    const bool digitFirst = std::isdigit(static_cast<unsigned char>(*q))
+        || (*q == '.' && std::isdigit(static_cast<unsigned char>(q[1])));
+    const bool hex = q[0] == '0' && (q[1] == 'x' || q[1] == 'X');
+    if (!digitFirst) {
+        if (ok)
+            *ok = false;
+        return 0.0;
+    }
+    double value;
+    if (hex) {
+        value = 0.0; // "0x12" reads as its leading 0
+    } else {
+        errno = 0;
+        value = std::strtod(p, nullptr);
+    }
+    if (!std::isfinite(value))
+        value = value < 0 ? -DBL_MAX : DBL_MAX;
+    if (ok)
+        *ok = true;
+    return value;
+}
+
+int ParseLeadingInt(const std::string& text, bool* ok)
+{
+    const char* p = text.c_str();
+    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v')
+        ++p;
+    const char* q = p;
+    if (*q == '+' || *q == '-')
+        ++q;
+    if (!std::isdigit(static_cast<unsigned char>(*q))) {
+        if (ok)
+            *ok = false;
+        return 0;
+    }
+    errno = 0;
+    long long value = std::strtoll(p, nullptr, 10);
+    if (value > INT_MAX)
+        value = INT_MAX;
+    if (value < INT_MIN)
+        value = INT_MIN;
+    if (ok)
+        *ok = true;
+    return static_cast<int>(value);
+}
+
+std::string Format(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string out;
+    if (n > 0) {
+        std::vector<char> buffer(static_cast<std::size_t>(n) + 1);
+        std::vsnprintf(buffer.data(), buffer.size(), format, args);
+        out.assign(buffer.data(), static_cast<std::size_t>(n));
+    }
+    va_end(args);
+    return out;
+}
+
+std::string FormatDouble15(double value)
+{
+    return Format("%.15g", value);
+}
+
+} // namespace plat

@@ -1,0 +1,111 @@
+// The selection mark against the selected state of the report list view.
+#include "UserActions.h"
+#include "platform/ImageList.h"
+#include "platform/ListView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ListViewRows : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view.resize(300, 200);
+        view.InsertColumn(0, "No.", plat::ListView::kFormatCentre, 40);
+        view.InsertColumn(1, "Chainage", plat::ListView::kFormatCentre, 80);
+        view.InsertColumn(2, "Radius", plat::ListView::kFormatCentre, 80);
+        for (int i = 0; i < 5; ++i) {
+            view.InsertItem(i, std::to_string(i + 1));
+            view.SetItemText(i, 1, "c" + std::to_string(i));
+        }
+        view.show();
+    }
+    plat::ListView view;
+};
+
+TEST_F(ListViewRows, MarkIsTheRowLastChosenByTheUser)
+{
+    EXPECT_EQ(view.GetSelectionMark(), -1);
+    view.SetItemSelected(3, true); // selecting from code does not move the mark
+    EXPECT_EQ(view.GetSelectionMark(), -1);
+    EXPECT_EQ(view.GetFirstSelectedRow(), 3);
+
+    user::ClickRow(&view, 2);
+    EXPECT_EQ(view.GetSelectionMark(), 2);
+    EXPECT_EQ(view.GetFirstSelectedRow(), 2);
+    EXPECT_FALSE(view.IsItemSelected(3)); // single selection
+
+    user::ClickRow(&view, -1); // empty space clears the selection, keeps the mark
+    EXPECT_EQ(view.GetFirstSelectedRow(), -1);
+    EXPECT_EQ(view.GetSelectionMark(), 2);
+}
+
+TEST_F(ListViewRows, MarkFollowsRowsDeletedAndInsertedAbove)
+{
+    user::ClickRow(&view, 3);
+    const struct {
+        const char* action;
+        int row;
+        int mark;
+    } steps[] = {
+        { "delete", 4, 3 },  // below: unchanged
+        { "delete", 0, 2 },  // above: shifts up
+        { "insert", 0, 3 },  // above: shifts down
+        { "insert", 99, 3 }, // appended below
+        { "delete", 3, -1 }, // its own row: gone
+    };
+    for (const auto& s : steps) {
+        if (std::string(s.action) == "delete")
+            EXPECT_TRUE(view.DeleteItem(s.row));
+        else
+            view.InsertItem(s.row, "new");
+        EXPECT_EQ(view.GetSelectionMark(), s.mark) << s.action << " " << s.row;
+    }
+    user::ClickRow(&view, 1);
+    view.DeleteAllItems();
+    EXPECT_EQ(view.GetSelectionMark(), -1);
+    EXPECT_EQ(view.GetFirstSelectedRow(), -1);
+    EXPECT_EQ(view.GetItemCount(), 0);
+}
+
+TEST_F(ListViewRows, MissingRowsAndCellsReadEmpty)
+{
+    EXPECT_EQ(view.GetItemText(1, 1), "c1");
+    EXPECT_EQ(view.GetItemText(1, 2), "");
+    EXPECT_EQ(view.GetItemText(5, 0), "");
+    EXPECT_EQ(view.GetItemText(-1, 0), "");
+    EXPECT_EQ(view.GetItemText(0, 3), "");
+    EXPECT_FALSE(view.SetItemText(9, 0, "x"));
+    EXPECT_FALSE(view.SetItemText(0, 7, "x"));
+    EXPECT_FALSE(view.DeleteItem(5));
+    EXPECT_EQ(view.InsertItem(42, "6"), 5); // past the end appends
+    EXPECT_EQ(view.GetItemText(5, 0), "6");
+}
+
+TEST_F(ListViewRows, ColumnsAlignAndImagesShow)
+{
+    // The first column stays left-aligned; the others take their format.
+    EXPECT_EQ(view.headerItem()->textAlignment(0) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    EXPECT_EQ(view.topLevelItem(0)->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(view.GetColumnWidth(1), 80);
+    EXPECT_EQ(view.InsertColumn(1, "Type", plat::ListView::kFormatLeft, 50), 1);
+    EXPECT_EQ(view.GetItemText(2, 1), "");
+    EXPECT_EQ(view.GetItemText(2, 2), "c2"); // cells moved right with their column
+    EXPECT_EQ(view.GetColumnCount(), 4);
+
+    QImage strip(32, 16, QImage::Format_RGB32);
+    strip.fill(QColor(255, 0, 255));
+    strip.setPixel(3, 3, qRgb(0, 0, 255));
+    plat::ImageList images(16, 16);
+    EXPECT_EQ(images.Add(strip, QColor(255, 0, 255)), 0);
+    EXPECT_EQ(images.Count(), 2);
+    EXPECT_EQ(qAlpha(images.Image(0).pixel(0, 0)), 0); // the key colour is transparent
+    EXPECT_EQ(images.Image(0).pixel(3, 3), qRgb(0, 0, 255));
+    view.SetImageList(&images);
+    EXPECT_FALSE(view.topLevelItem(0)->icon(0).isNull());
+    view.InsertItem(0, "0");
+    EXPECT_FALSE(view.topLevelItem(0)->icon(0).isNull());
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+#include "ScriptedPrompter.h"
+#include "platform/Prompter.h"
+#include "platform/QtPrompter.h"
+
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScriptedPrompter, AnswersExpectedPromptsInOrderAndRecordsThem)
+{
+    ScriptedPrompter prompts;
+    prompts.ExpectMessage("Are you sure to delete this element?", plat::IDYES, plat::MsgIcon::Question,
+        plat::MsgButtons::YesNo);
+    prompts.ExpectOpen({ "/tmp/a.TLN", "/tmp/b.TLN" }, 2);
+    prompts.ExpectSaveCancel();
+    prompts.ExpectMessage("", plat::IDNO); // any text
+
+    EXPECT_EQ(plat::MessageBox("Are you sure to delete this element?", plat::MsgButtons::YesNo, plat::MsgIcon::Question),
+        plat::IDYES);
+    plat::FileRequest open;
+    open.filter = "TLN File(*.TLN)|*.TLN|DXF File(*.dxf)|*.dxf||";
+    open.multiSelect = true;
+    const plat::FileResult chosen = plat::FileDialog(open);
+    EXPECT_TRUE(chosen.ok);
+    EXPECT_EQ(chosen.paths, (std::vector<std::string> { "/tmp/a.TLN", "/tmp/b.TLN" }));
+    EXPECT_EQ(chosen.filterIndex, 2);
+    plat::FileRequest save;
+    save.open = false;
+    save.filterIndex = 3;
+    const plat::FileResult cancelled = plat::FileDialog(save);
+    EXPECT_FALSE(cancelled.ok);
+    EXPECT_EQ(cancelled.filterIndex, 3);
+    EXPECT_EQ(plat::MessageBox("whatever", plat::MsgButtons::YesNo), plat::IDNO);
+
+    ASSERT_EQ(prompts.messages().size(), 2u);
+    EXPECT_EQ(prompts.messages()[1].text, "whatever");
+    ASSERT_EQ(prompts.fileDialogs().size(), 2u);
+    EXPECT_EQ(prompts.fileDialogs()[0].filter, open.filter);
+    EXPECT_EQ(prompts.pending(), 0u);
+}
+
+TEST(ScriptedPrompter, FailsOnPromptsItDidNotExpect)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedPrompter prompts;
+            EXPECT_EQ(plat::MessageBox("Boom", plat::MsgButtons::YesNo), plat::IDNO); // harmless answer
+        },
+        "unexpected message box: \"Boom\"");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedPrompter prompts;
+            prompts.ExpectMessage("Enter a number.");
+            plat::MessageBox("Enter a number between 0 and 1.");
+        },
+        "expected \"Enter a number.\"");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedPrompter prompts;
+            prompts.ExpectMessage("Saved.", plat::IDOK, plat::MsgIcon::Information);
+            plat::MessageBox("Saved.", plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+        },
+        "has icon");
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedPrompter prompts;
+            prompts.ExpectOpen({ "/tmp/x" });
+            plat::FileRequest save;
+            save.open = false;
+            EXPECT_FALSE(plat::FileDialog(save).ok);
+        },
+        "unexpected save dialog");
+}
+
+TEST(ScriptedPrompter, FailsWhenExpectedPromptsAreLeftOver)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedPrompter prompts;
+            prompts.ExpectMessage("Data are not all valid, please check!");
+        },
+        "was never shown: \"Data are not all valid, please check!\"");
+}
+
+TEST(ScriptedPrompter, RestoresThePreviousPrompter)
+{
+    plat::Prompter* outside = &plat::CurrentPrompter();
+    {
+        ScriptedPrompter outer;
+        {
+            ScriptedPrompter inner;
+            EXPECT_EQ(&plat::CurrentPrompter(), &inner);
+        }
+        EXPECT_EQ(&plat::CurrentPrompter(), &outer);
+    }
+    EXPECT_EQ(&plat::CurrentPrompter(), outside);
+}
+
+TEST(FileFilters, ParseAndMatchWithoutRegardToCase)
+{
+    const std::vector<plat::FilterEntry> entries
+        = plat::ParseFilter("Horizontal Alignment(*.HLN)|*.HLN|LandXML(*.xml)|*.xml; *.XML|All Files (*.*)|*.*||");
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].label, "Horizontal Alignment(*.HLN)");
+    EXPECT_EQ(entries[1].patterns, (std::vector<std::string> { "*.xml", "*.XML" }));
+    EXPECT_TRUE(plat::MatchesFilter("a.hln", entries[0].patterns));
+    EXPECT_TRUE(plat::MatchesFilter("ROAD.HLN", entries[0].patterns));
+    EXPECT_FALSE(plat::MatchesFilter("a.hln.bak", entries[0].patterns));
+    EXPECT_TRUE(plat::MatchesFilter("noext.", entries[2].patterns));
+    EXPECT_TRUE(plat::MatchesFilter("a.b.c", { "*.?" }));
+    EXPECT_TRUE(plat::ParseFilter("").empty());
+    EXPECT_EQ(plat::ParseFilter("Tools File(*.exe)|*.exe||").size(), 1u);
+
+    const QStringList qt = plat::QtPrompter::QtNameFilters("Tools File(*.exe)|*.exe||");
+    ASSERT_EQ(qt.size(), 1);
+    EXPECT_EQ(qt[0], QStringLiteral("Tools File(*.exe) (*.[eE][xX][eE])"));
+}
+
+} // namespace
