@@ -46,10 +46,10 @@ void CComputeSetDlg::DoDataExchange(plat::DataExchange& dx)
     dx.Text(IDC_MIN_HEIGHT, text);
     if (dx.save() && !dx.failed()) {
         double height = 0;
-        if (compute::ParseBottomHeight(text, height))
+        if (!compute::ParseBottomHeight(text, height))
+            dx.Text(IDC_MIN_HEIGHT, height); // fails as a number field does, with its message
+        if (!dx.failed())
             MinHeightText = text;
-        else
-            dx.Fail(IDC_MIN_HEIGHT, plat::LoadString(plat::kIdsEnterNumber));
     }
     dx.Check(IDC_MARK_POINT, MarkPointValue);
 }
