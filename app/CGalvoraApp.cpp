@@ -1,12 +1,13 @@
 #include "CGalvoraApp.h"
 
+#include "CAboutDlg.h"
 #include "CGalvoraView.h"
 #include "CMainFrame.h"
 #include "CSplash.h"
-#include "platform/ImageStrip.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
 #include "res/AppIds.h"
+#include "res/AppImages.h"
 
 #include <QApplication>
 #include <QFile>
@@ -69,8 +70,7 @@ bool CGalvoraApp::InitInstance(const QStringList& arguments)
     CSplash splash;
     splash.Create(IDB_SPLASH);
 
-    const QImage small(QStringLiteral(":/res/bitmap_%1.png").arg(IDB_SMALL_IMAGE));
-    smallImages_ = plat::SplitImageStrip(small, 16, QColor(255, 0, 255));
+    res::SmallImageList();
 
     QCoreApplication::setOrganizationName(QStringLiteral("Torvalen"));
     QCoreApplication::setApplicationName(QString::fromLocal8Bit(plat::LoadString(IDS_APP_TITLE)));
@@ -99,7 +99,7 @@ bool CGalvoraApp::ProcessShellCommand(const QStringList& arguments)
     // A file named on the command line becomes the (empty) document: it must
     // open, but nothing is read from it.
     for (const QString& argument : arguments) {
-        if (argument.startsWith('-') || argument.startsWith('/'))
+        if (argument.startsWith('-'))
             continue;
         QFile document(argument);
         if (!document.open(QIODevice::ReadOnly)) {
@@ -112,9 +112,15 @@ bool CGalvoraApp::ProcessShellCommand(const QStringList& arguments)
     return true;
 }
 
+const plat::ImageList& CGalvoraApp::SmallImageList() const
+{
+    return res::SmallImageList();
+}
+
 void CGalvoraApp::OnAppAbout()
 {
-    // TODO(app-frame): the about box (dialog 100) once dialogs land.
+    CAboutDlg about;
+    about.DoModal(frame_.get());
 }
 
 void CGalvoraApp::OnFilePrintSetup()

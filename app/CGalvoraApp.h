@@ -3,13 +3,16 @@
 // commands (About, Print Setup).
 #pragma once
 
-#include <QPixmap>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class CMainFrame;
+
+namespace plat {
+class ImageList;
+}
 
 class CGalvoraApp {
 public:
@@ -38,7 +41,7 @@ public:
 
     CMainFrame* MainFrame() const { return frame_.get(); }
     // The list views' shared 16 x 16 images (one image); never changed by them.
-    const std::vector<QPixmap>& SmallImageList() const { return smallImages_; }
+    const plat::ImageList& SmallImageList() const;
 
     void OnAppAbout();
     void OnFilePrintSetup();
@@ -52,6 +55,5 @@ private:
     bool ProcessShellCommand(const QStringList& arguments);
 
     Options options_;
-    std::vector<QPixmap> smallImages_;
     std::unique_ptr<CMainFrame> frame_;
 };

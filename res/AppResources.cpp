@@ -56,7 +56,7 @@ plat::DialogTemplate AboutBox()
     d.cy = 70;
     d.child = false;
     d.controls = {
-        {IDC_ABOUT_ICON, plat::ControlKind::Static, "128", 11, 17, 20, 20, plat::kIcon},
+        {IDC_ABOUT_ICON, plat::ControlKind::Static, "", 11, 17, 20, 20, plat::kIcon},
         {-1, plat::ControlKind::Static, "Galvora Version 1.0", 40, 10, 119, 8},
         {-1, plat::ControlKind::Static, "Copyright (C) 2026 Torvalen", 40, 25, 119, 8},
         {-1, plat::ControlKind::Static, "Tunnel survey office suite", 40, 40, 119, 8},
