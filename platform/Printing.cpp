@@ -1,0 +1,116 @@
+#include "platform/Printing.h"
+
+#include "platform/DeviceContext.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <algorithm>
+
+namespace plat {
+
+namespace {
+PreviewHook& previewHook()
+{
+    static PreviewHook hook;
+    return hook;
+}
+} // namespace
+
+QSize PrintViewportExtent(int dpiX, int dpiY)
+{
+    return QSize(dpiX * kPrintWindowWidth / 96, dpiY * kPrintWindowHeight / 96);
+}
+
+void PreparePrintMapping(DeviceContext& dc)
+{
+    const QSize viewport
+        = PrintViewportExtent(dc.GetDeviceCaps(DeviceCap::LogPixelsX), dc.GetDeviceCaps(DeviceCap::LogPixelsY));
+    dc.SetMapMode(MapMode::Anisotropic);
+    dc.SetWindowExt(kPrintWindowWidth, kPrintWindowHeight);
+    dc.SetViewportExt(viewport.width(), viewport.height());
+}
+
+QRect PrintDrawRect(QSize devicePixels, int dpiX, int dpiY)
+{
+    const QSize viewport = PrintViewportExtent(dpiX, dpiY);
+    if (viewport.width() <= 0 || viewport.height() <= 0)
+        return QRect();
+    const int right = static_cast<int>(static_cast<long long>(devicePixels.width()) * kPrintWindowWidth / viewport.width());
+    const int bottom
+        = static_cast<int>(static_cast<long long>(devicePixels.height()) * kPrintWindowHeight / viewport.height());
+    return QRect(QPoint(0, 0), QPoint(right, bottom)); // right/bottom as corners (l,t,r,b)
+}
+
+bool RenderPages(QPrinter& printer, int pageCount, const PageDrawer& draw)
+{
+    if (pageCount < 1)
+        return false;
+    int first = 1;
+    int last = pageCount;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = std::max(1, printer.fromPage());
+        last = std::min(pageCount, printer.toPage() > 0 ? printer.toPage() : pageCount);
+    }
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    for (int page = first; page <= last; ++page) {
+        if (page > first)
+            printer.newPage();
+        DeviceContext dc(painter);
+        PreparePrintMapping(dc);
+        const QRect device = painter.viewport();
+        const QRect rect = PrintDrawRect(device.size(), dc.GetDeviceCaps(DeviceCap::LogPixelsX),
+            dc.GetDeviceCaps(DeviceCap::LogPixelsY));
+        draw(dc, rect, page, pageCount);
+    }
+    return painter.end();
+}
+
+bool PrintToPdf(const std::string& path, int pageCount, const PageDrawer& draw, QPageLayout::Orientation orientation)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromLocal8Bit(path));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(orientation);
+    return RenderPages(printer, pageCount, draw);
+}
+
+bool Print(QWidget* parent, int pageCount, const PageDrawer& draw)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFromTo(1, std::max(1, pageCount));
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, std::max(1, pageCount));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return RenderPages(printer, pageCount, draw);
+}
+
+void PrintPreview(QWidget* parent, int pageCount, const PageDrawer& draw)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    auto paint = [&](QPrinter* target) { RenderPages(*target, pageCount, draw); };
+    if (previewHook()) {
+        QPrintPreviewWidget preview(&printer, parent);
+        QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, paint);
+        preview.updatePreview();
+        previewHook()(preview);
+        return;
+    }
+    QPrintPreviewDialog dialog(&printer, parent);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, paint);
+    dialog.exec();
+}
+
+PreviewHook SetPreviewHook(PreviewHook hook)
+{
+    PreviewHook previous = std::move(previewHook());
+    previewHook() = std::move(hook);
+    return previous;
+}
+
+} // namespace plat

@@ -1,0 +1,57 @@
+// Printing and print preview driven by a page count and a per-page draw call.
+//
+// Every page gets a device context mapped like the view's printed pages: a
+// logical window of 800 x 560 units onto a viewport of LOGPIXELSX*800/96 x
+// LOGPIXELSY*560/96 device pixels, so one logical unit is 1/96 inch on every
+// device. The draw rectangle passed to the call is the printable area in
+// those logical units.
+#pragma once
+
+#include <QPrinter>
+#include <QRect>
+#include <QSize>
+#include <functional>
+#include <string>
+
+class QPrintPreviewWidget;
+class QWidget;
+
+namespace plat {
+
+class DeviceContext;
+
+// (dc, draw rectangle in logical units, page number from 1, page count)
+using PageDrawer = std::function<void(DeviceContext& dc, QRect drawRect, int page, int pageCount)>;
+
+constexpr int kPrintWindowWidth = 800;
+constexpr int kPrintWindowHeight = 560;
+
+// The viewport for the 800 x 560 window at `dpiX` x `dpiY` (integer
+// divisions): 96 dpi -> 800 x 560, 120 dpi -> 1000 x 700.
+QSize PrintViewportExtent(int dpiX, int dpiY);
+
+// Sets the mapping above on `dc` from its device's resolution.
+void PreparePrintMapping(DeviceContext& dc);
+
+// The printable area of a device of `devicePixels`, in logical units of the
+// mapping at `dpiX` x `dpiY`.
+QRect PrintDrawRect(QSize devicePixels, int dpiX, int dpiY);
+
+// Paints pages 1..pageCount (or the printer's chosen range) on `printer`.
+// False when the printer could not be opened for painting.
+bool RenderPages(QPrinter& printer, int pageCount, const PageDrawer& draw);
+
+// Writes the pages to a PDF file (A4, no printer needed).
+bool PrintToPdf(const std::string& path, int pageCount, const PageDrawer& draw,
+    QPageLayout::Orientation orientation = QPageLayout::Portrait);
+
+// The print dialog, then the pages; false when cancelled or failed.
+bool Print(QWidget* parent, int pageCount, const PageDrawer& draw);
+
+// The modal print preview. With a preview hook installed the hook gets the
+// preview widget (pages already laid out) instead of a modal run.
+void PrintPreview(QWidget* parent, int pageCount, const PageDrawer& draw);
+using PreviewHook = std::function<void(QPrintPreviewWidget& preview)>;
+PreviewHook SetPreviewHook(PreviewHook hook); // returns the previous hook
+
+} // namespace plat
