@@ -100,7 +100,7 @@ DialogTemplate TransectPageTemplate()
         { IDC_END_X, ControlKind::Edit, "", 270, 37, 60, 15, kEditStyle },
         { -1, ControlKind::Static, "Y:", 229, 56, 39, 15, kLabelStyle },
         { IDC_END_Y, ControlKind::Edit, "", 270, 56, 60, 15, kEditStyle },
-        { -1, ControlKind::Static, "Element Type:", 124, 75, 39, 15, kLabelStyle },
+        { -1, ControlKind::Static, "Element Type:", 121, 73, 42, 19, plat::kRight }, // wraps when narrow
         { IDC_ELEMENT_TYPE, ControlKind::ComboBox, "", 165, 75, 45, 60, plat::kDropDownList | plat::kVScroll },
         { -1, ControlKind::Static, "Radius:", 212, 75, 30, 15, kLabelStyle },
         { IDC_RADIUS, ControlKind::Edit, "", 244, 75, 45, 15, kEditStyle },

@@ -1,0 +1,164 @@
+// The design page frame: save prompt at program end, the remembered import
+// filter, resizing, Enter and Escape.
+#include "TransectPageFixture.h"
+
+#include "design/CHorizonPage.h"
+#include "design/CVerticalPage.h"
+#include "platform/Profile.h"
+
+using namespace pagetest;
+using plat::IDNO;
+using plat::IDYES;
+using plat::MsgIcon;
+
+namespace {
+
+// A cross-section page whose export only counts its runs, so the save
+// prompt can be tested apart from the file code.
+class CountingTransectPage : public design::CTransectPage {
+public:
+    void OnExportAlignment() override { ++exports; }
+    int exports = 0;
+};
+
+} // namespace
+
+TEST(DesignPageSavePrompt, OnlyAModifiedPageAsksAndYesRunsItsExport)
+{
+    struct Case {
+        const char* what;
+        bool modify;
+        int answer; // 0: no question expected
+        int exports;
+    } cases[] = {
+        { "unchanged page", false, 0, 0 },
+        { "changed page, No", true, IDNO, 0 },
+        { "changed page, Yes", true, IDYES, 1 },
+    };
+    for (const Case& c : cases) {
+        QWidget host;
+        CountingTransectPage page;
+        Host(host, page);
+        ScriptedPrompter prompts;
+        if (c.modify) {
+            page.SetItemText(IDC_ENTRY_NAME, "S1");
+            page.ClickButton(IDC_ADD_ENTRY);
+        }
+        if (c.answer)
+            prompts.ExpectMessage("Alignment / Cross-section changed, do you want to save it ?", c.answer,
+                                  MsgIcon::Question, plat::MsgButtons::YesNo);
+        page.AskSaveOnExit();
+        EXPECT_EQ(page.exports, c.exports) << c.what;
+        // The frame may also destroy the window afterwards: no second question.
+        page.DestroyWindow();
+        EXPECT_EQ(prompts.messages().size(), c.answer ? 1u : 0u) << c.what;
+    }
+}
+
+TEST(DesignPageSavePrompt, DestroyingAModifiedPageAsksOnce)
+{
+    QWidget host;
+    design::CVerticalPage page;
+    Host(host, page);
+    page.Modified = 1;
+    ScriptedPrompter prompts;
+    prompts.ExpectMessageId(IDS_ASK_SAVE, IDNO);
+    page.DestroyWindow();
+    page.AskSaveOnExit();
+    EXPECT_EQ(prompts.messages().size(), 1u);
+}
+
+TEST(DesignPageImportFilter, IndexIsPresetFromTheProfileAndStoredAfterOk)
+{
+    QWidget host;
+    design::CHorizonPage page;
+    Host(host, page);
+    ScriptedPrompter prompts;
+    std::string path;
+    int index = 0;
+
+    // No entry yet: filter 1.
+    prompts.ExpectOpen({ "/tmp/a.xml" }, 2);
+    ASSERT_TRUE(page.AskImportFile(path, index));
+    EXPECT_EQ(prompts.fileDialogs().back().filterIndex, 1);
+    EXPECT_EQ(prompts.fileDialogs().back().filter,
+              "Horizontal Alignment File(*.HLN)|*.HLN|LandXML file(*.xml)|*.xml||");
+    EXPECT_EQ(path, "/tmp/a.xml");
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(plat::GetProfileInt("Horizon", "FileFilter", 0), 2);
+
+    // The next dialog opens on that filter; Cancel stores nothing.
+    prompts.ExpectOpenCancel();
+    EXPECT_FALSE(page.AskImportFile(path, index));
+    EXPECT_EQ(prompts.fileDialogs().back().filterIndex, 2);
+    EXPECT_EQ(plat::GetProfileInt("Horizon", "FileFilter", 0), 2);
+    // Each page has its own entry.
+    EXPECT_EQ(plat::GetProfileInt("Transect", "FileFilter", 0), 0);
+}
+
+TEST_F(TransectPageTest, EnterAndEscapeLeaveThePageOpenAndUnchanged)
+{
+    AddSection("S1");
+    AddElement("A", "0", "0", "B", "3", "0");
+    for (int key : { Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape }) {
+        user::Key(page.edit(IDC_START_NAME), key);
+        user::Key(&page, key);
+    }
+    EXPECT_TRUE(page.isVisible());
+    EXPECT_EQ(records(), (std::vector<std::string> { "A,0,0,0,B,3,0,," }));
+    EXPECT_EQ(sections()->GetCount(), 1);
+}
+
+TEST_F(TransectPageTest, ResizeWidensTheListAndGivesTheHeightToTheDrawing)
+{
+    const QRect list0 = page.ItemRect(IDC_ELEMENT_LIST);
+    const QRect draw0 = page.ItemRect(IDC_DRAW_AREA);
+    const QRect entries0 = page.ItemRect(IDC_ENTRY_LIST);
+    const QRect group0 = page.ItemRect(IDC_ELEMENT_GROUP);
+    const int dx = 140, dy = 90;
+    page.MoveWindow(0, 0, page.width() + dx, page.height() + dy);
+    QApplication::processEvents();
+
+    const QRect list = page.ItemRect(IDC_ELEMENT_LIST);
+    const QRect draw = page.ItemRect(IDC_DRAW_AREA);
+    EXPECT_EQ(list.topLeft(), list0.topLeft());
+    EXPECT_EQ(list.width(), list0.width() + dx);
+    EXPECT_EQ(list.height(), draw0.top() - 5 - list0.top());
+    EXPECT_EQ(list.top() + list.height(), draw.top() - 5);
+    EXPECT_EQ(draw.topLeft(), draw0.topLeft());
+    EXPECT_EQ(draw.size(), draw0.size() + QSize(dx, dy));
+    EXPECT_EQ(page.ItemRect(IDC_ENTRY_LIST).size(), entries0.size() + QSize(0, dy));
+    EXPECT_EQ(page.ItemRect(IDC_ELEMENT_GROUP).size(), group0.size() + QSize(dx, dy));
+
+    // Shrinking back gives the sizes of the template again.
+    page.MoveWindow(0, 0, page.width() - dx, page.height() - dy);
+    QApplication::processEvents();
+    EXPECT_EQ(page.ItemRect(IDC_DRAW_AREA), draw0);
+    EXPECT_EQ(page.ItemRect(IDC_ELEMENT_LIST).width(), list0.width());
+}
+
+TEST(DesignPageTemplates, EachPageHasItsCaptionsAndColumns)
+{
+    struct Case {
+        std::unique_ptr<design::CDesignPage> page;
+        const char* entryCaption;
+        const char* elementCaption;
+        int columns;
+    };
+    Case cases[] = {
+        { std::make_unique<design::CHorizonPage>(), "Horizontal Alignment", "Horiontal Alignment Element", 6 },
+        { std::make_unique<design::CVerticalPage>(), "Vertical Alignment", "Vertical Alignment Element", 5 },
+        { std::make_unique<design::CTransectPage>(), "Crosss Section", "Cross Section Element (In Clockwise)", 10 },
+    };
+    for (Case& c : cases) {
+        QWidget host;
+        Host(host, *c.page);
+        EXPECT_EQ(c.page->GetItemText(IDC_ENTRY_GROUP), c.entryCaption);
+        EXPECT_EQ(c.page->GetItemText(IDC_ELEMENT_GROUP), c.elementCaption);
+        EXPECT_EQ(c.page->ElementList()->GetColumnCount(), c.columns);
+        EXPECT_EQ(c.page->ElementList()->GetItemText(0, 0), "");
+        EXPECT_EQ(c.page->EntryList()->GetItemHeight(), 18);
+        EXPECT_EQ(c.page->Modified, 0);
+        c.page->setParent(nullptr); // the host goes first
+    }
+}
