@@ -1,11 +1,23 @@
 #include "Groups.h"
 
+#include "DesignFileIds.h"
 #include "platform/Resources.h"
 
 namespace res {
 
 void RegisterDesignFileResources()
 {
+    static const plat::StringEntry strings[] = {
+        { IDS_SECTION_IMPORT_FILTER,
+          "Cross Section File(*.TLN)|*.TLN|AutoCAD DXF File(*.dxf)|*.dxf|LandXML file(*.xml)|*.xml||" },
+        { IDS_SECTION_EXPORT_FILTER, "Cross Setion File(*.TLN)|*.TLN||" },
+        { IDS_FILE_IN_USE, "The file is in using by other application, please close it first!" },
+        { IDS_SECTION_NOT_CLOSED, "The section does not closed!" },
+        { IDS_SECTION_SAVE_FAILED, "The cross-section file was not saved.\n%s" },
+        { IDS_SECTION_REPLACE_FILE, "%s already exists.\nDo you want to replace it?" },
+        { IDS_SECTION_TOO_MANY, "The file holds %d sections; only the first 1000 were imported." },
+    };
+    plat::AddStrings(strings, sizeof strings / sizeof strings[0]);
 }
 
 } // namespace res

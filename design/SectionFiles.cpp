@@ -1,0 +1,85 @@
+#include "design/SectionFiles.h"
+
+#include "common/CrossSectionFile.h"
+#include "common/SafeSave.h"
+#include "design/SectionDxfImport.h"
+#include "design/SectionLandXmlImport.h"
+
+#include <QFileDevice>
+
+namespace design {
+
+SectionFileKind SectionFileKindOfFilter(int filterIndex)
+{
+    if (filterIndex == 1)
+        return SectionFileKind::Tln;
+    if (filterIndex == 2)
+        return SectionFileKind::Dxf;
+    return SectionFileKind::LandXml;
+}
+
+SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int slotCount)
+{
+    SectionImport result;
+    switch (kind) {
+    case SectionFileKind::Tln: {
+        common::BlockReadResult read = common::CrossSectionFile::ReadFile(path, slotCount);
+        result.ok = read.ok;
+        result.error = read.error;
+        result.sections = std::move(read.blocks);
+        result.droppedSections = read.droppedBlocks;
+        break;
+    }
+    case SectionFileKind::Dxf: {
+        SectionDxfResult read = ReadSectionDxfFile(path);
+        result.ok = read.ok;
+        result.error = read.error;
+        if (!read.records.empty() && slotCount > 0)
+            result.sections.push_back({ kDxfSectionName, std::move(read.records) });
+        result.unjoinedElements = read.unjoined;
+        break;
+    }
+    case SectionFileKind::LandXml: {
+        SectionLandXmlResult read = ReadSectionLandXmlFile(path, slotCount);
+        result.ok = read.ok;
+        result.error = read.error;
+        result.sections = std::move(read.sections);
+        result.droppedSections = read.droppedSections;
+        break;
+    }
+    }
+    if (!result.ok) {
+        // A file that failed part-way is not imported at all.
+        result.sections.clear();
+        result.droppedSections = 0;
+        result.unjoinedElements = 0;
+    }
+    return result;
+}
+
+std::string TlnExportPath(const std::string& chosen)
+{
+    static const std::string ext = ".TLN";
+    if (chosen.size() >= ext.size() && chosen.compare(chosen.size() - ext.size(), ext.size(), ext) == 0)
+        return chosen;
+    return chosen + ext;
+}
+
+bool SaveSectionFile(const QString& path, const std::vector<common::Block>& sections, QString* error)
+{
+    const std::string bytes = common::CrossSectionFile::Format(sections);
+    return common::SafeSave(
+        path,
+        [&bytes](QIODevice& device) {
+            if (!common::WriteAll(device, bytes))
+                return false;
+            // The save file buffers; a failure of its last flush (a full
+            // disk) is not reported by its commit, so flush here, where a
+            // failure abandons the file.
+            auto* file = qobject_cast<QFileDevice*>(&device);
+            return file == nullptr || file->flush();
+        },
+        error);
+}
+
+} // namespace design

@@ -1,0 +1,52 @@
+// The cross-section page's file work without its window: which reader an
+// import uses, reading the chosen file whole before the page changes, and
+// the name and the writing of the export's file.
+#pragma once
+
+#include "common/Block.h"
+
+#include <QString>
+#include <string>
+#include <vector>
+
+namespace design {
+
+enum class SectionFileKind { Tln, Dxf, LandXml };
+
+// The import dialog's filter index chooses the reader, not the file's
+// extension: 1 .TLN, 2 DXF, any other LandXML.
+SectionFileKind SectionFileKindOfFilter(int filterIndex);
+
+struct SectionImport {
+    // False when the file could not be opened or read: nothing else is set,
+    // and the page must stay as it was.
+    bool ok = true;
+    QString error;
+    // What the page is to hold, in list order; at most the slot count.
+    std::vector<common::Block> sections;
+    // Sections found beyond the slot count and left out.
+    int droppedSections = 0;
+    // DXF: elements that could not be joined into the outline (the first of
+    // them ends the section as it is; the others are left out).
+    int unjoinedElements = 0;
+};
+
+// Reads the named file with the reader of `kind`:
+// - .TLN: the CrossSectionFile blocks, records unchecked;
+// - DXF: one section "Sect" holding the joined outline, none when the
+//   drawing holds no line, arc or polyline;
+// - LandXML: one section per TunnelCoordGeom.
+SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int slotCount = 1000);
+
+// The file the export writes for the name chosen in its save dialog: the
+// name itself when its last four characters are exactly ".TLN", otherwise
+// the name with ".TLN" appended ("a.tln" gives "a.tln.TLN").
+std::string TlnExportPath(const std::string& chosen);
+
+// Writes the .TLN file of `sections` (list order; sections without records
+// are left out) through the safe save: true only when every byte reached the
+// disk; otherwise an existing file keeps its old content and *error names
+// the file and the reason.
+bool SaveSectionFile(const QString& path, const std::vector<common::Block>& sections, QString* error = nullptr);
+
+} // namespace design

@@ -1,0 +1,21 @@
+// String ids of the cross-section files and imports.
+#pragma once
+
+namespace res {
+
+// Filter of the import dialog: .TLN, DXF, LandXML (index 1, 2, 3).
+constexpr int IDS_SECTION_IMPORT_FILTER = 20402;
+// Filter of the export's save dialog.
+constexpr int IDS_SECTION_EXPORT_FILTER = 20404;
+// The file chosen for an import cannot be opened.
+constexpr int IDS_FILE_IN_USE = 20450;
+// The DXF elements do not join into one outline.
+constexpr int IDS_SECTION_NOT_CLOSED = 20451;
+// The export could not write its file; %s is the reason, naming the file.
+constexpr int IDS_SECTION_SAVE_FAILED = 20452;
+// The file the export is about to write exists; %s is its path.
+constexpr int IDS_SECTION_REPLACE_FILE = 20453;
+// An import found more sections than the page has slots; %d is that count.
+constexpr int IDS_SECTION_TOO_MANY = 20454;
+
+} // namespace res

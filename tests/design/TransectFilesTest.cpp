@@ -1,0 +1,340 @@
+// The cross-section page's Import and Export buttons on the real page, with
+// the prompts answered by the scripted prompter.
+#include "TransectPageFixture.h"
+
+#include "design/SectionFiles.h"
+#include "platform/Profile.h"
+#include "res/DesignFileIds.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace pagetest;
+
+namespace {
+
+std::string Fixture(const char* name) { return std::string(GALVORA_FIXTURES "/design/") + name; }
+
+std::string ReadBytes(const std::string& path)
+{
+    QFile f(QString::fromLocal8Bit(path));
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll().toStdString();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    QFile f(QString::fromLocal8Bit(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
+}
+
+class TransectFilesTest : public TransectPageTest {
+protected:
+    std::string Path(const std::string& name) { return (dir.path() + "/").toStdString() + name; }
+
+    // S1 with a line and a curve, S2 without elements.
+    void MakeTwoSections()
+    {
+        AddSection("S1");
+        AddElement("A", "0", "0", "B", "3", "0");
+        AddElement("B", "3", "0", "C", "0", "0", "90", "5");
+        AddSection("S2");
+        ASSERT_EQ(records(0), (std::vector<std::string> { "A,0,0,0,B,3,0,,", "B,3,0,1,C,0,0,1.570796,5" }));
+    }
+
+    void Import(const std::string& path, int filterIndex)
+    {
+        prompts.ExpectOpen({ path }, filterIndex);
+        Press(IDC_IMPORT);
+    }
+
+    std::vector<std::string> SectionNames()
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < sections()->GetCount(); ++i)
+            names.push_back(sections()->GetText(i));
+        return names;
+    }
+
+    QTemporaryDir dir;
+};
+
+const char* const kTwoSectionsFile = ">>S1,2\r\r\nA,0,0,0,B,3,0,,\r\r\nB,3,0,1,C,0,0,1.570796,5\r\r\n";
+
+TEST_F(TransectFilesTest, ExportWritesNonEmptySectionsAndReadsBack)
+{
+    MakeTwoSections();
+    ASSERT_EQ(page.Modified, 1);
+
+    prompts.ExpectSave(Path("sec"));
+    Press(IDC_EXPORT);
+    ASSERT_EQ(prompts.fileDialogs().size(), 1u);
+    EXPECT_FALSE(prompts.fileDialogs()[0].open);
+    EXPECT_EQ(prompts.fileDialogs()[0].filter, "Cross Setion File(*.TLN)|*.TLN||");
+    // CR CR LF line ends; the empty section S2 is not written.
+    EXPECT_EQ(ReadBytes(Path("sec.TLN")), kTwoSectionsFile);
+    EXPECT_EQ(page.Modified, 0);
+
+    // Importing replaces the page with the one section S1, first row chosen.
+    AddSection("Other");
+    Import(Path("sec.TLN"), 1);
+    EXPECT_EQ(SectionNames(), std::vector<std::string> { "S1" });
+    EXPECT_EQ(sections()->GetCurSel(), 0);
+    EXPECT_EQ(records(0), (std::vector<std::string> { "A,0,0,0,B,3,0,,", "B,3,0,1,C,0,0,1.570796,5" }));
+    EXPECT_EQ(page.SectionTable().Count(), 1);
+    ASSERT_EQ(rows()->GetItemCount(), 2);
+    EXPECT_EQ(Row(rows(), 1), (std::vector<std::string> { "2", "B", "3", "0", "Curve", "C", "0", "0", "1.570796", "5" }));
+    EXPECT_EQ(page.GetItemText(IDC_ENTRY_NAME), "S1");
+    // The import neither set nor cleared Modified (Add Alignment set it).
+    EXPECT_EQ(page.Modified, 1);
+
+    // Exported again, the file is the same byte for byte.
+    prompts.ExpectSave(Path("again.TLN"));
+    Press(IDC_EXPORT);
+    EXPECT_EQ(ReadBytes(Path("again.TLN")), kTwoSectionsFile);
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST(TransectFileNames, ExportAppendsTheExtensionUnlessExactlyPresent)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "sec", "sec.TLN" },
+        { "sec.TLN", "sec.TLN" },
+        { "sec.tln", "sec.tln.TLN" },
+        { "/a/b.TLN/sec", "/a/b.TLN/sec.TLN" },
+        { ".TLN", ".TLN" },
+        { "TLN", "TLN.TLN" },
+    };
+    for (auto [chosen, written] : cases)
+        EXPECT_EQ(design::TlnExportPath(chosen), written) << chosen;
+}
+
+TEST(TransectFileNames, FilterIndexChoosesTheReader)
+{
+    using design::SectionFileKind;
+    EXPECT_EQ(design::SectionFileKindOfFilter(1), SectionFileKind::Tln);
+    EXPECT_EQ(design::SectionFileKindOfFilter(2), SectionFileKind::Dxf);
+    for (int other : { 0, 3, 4, -1 })
+        EXPECT_EQ(design::SectionFileKindOfFilter(other), SectionFileKind::LandXml) << other;
+}
+
+TEST_F(TransectFilesTest, ExportAsksBeforeReplacingTheFileReallyWritten)
+{
+    MakeTwoSections();
+    WriteBytes(Path("sec.TLN"), "old");
+    WriteBytes(Path("plain"), "untouched");
+
+    // "sec" is written as sec.TLN, which exists: asked about it, No keeps it.
+    const std::string question = "%s already exists.\nDo you want to replace it?";
+    std::string asked = question;
+    asked.replace(0, 2, Path("sec.TLN"));
+    prompts.ExpectSave(Path("sec"));
+    prompts.ExpectMessage(asked, plat::IDNO, plat::MsgIcon::Exclamation, plat::MsgButtons::YesNo);
+    Press(IDC_EXPORT);
+    EXPECT_EQ(ReadBytes(Path("sec.TLN")), "old");
+    EXPECT_EQ(page.Modified, 1);
+
+    // Yes replaces it.
+    prompts.ExpectSave(Path("sec"));
+    prompts.ExpectMessage(asked, plat::IDYES);
+    Press(IDC_EXPORT);
+    EXPECT_EQ(ReadBytes(Path("sec.TLN")), kTwoSectionsFile);
+    EXPECT_EQ(page.Modified, 0);
+
+    // The chosen name exists but is not the file written: no question, and
+    // the chosen file stays as it was. The dialog itself never asks.
+    prompts.ExpectSave(Path("plain"));
+    Press(IDC_EXPORT);
+    EXPECT_EQ(ReadBytes(Path("plain")), "untouched");
+    EXPECT_EQ(ReadBytes(Path("plain.TLN")), kTwoSectionsFile);
+    for (const plat::FileRequest& r : prompts.fileDialogs())
+        EXPECT_FALSE(r.overwritePrompt);
+}
+
+TEST_F(TransectFilesTest, ExportCancelledWritesNothing)
+{
+    MakeTwoSections();
+    prompts.ExpectSaveCancel();
+    Press(IDC_EXPORT);
+    EXPECT_EQ(page.Modified, 1);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+TEST_F(TransectFilesTest, ExportThatCannotCreateTheFileKeepsModified)
+{
+    MakeTwoSections();
+    WriteBytes(Path("notafolder"), "x");
+    const std::string target = Path("notafolder/sec.TLN");
+    prompts.ExpectSave(target);
+    prompts.ExpectMessage("", plat::IDOK, plat::MsgIcon::Stop, plat::MsgButtons::Ok);
+    Press(IDC_EXPORT);
+    ASSERT_EQ(prompts.messages().size(), 1u);
+    EXPECT_NE(prompts.messages()[0].text.find(target), std::string::npos) << prompts.messages()[0].text;
+    EXPECT_EQ(page.Modified, 1);
+}
+
+TEST_F(TransectFilesTest, ExportThatRunsOutOfSpaceKeepsModifiedAndTheOldFile)
+{
+    // Many elements, then a file size limit far below the file: the write
+    // fails after the file was created, as on a full disk.
+    AddSection("Big");
+    for (int i = 0; i < 40; ++i)
+        AddElement("P" + std::to_string(i), std::to_string(i), "0", "P" + std::to_string(i + 1),
+                   std::to_string(i + 1), "0");
+    ASSERT_EQ(records(0).size(), 40u);
+    WriteBytes(Path("big.TLN"), "old");
+
+    rlimit old {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN); // a short write instead of the signal
+    rlimit tight = old;
+    tight.rlim_cur = 256;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
+
+    prompts.ExpectSave(Path("big.TLN"));
+    prompts.ExpectMessage(std::string("%s already exists.\nDo you want to replace it?").replace(0, 2, Path("big.TLN")),
+                          plat::IDYES);
+    prompts.ExpectMessage("", plat::IDOK, plat::MsgIcon::Stop);
+    Press(IDC_EXPORT);
+
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_EQ(prompts.messages().size(), 2u);
+    EXPECT_NE(prompts.messages()[1].text.find(Path("big.TLN")), std::string::npos) << prompts.messages()[1].text;
+    EXPECT_EQ(page.Modified, 1);
+    EXPECT_EQ(ReadBytes(Path("big.TLN")), "old");
+}
+
+TEST_F(TransectFilesTest, ImportThatCannotOpenItsFileLeavesThePageAlone)
+{
+    MakeTwoSections();
+    for (int filter : { 1, 2, 3 }) {
+        SCOPED_TRACE(filter);
+        prompts.ExpectOpen({ Path("missing.file") }, filter);
+        prompts.ExpectMessageId(res::IDS_FILE_IN_USE, plat::IDOK, plat::MsgIcon::Stop);
+        Press(IDC_IMPORT);
+        EXPECT_EQ(SectionNames(), (std::vector<std::string> { "S1", "S2" }));
+        EXPECT_EQ(records(0).size(), 2u);
+        EXPECT_EQ(page.Modified, 1);
+    }
+    // The name field and the chosen section stay too.
+    EXPECT_EQ(sections()->GetCurSel(), 1);
+}
+
+TEST_F(TransectFilesTest, ImportedLineEndsReadAlike)
+{
+    const char* ends[] = { "\n", "\r\n", "\r\r\n" };
+    for (const char* end : ends) {
+        std::string text;
+        for (const char* line : { ">>Tunnel 1,5", "A,0,0,0,B,3,0,,", ">>T2,1", "B,3,0,1,C,0,0,1.570796,5" })
+            text += std::string(line) + end;
+        WriteBytes(Path("ends.TLN"), text);
+        Import(Path("ends.TLN"), 1);
+        // A header's name runs to its first comma, blanks kept; trailing
+        // commas of line elements stay.
+        EXPECT_EQ(SectionNames(), (std::vector<std::string> { "Tunnel 1", "T2" }));
+        EXPECT_EQ(records(0), std::vector<std::string> { "A,0,0,0,B,3,0,," });
+        EXPECT_EQ(records(1), std::vector<std::string> { "B,3,0,1,C,0,0,1.570796,5" });
+    }
+}
+
+TEST_F(TransectFilesTest, ImportRemembersTheFilterIndex)
+{
+    prompts.ExpectOpenCancel();
+    Press(IDC_IMPORT);
+    prompts.ExpectOpen({ Fixture("horseshoe_r12.dxf") }, 2);
+    Press(IDC_IMPORT);
+    prompts.ExpectOpenCancel();
+    Press(IDC_IMPORT);
+    ASSERT_EQ(prompts.fileDialogs().size(), 3u);
+    EXPECT_TRUE(prompts.fileDialogs()[0].open);
+    EXPECT_EQ(prompts.fileDialogs()[0].filterIndex, 1);
+    EXPECT_EQ(prompts.fileDialogs()[0].filter,
+              "Cross Section File(*.TLN)|*.TLN|AutoCAD DXF File(*.dxf)|*.dxf|LandXML file(*.xml)|*.xml||");
+    EXPECT_EQ(prompts.fileDialogs()[2].filterIndex, 2);
+    EXPECT_EQ(plat::GetProfileInt("Transect", "FileFilter", 1), 2);
+    // Cancel changed nothing on the page.
+    EXPECT_EQ(SectionNames(), std::vector<std::string> { "Sect" });
+}
+
+TEST_F(TransectFilesTest, DxfImportReplacesThePageWithOneSection)
+{
+    MakeTwoSections();
+    Import(Fixture("horseshoe_r2000.dxf"), 2);
+    EXPECT_EQ(SectionNames(), std::vector<std::string> { "Sect" });
+    EXPECT_EQ(records(0), (std::vector<std::string> { "A,-3.0000,3.0000,1,B,3.0000,3.0000,3.141593,3.0000",
+                                                      "B,3.0000,3.0000,0,C,3.0000,0.0000,,",
+                                                      "C,3.0000,0.0000,1,D,-3.0000,0.0000,1.287002,5.0000",
+                                                      "D,-3.0000,0.0000,0,E,-3.0000,3.0000,," }));
+    EXPECT_EQ(rows()->GetItemCount(), 4);
+    EXPECT_EQ(page.Modified, 1);
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST_F(TransectFilesTest, DxfImportOfSeparateOutlinesWarnsAndKeepsThePart)
+{
+    prompts.ExpectOpen({ Fixture("two_squares_r2000.dxf") }, 2);
+    prompts.ExpectMessageId(res::IDS_SECTION_NOT_CLOSED, plat::IDOK, plat::MsgIcon::Stop);
+    Press(IDC_IMPORT);
+    EXPECT_EQ(SectionNames(), std::vector<std::string> { "Sect" });
+    EXPECT_EQ(records(0).size(), 5u);
+}
+
+TEST_F(TransectFilesTest, ImportsThatFindNothingLeaveAnEmptyPage)
+{
+    struct Case {
+        std::string file;
+        int filter;
+    } cases[] = {
+        { Fixture("no_outline_r2000.dxf"), 2 },
+        { std::string(GALVORA_SAMPLES "/landxml/Alignment_exchange.xml"), 3 },
+        { Fixture("two_sections.xml"), 2 },  // LandXML read as DXF
+        { Fixture("horseshoe_r12.dxf"), 3 }, // DXF read as LandXML
+        { Fixture("horseshoe_r12.dxf"), 1 }, // DXF read as .TLN: its "0" line ends the reading
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file + " " + std::to_string(c.filter));
+        if (!QFile::exists(QString::fromLocal8Bit(c.file)))
+            continue; // the shared samples are not on every machine
+        AddSection("Kept?");
+        Import(c.file, c.filter);
+        EXPECT_EQ(sections()->GetCount(), 0);
+        EXPECT_EQ(rows()->GetItemCount(), 0);
+        EXPECT_EQ(page.SectionTable().Count(), 0);
+        EXPECT_EQ(page.GetItemText(IDC_ENTRY_NAME), "");
+    }
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST_F(TransectFilesTest, LandXmlImportGivesItsSections)
+{
+    Import(Fixture("two_sections.xml"), 3);
+    EXPECT_EQ(SectionNames(), (std::vector<std::string> { "T1", "Tunnel 2" }));
+    EXPECT_EQ(records(1).front(), "E,2.5000,0.0000,1,F,0.0000,-2.5000,1.570796,2.5");
+    EXPECT_EQ(sections()->GetCurSel(), 0);
+    EXPECT_EQ(rows()->GetItemCount(), 4);
+}
+
+TEST_F(TransectFilesTest, ImportStopsAtTheLastSlot)
+{
+    std::string text;
+    for (int i = 0; i < 1002; ++i)
+        text += ">>S" + std::to_string(i) + ",1\r\r\nA,0,0,0,B,1,0,,\r\r\n";
+    WriteBytes(Path("many.TLN"), text);
+    prompts.ExpectOpen({ Path("many.TLN") }, 1);
+    prompts.ExpectMessage("The file holds 1002 sections; only the first 1000 were imported.", plat::IDOK,
+                          plat::MsgIcon::Exclamation);
+    Press(IDC_IMPORT);
+    EXPECT_EQ(sections()->GetCount(), 1000);
+    EXPECT_EQ(page.SectionTable().Count(), 1000);
+    EXPECT_EQ(sections()->GetText(999), "S999");
+}
+
+} // namespace
