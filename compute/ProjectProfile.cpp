@@ -22,9 +22,25 @@ ProjectProfile ProjectProfile::Load()
     return p;
 }
 
-int LoadMarkPoint()
+bool ProjectProfile::Store() const
 {
-    return plat::GetProfileInt("ComputeSet", "MarkPoint", 0);
+    const std::string s = kSection;
+    bool ok = plat::WriteProfileString(s, "Name", Name);
+    ok = plat::WriteProfileString(s, "Unit", Unit) && ok;
+    ok = plat::WriteProfileString(s, "Class", Class) && ok;
+    ok = plat::WriteProfileString(s, "Type", Type) && ok;
+    ok = plat::WriteProfileString(s, "Surveyor", Surveyor) && ok;
+    ok = plat::WriteProfileString(s, "Comment", Comment) && ok;
+    ok = plat::WriteProfileString(s, "Time", Time) && ok;
+    ok = plat::WriteProfileString(s, "CheckUnit", CheckUnit) && ok;
+    ok = plat::WriteProfileInt(s, "ScaleType", ScaleType) && ok;
+    ok = plat::WriteProfileString(s, "Scale", plat::Format("%.3f", Scale)) && ok;
+    return ok;
+}
+
+std::string ProjectTimeText(int year, int month, int day, int hour, int minute)
+{
+    return plat::Format("%d-%d-%d  %d:%d", year, month, day, hour, minute);
 }
 
 } // namespace compute

@@ -21,14 +21,17 @@ struct ProjectProfile {
     std::string CheckUnit; // supervisor
 
     int ScaleType = 0; // 0 chart fitted to the page, 1 fixed scale 1 : Scale
-    double Scale = 1.0; // the denominator n, read from its "%.3f" text
+    double Scale = 1.0; // the denominator n, stored as "%.3f"
 
     // Reads the section now, with the defaults for missing entries.
     static ProjectProfile Load();
+    // Writes the eight texts, then ScaleType and Scale. False when the
+    // profile could not be written.
+    bool Store() const;
 };
 
-// The entry `MarkPoint` of section `ComputeSet`: 1 marks only every second
-// measured point on the printed chart.
-int LoadMarkPoint();
+// The date and time the dialog proposes for an empty `Time`:
+// "year-month-day  hour:minute" without leading zeros ("2016-5-7  9:5").
+std::string ProjectTimeText(int year, int month, int day, int hour, int minute);
 
 } // namespace compute

@@ -20,6 +20,8 @@ constexpr int IDC_RADIO_SELF_ADAPTION_SCALE = 1067;
 constexpr int IDC_RADIO_FIXED_SCALE = 1068;
 constexpr int IDI_PRINT_SETTING_OK = 159;
 constexpr int IDI_PRINT_SETTING_CANCEL = 160;
+// Refusal of a fixed scale of 0 or less.
+constexpr int IDS_SCALE_NOT_POSITIVE = 10229; // "Enter a number greater than 0."
 
 // Texts of the printed pages.
 constexpr int IDS_PRINT_CUT_FILL = 10200; // "Cut/Fill(m)"

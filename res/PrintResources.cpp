@@ -33,6 +33,7 @@ const plat::StringEntry kStrings[] = {
     { IDS_COLUMN_INDEX, "Index" },
     { IDS_COLUMN_X, "X(m)" },
     { IDS_COLUMN_Y, "Y(m)" },
+    { IDS_SCALE_NOT_POSITIVE, "Enter a number greater than 0." },
     { IDS_BMP_EXPORT_FINISHED, "BMP image file export finished!" },
 };
 
