@@ -1,5 +1,7 @@
 #include "design/CHorizonPage.h"
 
+#include "platform/ListView.h"
+#include "res/AppImages.h"
 #include "res/DesignIds.h"
 
 namespace design {
@@ -30,6 +32,12 @@ DesignPageConfig HorizonConfig()
 CHorizonPage::CHorizonPage()
     : CDesignPage(HorizonConfig())
 {
+}
+
+void CHorizonPage::InitPageControls()
+{
+    // Only this page's rows carry the application's small image.
+    ElementList()->SetImageList(&res::SmallImageList());
 }
 
 } // namespace design

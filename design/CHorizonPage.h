@@ -15,6 +15,9 @@ public:
 
     EntryTable& AlignmentTable() { return Table; }
     const EntryTable& AlignmentTable() const { return Table; }
+
+protected:
+    void InitPageControls() override;
 };
 
 } // namespace design

@@ -144,11 +144,12 @@ TEST(DesignPageTemplates, EachPageHasItsCaptionsAndColumns)
         const char* entryCaption;
         const char* elementCaption;
         int columns;
+        bool images;
     };
     Case cases[] = {
-        { std::make_unique<design::CHorizonPage>(), "Horizontal Alignment", "Horiontal Alignment Element", 6 },
-        { std::make_unique<design::CVerticalPage>(), "Vertical Alignment", "Vertical Alignment Element", 5 },
-        { std::make_unique<design::CTransectPage>(), "Crosss Section", "Cross Section Element (In Clockwise)", 10 },
+        { std::make_unique<design::CHorizonPage>(), "Horizontal Alignment", "Horiontal Alignment Element", 6, true },
+        { std::make_unique<design::CVerticalPage>(), "Vertical Alignment", "Vertical Alignment Element", 5, false },
+        { std::make_unique<design::CTransectPage>(), "Crosss Section", "Cross Section Element (In Clockwise)", 10, false },
     };
     for (Case& c : cases) {
         QWidget host;
@@ -158,6 +159,7 @@ TEST(DesignPageTemplates, EachPageHasItsCaptionsAndColumns)
         EXPECT_EQ(c.page->ElementList()->GetColumnCount(), c.columns);
         EXPECT_EQ(c.page->ElementList()->GetItemText(0, 0), "");
         EXPECT_EQ(c.page->EntryList()->GetItemHeight(), 18);
+        EXPECT_EQ(c.page->ElementList()->GetImageList() != nullptr, c.images) << c.entryCaption;
         EXPECT_EQ(c.page->Modified, 0);
         c.page->setParent(nullptr); // the host goes first
     }
