@@ -225,6 +225,7 @@ void CDesignPage::ClearPage()
     ElementList()->DeleteAllItems();
     Table.Clear();
     SelectedRow = -1;
+    EntryName.clear();
     SetItemText(IDC_ENTRY_NAME, "");
     InvalidateDrawArea();
 }

@@ -171,3 +171,18 @@ TEST(DesignPageRoadNames, AlignmentNamesMustNotEndTheRoadFile)
     page.ClickButton(IDC_ADD_ENTRY);
     EXPECT_EQ(page.EntryList()->GetCount(), 0);
 }
+
+TEST_F(DesignPageEntries, AFieldTheExchangeRefusesStopsEveryEntryCommand)
+{
+    AddSection("S1");
+    page.Modified = 0;
+    for (int command : { IDC_ADD_ENTRY, IDC_DELETE_ENTRY, IDC_EDIT_ENTRY_NAME }) {
+        Type(IDC_ENTRY_NAME, "S2");
+        Type(IDC_END_Y, "north");
+        prompts.ExpectMessage("Enter a number.", IDOK, MsgIcon::Exclamation);
+        Press(command);
+        EXPECT_EQ(prompts.pending(), 0u) << command;
+        EXPECT_EQ(Names(sections()), (std::vector<std::string> { "S1" })) << command;
+        EXPECT_EQ(page.Modified, 0) << command;
+    }
+}
