@@ -8,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include "platform/DrawArea.h"
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -276,6 +278,27 @@ TEST_F(TransectFilesTest, DxfImportReplacesThePageWithOneSection)
     EXPECT_EQ(rows()->GetItemCount(), 4);
     EXPECT_EQ(page.Modified, 1);
     EXPECT_TRUE(prompts.messages().empty());
+
+    // As drawn, the crown bulges upwards: its highest blue pixels lie in the
+    // middle, above the walls (a crown turned inside out would dip instead).
+    QImage image = page.drawArea(IDC_DRAW_AREA)->grab().toImage();
+    int top = image.height(), left = image.width(), right = -1, topLeft = -1, topRight = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == QColor(0, 0, 255)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                if (y < top) {
+                    top = y;
+                    topLeft = topRight = x;
+                } else if (y == top) {
+                    topRight = x;
+                }
+            }
+    ASSERT_GT(right, left);
+    const int middle = (left + right) / 2;
+    EXPECT_LT(topRight - topLeft, (right - left) / 4);
+    EXPECT_LT(std::abs((topLeft + topRight) / 2 - middle), (right - left) / 10);
 }
 
 TEST_F(TransectFilesTest, DxfImportOfSeparateOutlinesWarnsAndKeepsThePart)
