@@ -1,12 +1,15 @@
 #include "CGalvoraView.h"
 
 #include "FrameRules.h"
+#include "platform/DeviceContext.h"
 #include "platform/OutlookBar.h"
-#include "platform/WaitCursor.h"
+#include "platform/Printing.h"
 #include "res/AppIds.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 CGalvoraView::CGalvoraView(QWidget* parent) : QFrame(parent)
 {
@@ -15,31 +18,45 @@ CGalvoraView::CGalvoraView(QWidget* parent) : QFrame(parent)
     setLineWidth(1);
 }
 
-CGalvoraView::~CGalvoraView() = default;
+CGalvoraView::~CGalvoraView()
+{
+    DestroyPages();
+}
 
 void CGalvoraView::OnInitialUpdate()
 {
+    // A repeated first update (the New key) must not build the pages again
+    // over the ones that hold the user's data.
     if (pagesCreated_)
         return;
     pagesCreated_ = true;
-    // TODO(app-frame): create HorizonPage (130), VerticalPage (133),
-    // TransectPage (136), ComputePage (139) as hidden children and the
-    // ProjectSettingDlg (142) as a hidden popup.
+    plat::Dialog* pages[] = {&HorizonPage, &VerticalPage, &TransectPage, &ComputePage};
+    for (std::size_t i = 0; i < pageTable_.size(); ++i) {
+        pages[i]->Create(this);
+        pageTable_[i] = pages[i];
+    }
+    ProjectSettingDlg.Create(this);
+    ProjectSettingDlg.ShowWindow(false);
 }
 
-QWidget* CGalvoraView::PageAt(int index) const
+void CGalvoraView::DestroyPages()
+{
+    if (pagesDestroyed_ || !pagesCreated_)
+        return;
+    pagesDestroyed_ = true;
+    for (plat::Dialog* page : pageTable_)
+        page->DestroyWindow();
+    ProjectSettingDlg.DestroyWindow();
+}
+
+plat::Dialog* CGalvoraView::PageAt(int index) const
 {
     return index >= 0 && index < int(pageTable_.size()) ? pageTable_[index] : nullptr;
 }
 
-QWidget* CGalvoraView::ProjectSettingDialog() const
-{
-    return projectSettingDlg_;
-}
-
 int CGalvoraView::MeasuredPointCount() const
 {
-    return 0;
+    return int(ComputePage.Model().MeasuredX.size());
 }
 
 void CGalvoraView::ShowFunctionPage(int folder, int item)
@@ -63,8 +80,8 @@ void CGalvoraView::ShowFunctionPage(int folder, int item)
         update();
         OnFilePrintPreview();
     } else if (item == 6) {
-        if (projectSettingDlg_)
-            projectSettingDlg_->show();
+        if (pagesCreated_)
+            ProjectSettingDlg.ShowWindow(true);
         update();
     }
 }
@@ -76,13 +93,23 @@ int CGalvoraView::OnPreparePrinting() const
 
 void CGalvoraView::OnFilePrint()
 {
-    // TODO(app-frame): print through the platform layer.
+    plat::Print(window(), OnPreparePrinting(), [this](plat::DeviceContext& dc, QRect drawRect, int page, int count) {
+        DrawPrintPage(dc, drawRect, page, count);
+    });
+    update();
 }
 
 void CGalvoraView::OnFilePrintPreview()
 {
-    plat::WaitCursor wait;
-    // TODO(app-frame): preview through the platform layer.
+    // The wait cursor lasts until the preview is up, not while it is open.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QTimer::singleShot(0, qApp, [] { QApplication::restoreOverrideCursor(); });
+    plat::PrintPreview(window(), OnPreparePrinting(),
+        [this](plat::DeviceContext& dc, QRect drawRect, int page, int count) {
+            DrawPrintPage(dc, drawRect, page, count);
+        });
+    // Back from the preview: the repaint shows the current page again.
+    update();
 }
 
 void CGalvoraView::PlaceCurrentPage()

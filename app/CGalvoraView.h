@@ -3,6 +3,12 @@
 // and drives printing and print preview of the compute page's section.
 #pragma once
 
+#include "compute/CComputePage.h"
+#include "compute/CProjectSettingDlg.h"
+#include "design/CHorizonPage.h"
+#include "design/CTransectPage.h"
+#include "design/CVerticalPage.h"
+
 #include <QFrame>
 #include <QRect>
 #include <array>
@@ -21,6 +27,9 @@ public:
     // Creates the page windows, hidden, the first time; later calls leave the
     // pages, their windows and their data as they are.
     void OnInitialUpdate();
+    // Program end: the pages' windows go, the design pages asking to save
+    // their changes (horizontal, vertical, cross-section). Once.
+    void DestroyPages();
 
     // Folder 1 of the navigation bar: items 0-3 show a page, 4 and 5 preview
     // the chart or the data sheets, 6 opens the "Print Setting" dialog.
@@ -48,10 +57,17 @@ public:
     void OnSaveAsExcelFile();
     void OnSaveAsDxfFile();
 
-    // The page now shown (null until one is chosen) and the page table.
-    QWidget* CurrentPage() const { return currentPage_; }
-    QWidget* PageAt(int index) const;
-    QWidget* ProjectSettingDialog() const;
+    // The pages, owned by the view for its whole life.
+    design::CHorizonPage HorizonPage;
+    design::CVerticalPage VerticalPage;
+    design::CTransectPage TransectPage;
+    CComputePage ComputePage;
+    CProjectSettingDlg ProjectSettingDlg{&ComputePage.Model()};
+
+    // The page now shown (null until one is chosen) and the page table
+    // (null entries until OnInitialUpdate).
+    plat::Dialog* CurrentPage() const { return currentPage_; }
+    plat::Dialog* PageAt(int index) const;
     // Points of the compute page's current measured section.
     int MeasuredPointCount() const;
 
@@ -62,11 +78,9 @@ protected:
 private:
     void PlaceCurrentPage();
 
-    // TODO(app-frame): the page members (HorizonPage, VerticalPage,
-    // TransectPage, ComputePage, ProjectSettingDlg) join as their classes land.
-    std::array<QWidget*, 4> pageTable_{};
-    QWidget* currentPage_ = nullptr;
-    QWidget* projectSettingDlg_ = nullptr;
+    std::array<plat::Dialog*, 4> pageTable_{};
+    plat::Dialog* currentPage_ = nullptr;
     plat::OutlookBar* outBar_ = nullptr;
     bool pagesCreated_ = false;
+    bool pagesDestroyed_ = false;
 };

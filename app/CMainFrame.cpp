@@ -242,7 +242,8 @@ void CMainFrame::OnDataExchangeTools()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    // TODO(app-frame): the design pages ask to save their data (horizontal,
-    // vertical, cross-section) once their classes land.
+    // The design pages ask about unsaved changes before the program ends;
+    // the program ends whatever they answer.
+    view_->DestroyPages();
     QMainWindow::closeEvent(event);
 }

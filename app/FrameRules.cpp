@@ -36,11 +36,6 @@ int PrintPageCount(int printMode, int pointCount)
     return std::max(pointCount, 0) / (2 * RowsPerColumn) + 1;
 }
 
-QSize PrintViewportExtent(int dpiX, int dpiY)
-{
-    return QSize(dpiX * 800 / 96, dpiY * 560 / 96);
-}
-
 std::string FolderOf(const std::string& programPath)
 {
     const auto cut = programPath.find_last_of('/');

@@ -35,9 +35,6 @@ int StartPictureTop(QSize viewWindow, int pictureHeight);
 // points / (2 * RowsPerColumn) + 1. Negative counts count as 0.
 int PrintPageCount(int printMode, int pointCount);
 
-// Device pixels that show the 800 x 560 logical page at 96 units per inch.
-QSize PrintViewportExtent(int dpiX, int dpiY);
-
 // The program's folder with its trailing separator; "" when `programPath`
 // holds no separator.
 std::string FolderOf(const std::string& programPath);

@@ -1,4 +1,5 @@
 #include "app/FrameRules.h"
+#include "platform/Printing.h"
 
 #include <gtest/gtest.h>
 
@@ -58,11 +59,11 @@ TEST(FrameRules, PrintPageCount)
 
 TEST(FrameRules, ViewportShowsTheLogicalPageAt96UnitsPerInch)
 {
-    EXPECT_EQ(app::PrintViewportExtent(96, 96), QSize(800, 560));
-    EXPECT_EQ(app::PrintViewportExtent(120, 120), QSize(1000, 700));
-    EXPECT_EQ(app::PrintViewportExtent(600, 600), QSize(5000, 3500));
+    EXPECT_EQ(plat::PrintViewportExtent(96, 96), QSize(800, 560));
+    EXPECT_EQ(plat::PrintViewportExtent(120, 120), QSize(1000, 700));
+    EXPECT_EQ(plat::PrintViewportExtent(600, 600), QSize(5000, 3500));
     // truncation toward zero, each axis on its own
-    EXPECT_EQ(app::PrintViewportExtent(97, 150), QSize(808, 875));
+    EXPECT_EQ(plat::PrintViewportExtent(97, 150), QSize(808, 875));
 }
 
 TEST(FrameRules, ToolPathComesFromTheProgramFolder)
