@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <cmath>
+#include <cstdio>
+#include <vector>
 #include <gtest/gtest.h>
 
 using namespace res;
@@ -71,6 +73,162 @@ TEST_F(ComputePageFixture, EnterAndEscapeLeaveThePageOpen)
     user::Key(&page, Qt::Key_Return);
     EXPECT_TRUE(page.isVisible());
     EXPECT_EQ(page.GetItemText(IDC_MEASURE_AREA), "12.5");
+}
+
+// A section of three points on the page, the chart fitted to it.
+struct ChartPageFixture : ComputePageFixture {
+    void SetUp() override
+    {
+        ComputePageFixture::SetUp();
+        auto& m = page.Model();
+        m.PointNames = {"P1", "P2", "P3"};
+        m.MeasuredX = {0, 0, 8};
+        m.MeasuredY = {0, 6, 0};
+        m.PointRows = {{"P1", "0.0000", "0.0000"}, {"P2", "0.0000", "6.0000"}, {"P3", "8.0000", "0.0000"}};
+        m.FootX = {1, 1, 1};
+        m.FootY = {1, 1, 1};
+        m.Deviations = {-0.5, -0.5, -0.5};
+        page.MeasuredCombo()->AddString("12.00");
+        page.MeasuredCombo()->SetCurSel(0);
+        m.SelectedMeasured = 0;
+        page.ShowPointRows();
+        page.OnZoomAll();
+    }
+
+    // Page pixels of a world point.
+    QPoint PagePoint(double x, double y)
+    {
+        int sx = 0, sy = 0;
+        page.Chart().WorldToScreen(x, y, sx, sy);
+        return page.ItemRect(IDC_CHART).topLeft() + QPoint(sx, sy);
+    }
+    double ExtentX() const { return page.Model().ViewXMax - page.Model().ViewXMin; }
+};
+
+TEST_F(ChartPageFixture, HoverPicksThePointAndMarksItsRow)
+{
+    user::Move(&page, PagePoint(0, 6) + QPoint(6, -6)); // 8.5 px away
+    EXPECT_EQ(page.Chart().HotPoint, 1);
+    EXPECT_EQ(page.PointList()->GetHotItem(), 1);
+    user::Move(&page, PagePoint(0, 6) + QPoint(8, -8)); // 11.3 px away
+    EXPECT_EQ(page.Chart().HotPoint, -1);
+    // Outside the chart nothing is picked.
+    user::Move(&page, QPoint(5, 5));
+    EXPECT_EQ(page.Chart().HotPoint, -1);
+}
+
+TEST_F(ChartPageFixture, DraggingAPointMovesItAndRewritesItsRow)
+{
+    const QPoint from = PagePoint(8, 0);
+    user::Move(&page, from);
+    ASSERT_EQ(page.Chart().HotPoint, 2);
+    user::Press(&page, from);
+    const QPoint to = from + QPoint(-40, -30);
+    user::Move(&page, to, Qt::LeftButton);
+    user::Release(&page, to);
+
+    double wx = 0, wy = 0;
+    const QPoint local = to - page.ItemRect(IDC_CHART).topLeft();
+    page.Chart().ScreenToWorld(local.x(), local.y(), wx, wy);
+    const auto& m = page.Model();
+    EXPECT_DOUBLE_EQ(m.MeasuredX[2], wx);
+    EXPECT_DOUBLE_EQ(m.MeasuredY[2], wy);
+    EXPECT_LT(wx, 8);
+    EXPECT_GT(wy, 0);
+    char x[32], y[32];
+    std::snprintf(x, sizeof x, "%.3f", wx);
+    std::snprintf(y, sizeof y, "%.3f", wy);
+    EXPECT_EQ(page.PointList()->GetItemText(2, 1), x);
+    EXPECT_EQ(page.PointList()->GetItemText(2, 2), y);
+    EXPECT_EQ(page.PointList()->GetItemText(2, 0), "P3");
+    EXPECT_EQ(m.PointRows[2].x, x);
+    // The other points, the deviations and the window stay.
+    EXPECT_EQ(page.PointList()->GetItemText(1, 1), "0.0000");
+    EXPECT_EQ(m.FootX[2], 1);
+    EXPECT_EQ(m.Deviations[2], -0.5);
+    EXPECT_EQ(page.Chart().DraggingPoint, 0);
+
+    // After the release the mouse no longer drags.
+    user::Move(&page, to + QPoint(30, 0));
+    EXPECT_DOUBLE_EQ(m.MeasuredX[2], wx);
+}
+
+TEST_F(ChartPageFixture, PressAwayFromPointsPansWithoutZoomPan)
+{
+    const QPoint start = PagePoint(4, 2);
+    user::Move(&page, start);
+    ASSERT_EQ(page.Chart().HotPoint, -1);
+    const double scale = page.Chart().Scale();
+    const double x0 = page.Model().ViewXMin, y0 = page.Model().ViewYMin;
+    user::Press(&page, start);
+    user::Move(&page, start + QPoint(20, 10), Qt::LeftButton);
+    EXPECT_EQ(page.cursor().shape(), Qt::OpenHandCursor);
+    user::Release(&page, start + QPoint(20, 10));
+    EXPECT_DOUBLE_EQ(page.Model().ViewXMin, x0 - 20 * scale);
+    EXPECT_DOUBLE_EQ(page.Model().ViewYMin, y0 + 10 * scale);
+    EXPECT_EQ(page.Chart().PanState, 0);
+    user::Move(&page, start + QPoint(25, 10));
+    EXPECT_NE(page.cursor().shape(), Qt::OpenHandCursor);
+    EXPECT_EQ(page.Model().MeasuredX, (std::vector<double> {0, 0, 8}));
+}
+
+TEST_F(ChartPageFixture, ZoomPanThenPressOnAPointPansAndDrags)
+{
+    const QPoint on = PagePoint(0, 0);
+    user::Move(&page, on);
+    ASSERT_EQ(page.Chart().HotPoint, 0);
+    page.ClickButton(IDC_ZOOM_PAN);
+    EXPECT_EQ(page.Chart().PanState, 1);
+    const double x0 = page.Model().ViewXMin;
+    user::Press(&page, on);
+    user::Move(&page, on + QPoint(10, 0), Qt::LeftButton);
+    user::Release(&page, on + QPoint(10, 0));
+    EXPECT_LT(page.Model().ViewXMin, x0);
+    EXPECT_NE(page.Model().MeasuredX[0], 0);
+}
+
+TEST_F(ChartPageFixture, ZoomButtonsAndWheel)
+{
+    const double start = ExtentX();
+    page.ClickButton(IDC_ZOOM_IN);
+    EXPECT_DOUBLE_EQ(ExtentX(), start * 0.75);
+    page.ClickButton(IDC_ZOOM_OUT);
+    EXPECT_DOUBLE_EQ(ExtentX(), start * 9 / 8);
+    page.ClickButton(IDC_ZOOM_ALL);
+    EXPECT_DOUBLE_EQ(ExtentX(), start);
+
+    const QPoint over = PagePoint(4, 2);
+    user::Wheel(&page, over, 120);
+    EXPECT_DOUBLE_EQ(ExtentX(), start * 0.75);
+    user::Wheel(&page, over, -120);
+    EXPECT_DOUBLE_EQ(ExtentX(), start * 9 / 8);
+}
+
+TEST_F(ChartPageFixture, ClickInThePointListMakesThatPointHot)
+{
+    user::ClickRow(page.PointList(), 1);
+    EXPECT_EQ(page.Chart().HotPoint, 1);
+    // A click on empty space keeps the selection mark, so the point stays hot.
+    user::ClickRow(page.PointList(), -1);
+    EXPECT_EQ(page.Chart().HotPoint, 1);
+}
+
+TEST_F(ComputePageFixture, ResizingStretchesTheListTheChartAndTheGroup)
+{
+    const QRect list = page.ItemRect(IDC_POINT_LIST);
+    const QRect chart = page.ItemRect(IDC_CHART);
+    const QRect group = page.ItemRect(IDC_MEASURE_GROUP);
+    const QRect combo = page.ItemRect(IDC_MEASURE_COMBO);
+    page.MoveWindow(0, 0, 1150, 760);
+
+    EXPECT_EQ(page.ItemRect(IDC_POINT_LIST).height(), list.height() + 40);
+    EXPECT_EQ(page.ItemRect(IDC_POINT_LIST).width(), list.width());
+    EXPECT_EQ(page.ItemRect(IDC_CHART).size(), chart.size() + QSize(50, 40));
+    EXPECT_EQ(page.ItemRect(IDC_CHART).topLeft(), chart.topLeft());
+    EXPECT_EQ(page.ItemRect(IDC_MEASURE_GROUP).height(), group.height() + 40);
+    EXPECT_EQ(page.ItemRect(IDC_MEASURE_COMBO), combo);
+    // The chart rectangle follows the drawing area.
+    EXPECT_EQ(page.Chart().ChartRect.right, chart.width() + 50 - 15);
 }
 
 } // namespace
