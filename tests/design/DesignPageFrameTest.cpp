@@ -6,6 +6,10 @@
 #include "design/CVerticalPage.h"
 #include "platform/Profile.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 using namespace pagetest;
 using plat::IDNO;
 using plat::IDYES;
@@ -163,4 +167,38 @@ TEST(DesignPageTemplates, EachPageHasItsCaptionsAndColumns)
         EXPECT_EQ(c.page->Modified, 0);
         c.page->setParent(nullptr); // the host goes first
     }
+}
+
+TEST_F(TransectPageTest, ExitPromptYesThenCancelledDialogSavesNothing)
+{
+    AddSection("S1");
+    AddElement("A", "0", "0", "B", "3", "0");
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/exit.TLN";
+
+    // Cancelling the save dialog saves nothing and keeps the changes marked.
+    prompts.ExpectMessageId(IDS_ASK_SAVE, IDYES, MsgIcon::Question);
+    prompts.ExpectSaveCancel();
+    page.AskSaveOnExit();
+    EXPECT_EQ(page.Modified, 1);
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(path)));
+}
+
+TEST(DesignPageSavePrompt, YesWritesTheSectionsOfTheRealPage)
+{
+    QWidget host;
+    design::CTransectPage page;
+    Host(host, page);
+    page.AppendEntry("S1", { "A,0,0,0,B,3,0,," });
+    page.Modified = 1;
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/exit.TLN";
+    ScriptedPrompter prompts;
+    prompts.ExpectMessageId(IDS_ASK_SAVE, IDYES, MsgIcon::Question);
+    prompts.ExpectSave(path);
+    page.DestroyWindow();
+    EXPECT_EQ(page.Modified, 0);
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), ">>S1,1\r\r\nA,0,0,0,B,3,0,,\r\r\n");
 }
