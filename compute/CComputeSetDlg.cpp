@@ -7,6 +7,8 @@
 #include "platform/IconButton.h"
 #include "res/ComputeCalcIds.h"
 
+using namespace res;
+
 CComputeSetDlg::CComputeSetDlg(QWidget* parent)
     : plat::Dialog(IDD_COMPUTE_SET)
     , parent_(parent)

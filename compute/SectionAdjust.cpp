@@ -57,37 +57,40 @@ namespace {
         auto& y = m.MeasuredY;
         if (y.empty())
             return;
+        auto insert = [&](std::size_t at, double d) {
+            InsertAt(x, at, d);
+            InsertAt(y, at, bottom);
+            InsertAt(m.PointNames, at, std::string());
+            InsertAt(m.PointRows, at, PointRow {});
+        };
         long last = -1;
+        // The crossing on the edge from the last point back to point 0 is
+        // applied after the walk: moved at once, the last point would no
+        // longer show its own crossing when the walk reaches it.
+        bool wrapPending = false;
+        double wrapX = 0;
+        bool lastMovedInItsStep = false;
         // The predecessor is the point examined in the step before, with the
         // coordinates it had then (a move in that step does not count).
         double predX = x.back(), predY = y.back();
         for (std::size_t j = 0; j < y.size(); ++j) {
-            if (j == 0) {
-                predX = x.back();
-                predY = y.back();
-            }
             const double curX = x[j], curY = y[j];
             if ((bottom - curY) * (bottom - predY) < 0) {
                 const double d = curX + (bottom - curY) / (predY - curY) * (predX - curX);
                 const bool follows = last != -1 && static_cast<long>(j) == last + 1;
-                auto insert = [&] {
-                    InsertAt(x, j, d);
-                    InsertAt(y, j, bottom);
-                    InsertAt(m.PointNames, j, std::string());
-                    InsertAt(m.PointRows, j, PointRow {});
-                };
                 if (predY > curY) {
-                    if (follows)
-                        insert();
-                    else {
+                    if (follows) {
+                        insert(j, d);
+                    } else {
                         x[j] = d;
                         y[j] = bottom;
+                        lastMovedInItsStep = j + 1 == y.size();
                     }
                 } else if (j == 0) {
-                    x.back() = d;
-                    y.back() = bottom;
+                    wrapPending = true;
+                    wrapX = d;
                 } else if (follows) {
-                    insert();
+                    insert(j, d);
                 } else {
                     x[j - 1] = d;
                     y[j - 1] = bottom;
@@ -96,6 +99,16 @@ namespace {
             }
             predX = curX;
             predY = curY;
+        }
+        if (wrapPending) {
+            // A last point already on its first crossing gets the second
+            // after it, as a single low point anywhere else does.
+            if (lastMovedInItsStep) {
+                insert(x.size(), wrapX);
+            } else {
+                x.back() = wrapX;
+                y.back() = bottom;
+            }
         }
     }
 

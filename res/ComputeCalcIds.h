@@ -2,6 +2,8 @@
 // messages (the computation, the settings, the imports and Save As).
 #pragma once
 
+namespace res {
+
 // "Compute Setting" dialog.
 constexpr int IDD_COMPUTE_SET = 143;
 constexpr int IDC_OFFSET_H = 1061;
@@ -19,3 +21,5 @@ constexpr int IDS_NO_MEASURE_DATA = 20550;
 constexpr int IDS_FILE_FORMAT_WRONG = 20551;
 constexpr int IDS_TOO_MANY_SECTIONS = 20560;
 constexpr int IDS_TOO_MANY_POINTS = 20561;
+
+} // namespace res

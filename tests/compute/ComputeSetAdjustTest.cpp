@@ -79,6 +79,28 @@ TEST(ComputeSetTrim, SinglePointBelowGetsASecondCrossingWithItsOwnRow)
     EXPECT_EQ(m->PointRows[4].x, "3.0000"); // P3's row moved along with it
 }
 
+TEST(ComputeSetTrim, SingleLowPointAtTheEndGetsBothCrossings)
+{
+    // The crossing back to point 0 must not hide the crossing on the edge
+    // into the last point.
+    auto m = Section({ 5, 5, 5, -1 });
+    TrimAtBottomHeight(*m, 0);
+    ExpectInStep(*m);
+    EXPECT_EQ(m->PointNames, (std::vector<std::string> { "P0", "P1", "P2", "P3", "" }));
+    EXPECT_NEAR(m->MeasuredX[3], 3 - 1.0 / 6, 1e-12);
+    EXPECT_NEAR(m->MeasuredX[4], 2.5, 1e-12);
+    EXPECT_EQ(m->MeasuredY[3], 0);
+    EXPECT_EQ(m->MeasuredY[4], 0);
+
+    // Two low points at the end: each moves onto its crossing.
+    m = Section({ 5, 5, -1, -1 });
+    TrimAtBottomHeight(*m, 0);
+    ExpectInStep(*m);
+    EXPECT_EQ(m->PointNames, (std::vector<std::string> { "P0", "P1", "P2", "P3" }));
+    EXPECT_NEAR(m->MeasuredX[2], 2 - 1.0 / 6, 1e-12);
+    EXPECT_NEAR(m->MeasuredX[3], 3 - 3 * 1.0 / 6, 1e-12);
+}
+
 TEST(ComputeSetTrim, RunBelowAtTheEndWrapsToTheFirstPoint)
 {
     auto m = Section({ -1, 5, 5, 5, -1, -1, -1 });

@@ -16,6 +16,8 @@
 
 #include <functional>
 
+using namespace res;
+
 namespace {
 
 void StoreProfile(const std::string& h, const std::string& v, const std::string& minHeight, int mark)

@@ -1,0 +1,272 @@
+// The compute page's section files, selections, Compute and Setting, driven
+// through its buttons with the file dialogs and messages answered by the
+// scripted prompter.
+#include "compute/CComputePage.h"
+#include "compute/MeasurementFile.h"
+
+#include "ScriptedPrompter.h"
+#include "UserActions.h"
+#include "platform/ComboBox.h"
+#include "platform/Dialog.h"
+#include "platform/ListView.h"
+#include "platform/Profile.h"
+#include "res/ComputeCalcIds.h"
+#include "res/ComputeIds.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace res;
+
+namespace {
+
+std::string Fixture(const char* name) { return std::string(GALVORA_FIXTURES) + "/compute/" + name; }
+
+std::string ReadAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll().toStdString();
+}
+
+struct ComputePageFlow : ::testing::Test {
+    QWidget host;
+    CComputePage page;
+    ScriptedPrompter prompts;
+    QTemporaryDir dir;
+
+    void SetUp() override
+    {
+        host.resize(1100, 720);
+        ASSERT_TRUE(page.Create(&host));
+        page.MoveWindow(0, 0, 1100, 720);
+        host.show();
+        page.ShowWindow(true);
+    }
+
+    void ImportDesign(const std::string& path)
+    {
+        prompts.ExpectOpen({ path });
+        page.ClickButton(IDC_IMPORT_DESIGN);
+    }
+
+    void ImportMeasure(std::vector<std::string> paths)
+    {
+        prompts.ExpectOpen(std::move(paths));
+        page.ClickButton(IDC_IMPORT_MEASURE);
+    }
+
+    // The point list's rows as "name,x,y".
+    std::vector<std::string> ListedPoints() const
+    {
+        std::vector<std::string> rows;
+        plat::ListView* list = page.PointList();
+        for (int r = 0; r < list->GetItemCount(); ++r)
+            rows.push_back(list->GetItemText(r, 0) + "," + list->GetItemText(r, 1) + "," + list->GetItemText(r, 2));
+        return rows;
+    }
+
+    std::vector<std::string> ComboTexts(plat::ComboBox* combo) const
+    {
+        std::vector<std::string> texts;
+        for (int i = 0; i < combo->GetCount(); ++i)
+            texts.push_back(combo->GetLBText(i));
+        return texts;
+    }
+
+    // Runs Setting with the given field texts, ending with OK.
+    void Setting(const char* h, const char* v, const char* bottom)
+    {
+        QTimer::singleShot(0, [h, v, bottom] {
+            auto* dlg = qobject_cast<plat::Dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            dlg->edit(IDC_OFFSET_H)->setText(h);
+            dlg->edit(IDC_OFFSET_V)->setText(v);
+            dlg->edit(IDC_MIN_HEIGHT)->setText(bottom);
+            dlg->ClickButton(plat::kIdOk);
+        });
+        page.ClickButton(IDC_COMPUTE_SETTING);
+    }
+};
+
+TEST_F(ComputePageFlow, DesignImportFillsTheChooserAndTheElementList)
+{
+    ImportDesign(Fixture("calc_square.TLN"));
+    ASSERT_EQ(prompts.fileDialogs().size(), 1u);
+    EXPECT_EQ(prompts.fileDialogs()[0].filter, "Cross section design file(*.TLN)|*.TLN||");
+    EXPECT_EQ(ComboTexts(page.DesignCombo()), (std::vector<std::string> { "Square", "Horseshoe" }));
+    EXPECT_EQ(page.DesignCombo()->GetCurSel(), 0);
+    plat::ListView* elements = page.ElementList();
+    ASSERT_EQ(elements->GetItemCount(), 4);
+    EXPECT_EQ(elements->GetItemText(0, 0), "A");
+    EXPECT_EQ(elements->GetItemText(0, 3), "0");
+    EXPECT_EQ(elements->GetItemText(3, 6), "0");
+    EXPECT_EQ(elements->GetItemText(3, 8), "");
+    // The outline is there before any paint: four corners, then the last
+    // end again and the first start, so it ends where it began.
+    ASSERT_EQ(page.Model().DesignX.size(), 7u);
+    EXPECT_EQ(page.Model().DesignX.back(), page.Model().DesignX.front());
+
+    user::Choose(page.DesignCombo(), 1);
+    EXPECT_EQ(elements->GetItemCount(), 3);
+    EXPECT_EQ(elements->GetItemText(1, 7), "3.141593");
+    EXPECT_GT(page.Model().DesignX.size(), 10u); // the crown arc in chords
+
+    // Cancel changes nothing; a missing file empties the chooser silently.
+    prompts.ExpectOpenCancel();
+    page.ClickButton(IDC_IMPORT_DESIGN);
+    EXPECT_EQ(page.DesignCombo()->GetCount(), 2);
+    ImportDesign(dir.filePath("missing.TLN").toStdString());
+    EXPECT_EQ(page.DesignCombo()->GetCount(), 0);
+    EXPECT_EQ(elements->GetItemCount(), 0);
+    EXPECT_TRUE(page.Model().DesignX.empty());
+}
+
+TEST_F(ComputePageFlow, TwoMeasurementFilesContinueTheSections)
+{
+    ImportMeasure({ Fixture("calc_two_blocks.obs"), Fixture("calc_three_blocks.obs") });
+    ASSERT_EQ(prompts.fileDialogs().size(), 1u);
+    EXPECT_TRUE(prompts.fileDialogs()[0].multiSelect);
+    EXPECT_EQ(ComboTexts(page.MeasuredCombo()),
+        (std::vector<std::string> { "100.00", "200.00", "300.00", "400.00", "K1+500.25" }));
+    EXPECT_EQ(page.MeasuredCombo()->GetCurSel(), 0);
+    EXPECT_EQ(page.Model().SelectedMeasured, 0);
+    EXPECT_EQ(page.Model().SourceText, "Tail");
+    // Clockwise about their centroid: top, right, bottom-left.
+    EXPECT_EQ(ListedPoints(), (std::vector<std::string> { "c,1.0000,3.0000", "b,2.0000,2.0000", "a,1.0000,1.0000" }));
+
+    user::Choose(page.MeasuredCombo(), 4);
+    EXPECT_EQ(page.Model().SelectedMeasured, 4);
+    EXPECT_EQ(page.Model().PointNames.size(), 3u);
+    EXPECT_EQ(page.PointList()->GetItemCount(), 3);
+    user::Choose(page.MeasuredCombo(), 3); // a section without points
+    EXPECT_EQ(page.PointList()->GetItemCount(), 0);
+    EXPECT_TRUE(page.Model().MeasuredX.empty());
+}
+
+TEST_F(ComputePageFlow, WrongHeaderStopsTheImportWithAMessage)
+{
+    prompts.ExpectOpen({ Fixture("calc_bad_header.obs"), Fixture("calc_rect.obs") });
+    prompts.ExpectMessage("File format is wrong!", plat::IDOK, plat::MsgIcon::Stop);
+    page.ClickButton(IDC_IMPORT_MEASURE);
+    // The header's name stays; the file after it is not read; nothing chosen.
+    EXPECT_EQ(ComboTexts(page.MeasuredCombo()), (std::vector<std::string> { "50.00", "12.00" }));
+    EXPECT_EQ(page.MeasuredCombo()->GetCurSel(), -1);
+    EXPECT_EQ(page.Model().SelectedMeasured, -1);
+}
+
+TEST_F(ComputePageFlow, ComputeShowsTheResultsAndEveryDeviation)
+{
+    // Nothing chosen: Compute changes nothing.
+    page.ClickButton(IDC_COMPUTE);
+    EXPECT_EQ(page.GetItemText(IDC_DESIGN_AREA), "0");
+
+    ImportDesign(Fixture("calc_square.TLN"));
+    ImportMeasure({ Fixture("calc_rect.obs") });
+    page.ClickButton(IDC_COMPUTE);
+    EXPECT_EQ(page.GetItemText(IDC_MEASURE_AREA), "80");
+    EXPECT_EQ(page.GetItemText(IDC_DESIGN_AREA), "100");
+    EXPECT_EQ(page.GetItemText(IDC_CUT_AREA), "36");
+    EXPECT_EQ(page.GetItemText(IDC_FILL_AREA), "16");
+    EXPECT_EQ(page.GetItemText(IDC_MEAN_CUT), "1");
+    EXPECT_EQ(page.GetItemText(IDC_MEAN_FILL), "2");
+    ASSERT_EQ(page.Model().Deviations.size(), 4u);
+
+    // A new design choice forgets the deviations.
+    user::Choose(page.DesignCombo(), 1);
+    EXPECT_TRUE(page.Model().Deviations.empty());
+    EXPECT_TRUE(page.Model().FootX.empty());
+}
+
+TEST_F(ComputePageFlow, SettingOffsetsAddUpAndTheBottomHeightTrimsInStep)
+{
+    ImportMeasure({ Fixture("calc_rect.obs") });
+    const std::vector<std::string> before = ListedPoints();
+    // Clockwise from the top left (the file lists M3, M1, M4, M2).
+    ASSERT_EQ(before, (std::vector<std::string> { "M2,1.0000,8.0000", "M3,9.0000,8.0000", "M4,9.0000,-2.0000",
+                          "M1,1.0000,-2.0000" }));
+    Setting("0.1", "-0.2", "");
+    Setting("0.1", "-0.2", "");
+    EXPECT_EQ(ListedPoints(), (std::vector<std::string> { "M2,1.2000,7.6000", "M3,9.2000,7.6000", "M4,9.2000,-2.4000",
+                                  "M1,1.2000,-2.4000" }));
+    EXPECT_DOUBLE_EQ(page.Model().MeasuredY[3], -2.4);
+
+    // Choosing the section again restores the file's coordinates.
+    user::Choose(page.MeasuredCombo(), 0);
+    EXPECT_EQ(ListedPoints(), before);
+
+    // A bottom height of 0 through the rectangle: M1 and M4 lie below; the
+    // crossings move M1 and M4 onto y = 0.
+    Setting("0", "0", "0");
+    EXPECT_EQ(page.Model().BottomHeight, 0);
+    EXPECT_EQ(ListedPoints(), (std::vector<std::string> { "M2,1.0000,8.0000", "M3,9.0000,8.0000", "M4,9.0000,0.0000",
+                                  "M1,1.0000,0.0000" }));
+    const auto& m = page.Model();
+    EXPECT_EQ(m.PointNames.size(), m.MeasuredX.size());
+    EXPECT_EQ(m.PointRows.size(), m.MeasuredX.size());
+}
+
+TEST_F(ComputePageFlow, SingleLowPointInsertsANamedRow)
+{
+    // A pentagon whose bottom point lies alone below 0.
+    const std::string path = dir.filePath("low.obs").toStdString();
+    {
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(">>10,10,s\r\nL,2,4\r\nT,0,8\r\nR,-2,4\r\nB,0,-2\r\n"); // X on disk is -X
+    }
+    ImportMeasure({ path });
+    Setting("0", "0", "1");
+    const auto& m = page.Model();
+    ASSERT_EQ(m.MeasuredX.size(), 5u);
+    EXPECT_EQ(page.PointList()->GetItemCount(), 5);
+    EXPECT_EQ(m.PointNames.size(), 5u);
+    EXPECT_EQ(m.PointRows.size(), 5u);
+    int unnamed = 0;
+    for (int r = 0; r < 5; ++r) {
+        unnamed += page.PointList()->GetItemText(r, 0).empty();
+        EXPECT_EQ(page.PointList()->GetItemText(r, 0), m.PointNames[static_cast<std::size_t>(r)]);
+    }
+    EXPECT_EQ(unnamed, 1);
+}
+
+TEST_F(ComputePageFlow, SaveAsWritesTheShownPointsAndReadsBack)
+{
+    prompts.ExpectMessage("No measurement data, can not save as!", plat::IDOK, plat::MsgIcon::Exclamation);
+    page.ClickButton(IDC_SAVE_MEASURE_AS);
+
+    ImportMeasure({ Fixture("calc_rect.obs") });
+    Setting("0.5", "0", "");
+    const std::string typed = dir.filePath("Run1").toStdString();
+    prompts.ExpectSave(typed);
+    page.ClickButton(IDC_SAVE_MEASURE_AS);
+    EXPECT_EQ(prompts.fileDialogs().back().filter, "Cross section measurement file (*.obs)|*.obs||");
+    const std::string bytes = ReadAll(dir.filePath("Run1.obs"));
+    EXPECT_EQ(bytes,
+        ">>12005.500,12005.500,Site\r\nM2,-1.5000,8.0000\r\nM3,-9.5000,8.0000\r\nM4,-9.5000,-2.0000\r\n"
+        "M1,-1.5000,-2.0000\r\n");
+
+    // A name ending in .OBS is kept as typed.
+    prompts.ExpectSave(dir.filePath("Run2.OBS").toStdString());
+    page.ClickButton(IDC_SAVE_MEASURE_AS);
+    EXPECT_TRUE(QFile::exists(dir.filePath("Run2.OBS")));
+
+    ImportMeasure({ dir.filePath("Run1.obs").toStdString() });
+    EXPECT_EQ(ComboTexts(page.MeasuredCombo()), (std::vector<std::string> { "K12+5.50" }));
+    EXPECT_DOUBLE_EQ(page.Model().MeasuredChainages[0], 12005.5);
+    EXPECT_EQ(ListedPoints().front(), "M2,1.5000,8.0000");
+
+    // A folder that does not exist: the failure is told, not hidden.
+    prompts.ExpectSave(dir.filePath("none/x").toStdString());
+    prompts.ExpectMessage("", plat::IDOK, plat::MsgIcon::Stop);
+    page.ClickButton(IDC_SAVE_MEASURE_AS);
+}
+
+} // namespace
