@@ -24,8 +24,8 @@ std::vector<common::Block> MakeSections()
         sections[b].name = "K" + std::to_string(b) + "+0.00";
         sections[b].records.reserve(kLines);
         for (int i = 0; i < kLines; ++i)
-            sections[b].records.push_back("P" + std::to_string(i) + ",1234.5678,2345.6789,1,Q" + std::to_string(i)
-                                          + ",3456.7890,4567.8901,0.523599,25.0000");
+            sections[b].records.push_back("P" + std::to_string(i) + ",1234.5678,2345.6789,1,Q"
+                + std::to_string(i) + ",3456.7890,4567.8901,0.523599,25.0000");
     }
     return sections;
 }

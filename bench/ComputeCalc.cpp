@@ -47,7 +47,8 @@ std::string MeasurementBytes(int sections, int points)
         std::snprintf(line, sizeof line, ">>%.3f,%.3f,Bench\r\n", 12000.0 + s, 12000.0 + s);
         bytes += line;
         for (int i = 0; i < points; ++i) {
-            std::snprintf(line, sizeof line, "P%d,%.4f,%.4f\r\n", i, x[static_cast<std::size_t>(i)] * compute::kMeasureXFactor,
+            std::snprintf(line, sizeof line, "P%d,%.4f,%.4f\r\n", i,
+                x[static_cast<std::size_t>(i)] * compute::kMeasureXFactor,
                 y[static_cast<std::size_t>(i)] * compute::kMeasureYFactor);
             bytes += line;
         }

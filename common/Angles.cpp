@@ -5,7 +5,7 @@
 namespace common {
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
+    constexpr double kPi = 3.14159265358979323846;
 }
 
 double DmsToRadian(double dms)

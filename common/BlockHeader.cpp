@@ -2,10 +2,7 @@
 
 namespace common {
 
-bool IsBlockHeader(std::string_view line)
-{
-    return line.size() >= 2 && line[0] == '>' && line[1] == '>';
-}
+bool IsBlockHeader(std::string_view line) { return line.size() >= 2 && line[0] == '>' && line[1] == '>'; }
 
 std::string BlockHeaderName(std::string_view header)
 {

@@ -6,7 +6,7 @@
 namespace common {
 
 namespace {
-constexpr double kTwoPi = 2 * 3.14159265358979323846;
+    constexpr double kTwoPi = 2 * 3.14159265358979323846;
 }
 
 double CalcAzimuth(double x1, double y1, double x2, double y2)

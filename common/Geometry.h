@@ -39,6 +39,7 @@ int GetArcSegmentCount(double radius, double angle);
 // coordinates are left out of the extent and stay non-finite.
 void FitPointsToRect(double* x, double* y, int n, int left, int top, int right, int bottom);
 // The same over two arrays; n is the smaller of their sizes.
-void FitPointsToRect(std::vector<double>& x, std::vector<double>& y, int left, int top, int right, int bottom);
+void FitPointsToRect(
+    std::vector<double>& x, std::vector<double>& y, int left, int top, int right, int bottom);
 
 } // namespace common

@@ -2,15 +2,9 @@
 
 namespace common {
 
-QString PlusInfinityDisplay()
-{
-    return QStringLiteral("+\u221E");
-}
+QString PlusInfinityDisplay() { return QStringLiteral("+\u221E"); }
 
-QString MinusInfinityDisplay()
-{
-    return QStringLiteral("-\u221E");
-}
+QString MinusInfinityDisplay() { return QStringLiteral("-\u221E"); }
 
 QString RadiusTextToDisplay(const std::string& radiusText)
 {

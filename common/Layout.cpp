@@ -16,8 +16,8 @@ QRect MovedControlRect(const QRect& rect, int oldWidth, int oldHeight, int newWi
     return QRect(rect.x(), rect.y(), std::max(width, 0), std::max(height, 0));
 }
 
-void MoveCtrlWithParent(QWidget* parent, QWidget* child, int oldWidth, int oldHeight, int newWidth, int newHeight,
-                        int mode)
+void MoveCtrlWithParent(
+    QWidget* parent, QWidget* child, int oldWidth, int oldHeight, int newWidth, int newHeight, int mode)
 {
     if (!parent || !child || !parent->isAncestorOf(child))
         return;

@@ -20,8 +20,8 @@ QRect MovedControlRect(const QRect& rect, int oldWidth, int oldHeight, int newWi
 // Moves `child` inside `parent` by MovedControlRect (the parent's client size
 // before and after a resize) and repaints it. Null pointers, or a child that
 // does not lie inside the parent, do nothing.
-void MoveCtrlWithParent(QWidget* parent, QWidget* child, int oldWidth, int oldHeight, int newWidth, int newHeight,
-                        int mode);
+void MoveCtrlWithParent(
+    QWidget* parent, QWidget* child, int oldWidth, int oldHeight, int newWidth, int newHeight, int mode);
 
 // Repaints the rectangle of `page` that its drawing area (control 1026)
 // covers, the drawing area included. Null pointers, or a drawing area that

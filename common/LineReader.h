@@ -11,7 +11,10 @@ namespace common {
 // nothing after a final LF is. The views point into the caller's bytes.
 class LineReader {
 public:
-    explicit LineReader(std::string_view bytes) : m_rest(bytes) { }
+    explicit LineReader(std::string_view bytes)
+        : m_rest(bytes)
+    {
+    }
 
     // The next line; false at the end.
     bool Next(std::string_view& line);

@@ -12,12 +12,12 @@ namespace common {
 
 namespace {
 
-std::string_view TrimRightAll(std::string_view s, char c)
-{
-    while (!s.empty() && s.back() == c)
-        s.remove_suffix(1);
-    return s;
-}
+    std::string_view TrimRightAll(std::string_view s, char c)
+    {
+        while (!s.empty() && s.back() == c)
+            s.remove_suffix(1);
+        return s;
+    }
 
 } // namespace
 

@@ -41,7 +41,8 @@ bool SafeSave(const QString& path, const std::function<bool(QIODevice&)>& write,
 
 bool SafeSaveBytes(const QString& path, std::string_view bytes, QString* error)
 {
-    return SafeSave(path, [bytes](QIODevice& device) { return WriteAll(device, bytes); }, error);
+    return SafeSave(
+        path, [bytes](QIODevice& device) { return WriteAll(device, bytes); }, error);
 }
 
 } // namespace common

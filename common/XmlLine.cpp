@@ -4,26 +4,23 @@ namespace common {
 
 namespace {
 
-bool IsSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
-}
+    bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
-std::string_view TrimLeft(std::string_view s)
-{
-    size_t i = 0;
-    while (i < s.size() && IsSpace(s[i]))
-        ++i;
-    return s.substr(i);
-}
+    std::string_view TrimLeft(std::string_view s)
+    {
+        size_t i = 0;
+        while (i < s.size() && IsSpace(s[i]))
+            ++i;
+        return s.substr(i);
+    }
 
-std::string_view TrimRight(std::string_view s)
-{
-    size_t n = s.size();
-    while (n > 0 && IsSpace(s[n - 1]))
-        --n;
-    return s.substr(0, n);
-}
+    std::string_view TrimRight(std::string_view s)
+    {
+        size_t n = s.size();
+        while (n > 0 && IsSpace(s[n - 1]))
+            --n;
+        return s.substr(0, n);
+    }
 
 } // namespace
 

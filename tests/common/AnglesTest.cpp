@@ -29,9 +29,9 @@ TEST(DmsToRadian, DegreesMinutesSecondsAddUp)
     const Case cases[] = {
         { 12.3045, 12 + 30 / 60.0 + 45 / 3600.0 },
         { 12.30455, 12 + 30 / 60.0 + 45.5 / 3600.0 },
-        { 12.7, 12 + 70 / 60.0 },   // 70 minutes are not refused
-        { 0.0060, 60 / 3600.0 },    // 60 seconds likewise
-        { -1.3, -2 + 70 / 60.0 },   // not mirrored: -2 degrees + 70 minutes
+        { 12.7, 12 + 70 / 60.0 }, // 70 minutes are not refused
+        { 0.0060, 60 / 3600.0 }, // 60 seconds likewise
+        { -1.3, -2 + 70 / 60.0 }, // not mirrored: -2 degrees + 70 minutes
         { 90, 90 },
         { 0, 0 },
         { 359.5959, 359 + 59 / 60.0 + 59 / 3600.0 },

@@ -16,7 +16,7 @@ using Records = std::vector<std::string>;
 
 const std::vector<Block> kSections {
     { "Tunnel 1",
-      { "A,0.0000,0.0000,0,B,0.0000,1.0000,,", "B,0.0000,1.0000,1,C,1.0000,0.0000,1.570796,1.0000" } },
+        { "A,0.0000,0.0000,0,B,0.0000,1.0000,,", "B,0.0000,1.0000,1,C,1.0000,0.0000,1.570796,1.0000" } },
     { "Empty", {} },
     { "S2", { "C,1.0000,0.0000,0,A,0.0000,0.0000,," } },
 };
@@ -24,8 +24,8 @@ const std::vector<Block> kSections {
 TEST(CrossSectionFileWrite, BlocksOnlyForSectionsWithRecords)
 {
     EXPECT_EQ(CrossSectionFile::Format(kSections), Fixture("two_sections.TLN"));
-    EXPECT_EQ(CrossSectionFile::Format({ { "S1", { "r1", "r2" } }, { "S2", {} } }),
-              ">>S1,2\r\r\nr1\r\r\nr2\r\r\n");
+    EXPECT_EQ(
+        CrossSectionFile::Format({ { "S1", { "r1", "r2" } }, { "S2", {} } }), ">>S1,2\r\r\nr1\r\r\nr2\r\r\n");
     EXPECT_EQ(CrossSectionFile::Format({}), "");
     EXPECT_EQ(CrossSectionFile::Format({ { "S", {} } }), "");
 }
@@ -68,7 +68,8 @@ TEST(CrossSectionFileWrite, NamedFile)
 
 TEST(CrossSectionFileRead, LineEndStylesReadAlike)
 {
-    const Records lines { ">>S1,2", "A,0,0,0,B,0,1,,", "B,0,1,1,C,1,0,1.570796,1", ">>S2,1", "C,1,0,0,A,0,0,," };
+    const Records lines { ">>S1,2", "A,0,0,0,B,0,1,,", "B,0,1,1,C,1,0,1.570796,1", ">>S2,1",
+        "C,1,0,0,A,0,0,," };
     for (const char* end : kLineEnds) {
         const BlockReadResult r = CrossSectionFile::Read(Join(lines, end));
         ASSERT_EQ(Names(r), (Records { "S1", "S2" })) << "line end size " << strlen(end);
@@ -88,11 +89,13 @@ TEST(CrossSectionFileRead, StopRulesAndRecords)
     const Case cases[] = {
         { "a blank line ends the reading", ">>S1,1\nr1\n\n>>S2,1\nr2\n", { "S1" }, { { "r1" } } },
         { "a one-character line ends it", ">>S1,2\nr1\nx\nr3\n", { "S1" }, { { "r1" } } },
-        { "a one-character CR CR LF line is a record", ">>S1,2\r\r\nr1\r\r\nx\r\r\n", { "S1" }, { { "r1", "x" } } },
+        { "a one-character CR CR LF line is a record", ">>S1,2\r\r\nr1\r\r\nx\r\r\n", { "S1" },
+            { { "r1", "x" } } },
         { "a two-character line is a record", ">>S1,2\nr1\nxy\n", { "S1" }, { { "r1", "xy" } } },
         { "no EndRoad test", ">>S1,2\nEndRoad\nr2\n", { "S1" }, { { "EndRoad", "r2" } } },
         { "the first line is read", ">>S1,1\nr1", { "S1" }, { { "r1" } } },
-        { "trailing commas and blanks stay", ">>S1,1\nA,0,0,0,B,1,1,, \n", { "S1" }, { { "A,0,0,0,B,1,1,, " } } },
+        { "trailing commas and blanks stay", ">>S1,1\nA,0,0,0,B,1,1,, \n", { "S1" },
+            { { "A,0,0,0,B,1,1,, " } } },
         { "a name with a blank", ">>Tunnel 1,5\nr1\n", { "Tunnel 1" }, { { "r1" } } },
         { "a name with a comma is cut", ">>Tun,nel,5\nr1\n", { "Tun" }, { { "r1" } } },
         { "a header without comma has an empty name", ">>S1\nr1\n", { "" }, { { "r1" } } },
@@ -120,7 +123,8 @@ TEST(CrossSectionFileRead, BlocksBeyondTheSlotsAreDroppedAndCounted)
 {
     std::string bytes;
     for (int i = 0; i < 1003; ++i)
-        bytes += ">>S" + std::to_string(i) + ",2\r\r\nA" + std::to_string(i) + ",0,0,0,B,1,1,,\r\r\nx" + "\r\r\n";
+        bytes += ">>S" + std::to_string(i) + ",2\r\r\nA" + std::to_string(i) + ",0,0,0,B,1,1,,\r\r\nx"
+            + "\r\r\n";
     const BlockReadResult r = CrossSectionFile::Read(bytes);
     ASSERT_EQ(r.blocks.size(), 1000u);
     EXPECT_EQ(r.droppedBlocks, 3);

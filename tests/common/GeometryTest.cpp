@@ -21,12 +21,8 @@ TEST(CalcAzimuth, DirectionsInZeroToTwoPi)
         double x1, y1, x2, y2, expected;
     };
     const Case cases[] = {
-        { 0, 0, 1, 0, 0 },
-        { 0, 0, 0, 1, kPi / 2 },
-        { 0, 0, -1, 0, kPi },
-        { 0, 0, 0, -1, 3 * kPi / 2 },
-        { 0, 0, 1, -1, 7 * kPi / 4 },
-        { 5, 5, 5, 5, 0 },          // equal points
+        { 0, 0, 1, 0, 0 }, { 0, 0, 0, 1, kPi / 2 }, { 0, 0, -1, 0, kPi }, { 0, 0, 0, -1, 3 * kPi / 2 },
+        { 0, 0, 1, -1, 7 * kPi / 4 }, { 5, 5, 5, 5, 0 }, // equal points
         { 10, 20, 9, 19, 5 * kPi / 4 }, // not from the origin
     };
     for (const Case& c : cases) {
@@ -51,17 +47,14 @@ TEST(GetArcSegmentCount, ChordCountsOfRealArcs)
         int expected;
     };
     const Case cases[] = {
-        { 10, 0.8876 * kDeg, 1 },
-        { 10, 0.5 * kDeg, 1 },
-        { 10, 10 * kDeg, 12 },
-        { 10, 45 * kDeg, 56 },
-        { 10, 90 * kDeg, 112 },
-        { 2500, 90 * kDeg, 112 }, // the radius cancels out
+        { 10, 0.8876 * kDeg, 1 }, { 10, 0.5 * kDeg, 1 }, { 10, 10 * kDeg, 12 }, { 10, 45 * kDeg, 56 },
+        { 10, 90 * kDeg, 112 }, { 2500, 90 * kDeg, 112 }, // the radius cancels out
         { -250, 90 * kDeg, 112 }, // counter-clockwise radius
         { 1e-300, 90 * kDeg, 112 }, // tiny radius must not underflow into an endless loop
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GetArcSegmentCount(c.radius, c.angle), c.expected) << c.radius << " " << c.angle / kDeg << " deg";
+        EXPECT_EQ(GetArcSegmentCount(c.radius, c.angle), c.expected)
+            << c.radius << " " << c.angle / kDeg << " deg";
 }
 
 TEST(GetArcSegmentCount, DegenerateInputReturnsSmallDefinedCounts)

@@ -16,8 +16,8 @@ using Records = std::vector<std::string>;
 
 const std::vector<Block> kTwoAlignments {
     { "Main",
-      { "0.0000,0,99999999.999,1000.0000,2000.0000", "120.5000,1,-250.,1120.5000,2000.0000",
-        "300.0000,3,99999999.999,1300.0000,2100.0000" } },
+        { "0.0000,0,99999999.999,1000.0000,2000.0000", "120.5000,1,-250.,1120.5000,2000.0000",
+            "300.0000,3,99999999.999,1300.0000,2100.0000" } },
     { "Empty", {} },
 };
 
@@ -74,8 +74,8 @@ TEST(RoadFileWrite, FileIsCreatedAnewAndFailureKeepsTheOldOne)
 
 TEST(RoadFileRead, LineEndStylesReadAlike)
 {
-    const Records lines { "BeginRoad,2", ">>A,2", "1.0,0,99999999.999,1,2", "2.0,3,99999999.999,3,4",
-                          ">>B,1", "0,100,0,0", "EndRoad" };
+    const Records lines { "BeginRoad,2", ">>A,2", "1.0,0,99999999.999,1,2", "2.0,3,99999999.999,3,4", ">>B,1",
+        "0,100,0,0", "EndRoad" };
     for (const char* end : kLineEnds) {
         const BlockReadResult r = RoadFile::Read(Join(lines, end));
         ASSERT_EQ(Names(r), (Records { "A", "B" })) << "line end size " << strlen(end);
@@ -94,21 +94,23 @@ TEST(RoadFileRead, StopRules)
     };
     const Case cases[] = {
         { "blank line inside a block ends the reading", "BeginRoad,2\n>>A,1\nr111\n\n>>B,1\nr222\nEndRoad",
-          { "A" }, { { "r111" } } },
+            { "A" }, { { "r111" } } },
         { "a line of three characters ends it", "BeginRoad,1\n>>A,2\nr111\n1,2\nr333\nEndRoad", { "A" },
-          { { "r111" } } },
+            { { "r111" } } },
         { "a one-letter header without comma ends a LF file", "BeginRoad,1\n>>A\nr111\nEndRoad", {}, {} },
-        { "a one-letter header without comma ends a CR LF file", "BeginRoad,1\r\n>>A\r\nr111\r\nEndRoad", {}, {} },
+        { "a one-letter header without comma ends a CR LF file", "BeginRoad,1\r\n>>A\r\nr111\r\nEndRoad", {},
+            {} },
         { "but not a CR CR LF file: its CR counts", "BeginRoad,1\r\r\n>>A\r\r\nr111\r\r\nEndRoad", { "" },
-          { { "r111" } } },
+            { { "r111" } } },
         { "EndRoad inside a header name", "BeginRoad,2\n>>A,1\nr111\n>>xEndRoadx,1\nr222\n", { "A" },
-          { { "r111" } } },
-        { "EndRoad inside a record", "BeginRoad,1\n>>A,2\nr111\n1,EndRoad,2\nr333\n", { "A" }, { { "r111" } } },
+            { { "r111" } } },
+        { "EndRoad inside a record", "BeginRoad,1\n>>A,2\nr111\n1,EndRoad,2\nr333\n", { "A" },
+            { { "r111" } } },
         { "no EndRoad: read to the end", "BeginRoad,1\n>>A,2\nr111\nr222", { "A" }, { { "r111", "r222" } } },
         { "lines after EndRoad are not read", "BeginRoad,1\n>>A,1\nr111\nEndRoad\n>>B,1\nr222\n", { "A" },
-          { { "r111" } } },
+            { { "r111" } } },
         { "without BeginRoad the first header is lost", ">>A,1\nr111\n>>B,1\nr222\nEndRoad", { "B" },
-          { { "r222" } } },
+            { { "r222" } } },
         { "an empty file", "", {}, {} },
         { "only the first line", "BeginRoad,0", {}, {} },
     };
@@ -126,20 +128,22 @@ TEST(RoadFileRead, RecordTrimmingAndNames)
         std::string line, end, record;
     };
     const Case cases[] = {
-        { "1.0,2.0,3.0,,", "\n", "1.0,2.0,3.0" },          // trailing commas lost
-        { "1.0,2.0,3.0,,   ", "\n", "1.0,2.0,3.0" },       // blanks first, then commas
-        { "1.0,2.0,3.0,,", "\r\r\n", "1.0,2.0,3.0" },      // the CR left by CR CR LF goes too
-        { "1.0,2.0,3.0, ", "\r\r\n", "1.0,2.0,3.0, " },    // blanks go before the CR, so this one stays
-        { "1.0,2.0,3.0, ", "\r\n", "1.0,2.0,3.0" },        // with CR LF the blank is at the end
-        { "  1.0,2.0", "\n", "  1.0,2.0" },                // leading blanks stay
-        { "\xB5\xE3,1,2,3", "\n", "\xB5\xE3,1,2,3" },      // bytes kept
+        { "1.0,2.0,3.0,,", "\n", "1.0,2.0,3.0" }, // trailing commas lost
+        { "1.0,2.0,3.0,,   ", "\n", "1.0,2.0,3.0" }, // blanks first, then commas
+        { "1.0,2.0,3.0,,", "\r\r\n", "1.0,2.0,3.0" }, // the CR left by CR CR LF goes too
+        { "1.0,2.0,3.0, ", "\r\r\n", "1.0,2.0,3.0, " }, // blanks go before the CR, so this one stays
+        { "1.0,2.0,3.0, ", "\r\n", "1.0,2.0,3.0" }, // with CR LF the blank is at the end
+        { "  1.0,2.0", "\n", "  1.0,2.0" }, // leading blanks stay
+        { "\xB5\xE3,1,2,3", "\n", "\xB5\xE3,1,2,3" }, // bytes kept
     };
     for (const Case& c : cases) {
-        const BlockReadResult r = RoadFile::Read("BeginRoad,1" + c.end + ">>A,1" + c.end + c.line + c.end + "EndRoad");
+        const BlockReadResult r
+            = RoadFile::Read("BeginRoad,1" + c.end + ">>A,1" + c.end + c.line + c.end + "EndRoad");
         ASSERT_EQ(r.blocks.size(), 1u) << c.line;
         EXPECT_EQ(r.blocks[0].records, (Records { c.record })) << c.line;
     }
-    const BlockReadResult named = RoadFile::Read("BeginRoad,2\n>>Tun,nel,3\nr111\n>>\xC4\xEA,1\nr222\nEndRoad");
+    const BlockReadResult named
+        = RoadFile::Read("BeginRoad,2\n>>Tun,nel,3\nr111\n>>\xC4\xEA,1\nr222\nEndRoad");
     EXPECT_EQ(Names(named), (Records { "Tun", "\xC4\xEA" }));
 }
 
@@ -149,7 +153,8 @@ TEST(RoadFileRead, OneBlockFileOfTheDataExchangeTool)
     ASSERT_EQ(Names(r), (Records { "Default" }));
     EXPECT_EQ(r.blocks[0].records, (Records { "0.000,100.000,0,0", "250.000,103.500,5000,40" }));
 
-    const BlockReadResult fromFile = RoadFile::ReadFile(QStringLiteral(GALVORA_FIXTURES "/common/exchange_default.VLN"));
+    const BlockReadResult fromFile
+        = RoadFile::ReadFile(QStringLiteral(GALVORA_FIXTURES "/common/exchange_default.VLN"));
     EXPECT_TRUE(fromFile.ok);
     EXPECT_EQ(fromFile.blocks, r.blocks);
 }

@@ -54,7 +54,8 @@ TEST(WriteAll, ShortWritesAreFailures)
         bool ok;
         std::string written;
     };
-    const Case cases[] = { { 0, false, "" }, { 3, false, "abc" }, { 6, true, "abcdef" }, { 100, true, "abcdef" } };
+    const Case cases[]
+        = { { 0, false, "" }, { 3, false, "abc" }, { 6, true, "abcdef" }, { 100, true, "abcdef" } };
     for (const Case& c : cases) {
         FailingDevice device(c.limit);
         EXPECT_EQ(WriteAll(device, "abcdef"), c.ok) << c.limit;

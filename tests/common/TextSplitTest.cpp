@@ -19,17 +19,15 @@ TEST(SplitByComma, FieldsAndCommaCount)
         int commas;
     };
     const Case cases[] = {
-        { "abc", { "abc" }, 0 },
-        { "a,,b", { "a", "", "b" }, 2 },
-        { "a,b,", { "a", "b", "" }, 2 },
-        { ",", { "", "" }, 1 },
-        { ",x", { "", "x" }, 1 },
+        { "abc", { "abc" }, 0 }, { "a,,b", { "a", "", "b" }, 2 }, { "a,b,", { "a", "b", "" }, 2 },
+        { ",", { "", "" }, 1 }, { ",x", { "", "x" }, 1 },
         { " a , b ", { " a ", " b " }, 1 }, // blanks are kept
         { "P1,1.0,2.0,0,P2,3.0,4.0,,", { "P1", "1.0", "2.0", "0", "P2", "3.0", "4.0", "", "" }, 8 },
         { "\xB5\xE3,\xA1\xDE", { "\xB5\xE3", "\xA1\xDE" }, 1 }, // bytes as they are
     };
     for (const Case& c : cases) {
-        Fields fields { "stale", "stale", "stale", "stale", "stale", "stale", "stale", "stale", "stale", "stale" };
+        Fields fields { "stale", "stale", "stale", "stale", "stale", "stale", "stale", "stale", "stale",
+            "stale" };
         int commas = -1;
         SplitByComma(c.text, fields, commas);
         EXPECT_EQ(fields, c.fields) << c.text;
