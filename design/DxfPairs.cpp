@@ -31,6 +31,8 @@ DxfPairList ReadDxfPairs(std::string_view text)
 {
     DxfPairList list;
     std::size_t pos = 0;
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") // a UTF-8 byte order mark some writers put first
+        pos = 3;
     bool haveCode = false;
     int code = 0;
     while (pos < text.size()) {

@@ -66,7 +66,9 @@ namespace {
                 return;
             }
             if (e.type == "VERTEX" && m_inPolyline) {
-                m_vertices.push_back({ e.Number(10), e.Number(20), e.Number(42) });
+                // Frame points of a spline fit lie off the drawn line.
+                if ((e.Flags() & 16) == 0)
+                    m_vertices.push_back({ e.Number(10), e.Number(20), e.Number(42) });
                 return;
             }
             EndPolyline(); // SEQEND, or a polyline that lost its SEQEND

@@ -43,8 +43,9 @@ struct SectionDxfResult {
 // - POLYLINE with its VERTEX entities up to SEQEND: one element per segment;
 //   a vertex's bulge (42) bends the segment that starts there (|bulge| below
 //   1e-7 is straight), central angle 4*atan(|bulge|); a closed polyline
-//   (70 bit 1) gets its closing segment. Polygon and polyface meshes are not
-//   outlines and are skipped.
+//   (70 bit 1) gets its closing segment. Spline frame points (vertex flag
+//   16) are not on the line and are skipped, and so are polygon and polyface
+//   meshes, which are no outlines.
 // An extrusion direction pointing down (230 < 0) mirrors the x of ARC and
 // POLYLINE, as CAD programs draw them. Zero-length segments and arcs without
 // a positive radius are left out.

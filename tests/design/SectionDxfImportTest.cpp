@@ -158,6 +158,8 @@ TEST(SectionDxfImport, LineEndsReadAlike)
     for (char c : padded)
         spaced += c == '\n' ? std::string("  \n  ") : std::string(1, c);
     EXPECT_EQ(ReadSectionDxf(spaced).records, lf);
+    // So does a file that starts with a UTF-8 byte order mark.
+    EXPECT_EQ(ReadSectionDxf("\xEF\xBB\xBF" + Drawing(square)).records, lf);
 }
 
 TEST(SectionDxfImport, ArcAngles)
@@ -212,6 +214,14 @@ TEST(SectionDxfImport, LinesAfterAMalformedCodeAreIgnored)
     SectionDxfResult r = ReadSectionDxf(text);
     EXPECT_TRUE(r.malformed);
     EXPECT_EQ(r.records, Records { "A,0.0000,0.0000,0,B,0.0000,1.0000,," });
+}
+
+TEST(SectionDxfImport, SplineFramePointsAreNotPartOfTheLine)
+{
+    SectionDxfResult r = ReadSectionDxf(Drawing({ "0|POLYLINE|70|4", "0|VERTEX|10|0|20|0|70|8",
+                                                  "0|VERTEX|10|5|20|9|70|16", "0|VERTEX|10|0|20|2|70|8",
+                                                  "0|SEQEND" }));
+    EXPECT_EQ(r.records, Records { "A,0.0000,0.0000,0,B,0.0000,2.0000,," });
 }
 
 TEST(SectionDxfImport, PolylineWithoutSeqendEndsAtTheNextEntity)
