@@ -109,8 +109,8 @@ bool OrientOutline(std::vector<SectionElement>& outline)
     bool turn = backward > forward || (backward == forward && SignedArea(outline) > 0);
     if (!turn)
         return false;
-    bool closed = SamePoint(outline.back().endX, outline.back().endY, outline.front().startX,
-                            outline.front().startY);
+    bool closed
+        = SamePoint(outline.back().endX, outline.back().endY, outline.front().startX, outline.front().startY);
     std::reverse(outline.begin(), outline.end());
     for (SectionElement& e : outline)
         e.Reverse();

@@ -22,8 +22,8 @@ SectionElement SectionElement::Line(double x1, double y1, double x2, double y2)
     return e;
 }
 
-SectionElement SectionElement::Arc(double x1, double y1, double x2, double y2, double angle,
-                                   std::string radiusText)
+SectionElement SectionElement::Arc(
+    double x1, double y1, double x2, double y2, double angle, std::string radiusText)
 {
     SectionElement e = Line(x1, y1, x2, y2);
     e.arc = true;

@@ -24,8 +24,8 @@ struct SectionElement {
     // A line from (x1, y1) to (x2, y2).
     static SectionElement Line(double x1, double y1, double x2, double y2);
     // An arc turning clockwise from (x1, y1) to (x2, y2).
-    static SectionElement Arc(double x1, double y1, double x2, double y2, double angle,
-                              std::string radiusText);
+    static SectionElement Arc(
+        double x1, double y1, double x2, double y2, double angle, std::string radiusText);
 
     // Runs the element the other way: swaps the end points; an arc then
     // turns the other way round.

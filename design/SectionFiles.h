@@ -47,6 +47,7 @@ std::string TlnExportPath(const std::string& chosen);
 // are left out) through the safe save: true only when every byte reached the
 // disk; otherwise an existing file keeps its old content and *error names
 // the file and the reason.
-bool SaveSectionFile(const QString& path, const std::vector<common::Block>& sections, QString* error = nullptr);
+bool SaveSectionFile(
+    const QString& path, const std::vector<common::Block>& sections, QString* error = nullptr);
 
 } // namespace design

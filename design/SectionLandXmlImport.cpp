@@ -131,7 +131,8 @@ namespace {
             angle = kTwoPi; // back where it started: once round
         std::string radius = common::GetXmlAttribute(c.startTag, " radius");
         if (!FitRadiusText(radius))
-            radius = FormatDecimals(common::CalcDistance(centre.north, centre.east, start.north, start.east), 4);
+            radius
+                = FormatDecimals(common::CalcDistance(centre.north, centre.east, start.north, start.east), 4);
         e = SectionElement::Arc(start.east, start.north, end.east, end.north, angle, radius);
         e.clockwise = clockwise;
         return true;

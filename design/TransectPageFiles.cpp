@@ -35,8 +35,8 @@ void CTransectPage::OnImportAlignment()
 
     // The file is read whole before the page changes, so a file that cannot
     // be read leaves the user's sections alone.
-    SectionImport imported = ReadSectionImport(QString::fromLocal8Bit(path), SectionFileKindOfFilter(filterIndex),
-                                               SectionTable().SlotCount());
+    SectionImport imported = ReadSectionImport(
+        QString::fromLocal8Bit(path), SectionFileKindOfFilter(filterIndex), SectionTable().SlotCount());
     if (!imported.ok) {
         plat::MessageBoxId(res::IDS_FILE_IN_USE, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
         return;
@@ -74,11 +74,11 @@ void CTransectPage::OnExportAlignment()
 
     const std::string path = TlnExportPath(chosen.path());
     const QString file = QString::fromLocal8Bit(path);
-    if (QFileInfo::exists(file)
-        && plat::MessageBox(StringWith(res::IDS_SECTION_REPLACE_FILE, path), plat::MsgButtons::YesNo,
-                            plat::MsgIcon::Exclamation)
-            != plat::IDYES)
-        return;
+    if (QFileInfo::exists(file)) {
+        const std::string question = StringWith(res::IDS_SECTION_REPLACE_FILE, path);
+        if (plat::MessageBox(question, plat::MsgButtons::YesNo, plat::MsgIcon::Exclamation) != plat::IDYES)
+            return;
+    }
 
     std::vector<common::Block> sections;
     const EntryTable& table = SectionTable();
@@ -90,7 +90,7 @@ void CTransectPage::OnExportAlignment()
     if (!SaveSectionFile(file, sections, &error)) {
         // Nothing was saved: the changes stay marked as unsaved.
         plat::MessageBox(StringWith(res::IDS_SECTION_SAVE_FAILED, error.toLocal8Bit().toStdString()),
-                         plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+            plat::MsgButtons::Ok, plat::MsgIcon::Stop);
         return;
     }
     Modified = 0;

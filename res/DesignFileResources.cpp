@@ -9,7 +9,7 @@ void RegisterDesignFileResources()
 {
     static const plat::StringEntry strings[] = {
         { IDS_SECTION_IMPORT_FILTER,
-          "Cross Section File(*.TLN)|*.TLN|AutoCAD DXF File(*.dxf)|*.dxf|LandXML file(*.xml)|*.xml||" },
+            "Cross Section File(*.TLN)|*.TLN|AutoCAD DXF File(*.dxf)|*.dxf|LandXML file(*.xml)|*.xml||" },
         { IDS_SECTION_EXPORT_FILTER, "Cross Setion File(*.TLN)|*.TLN||" },
         { IDS_FILE_IN_USE, "The file is in using by other application, please close it first!" },
         { IDS_SECTION_NOT_CLOSED, "The section does not closed!" },

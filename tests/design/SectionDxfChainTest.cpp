@@ -20,8 +20,16 @@ namespace {
 TEST(SectionDxfChain, PointNamesStayLettersPastZ)
 {
     const std::pair<int, const char*> cases[] = {
-        { 0, "A" }, { 1, "B" }, { 25, "Z" }, { 26, "AA" }, { 27, "AB" }, { 51, "AZ" },
-        { 52, "BA" }, { 701, "ZZ" }, { 702, "AAA" }, { -1, "" },
+        { 0, "A" },
+        { 1, "B" },
+        { 25, "Z" },
+        { 26, "AA" },
+        { 27, "AB" },
+        { 51, "AZ" },
+        { 52, "BA" },
+        { 701, "ZZ" },
+        { 702, "AAA" },
+        { -1, "" },
     };
     for (auto [index, name] : cases)
         EXPECT_EQ(PointName(index), name) << index;
@@ -82,7 +90,8 @@ TEST(SectionDxfChain, AnyOrderAndDirectionGivesTheSameClockwiseOutline)
             for (int i : order)
                 found.push_back(h[i]);
             auto chained = ChainOutline(found);
-            SCOPED_TRACE(::testing::Message() << order[0] << order[1] << order[2] << order[3] << " flips " << flips);
+            SCOPED_TRACE(
+                ::testing::Message() << order[0] << order[1] << order[2] << order[3] << " flips " << flips);
             ASSERT_EQ(chained.unjoined, 0);
             ASSERT_EQ(chained.elements.size(), 4u);
             for (const SectionElement& e : chained.elements)
@@ -112,9 +121,8 @@ TEST(SectionDxfChain, LineOutlinesAreMadeClockwise)
     };
     auto chained = ChainOutline(found);
     EXPECT_EQ(OutlineRecords(chained.elements),
-              (std::vector<std::string> { "A,0.0000,0.0000,0,B,2.0000,-1.0000,,",
-                                          "B,2.0000,-1.0000,0,C,1.0000,-2.0000,,",
-                                          "C,1.0000,-2.0000,0,D,0.0000,0.0000,," }));
+        (std::vector<std::string> { "A,0.0000,0.0000,0,B,2.0000,-1.0000,,",
+            "B,2.0000,-1.0000,0,C,1.0000,-2.0000,,", "C,1.0000,-2.0000,0,D,0.0000,0.0000,," }));
     EXPECT_LT(SignedArea(chained.elements), 0);
 }
 
@@ -155,8 +163,8 @@ TEST(SectionDxfChain, LargeDrawingsChainInAnyOrder)
     std::vector<SectionElement> found;
     for (int i = 0; i < n; ++i) {
         double a1 = 2 * M_PI * i / n, a2 = 2 * M_PI * (i + 1) / n;
-        found.push_back(SectionElement::Line(1000 * std::cos(a1), 1000 * std::sin(a1), 1000 * std::cos(a2),
-                                             1000 * std::sin(a2)));
+        found.push_back(SectionElement::Line(
+            1000 * std::cos(a1), 1000 * std::sin(a1), 1000 * std::cos(a2), 1000 * std::sin(a2)));
         if (i % 2)
             found.back().Reverse();
     }

@@ -43,24 +43,22 @@ TEST_P(DxfFixture, ImportsAsClockwiseOutline)
     EXPECT_EQ(r.records, GetParam().records);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Drawings, DxfFixture,
+INSTANTIATE_TEST_SUITE_P(Drawings, DxfFixture,
     ::testing::Values(
         // Four LINEs, the left side first, drawn in mixed directions.
         FixtureCase { "square_lines_r12.dxf",
-                      { "A,0.0000,0.0000,0,B,0.0000,1.0000,,", "B,0.0000,1.0000,0,C,1.0000,1.0000,,",
-                        "C,1.0000,1.0000,0,D,1.0000,0.0000,,", "D,1.0000,0.0000,0,E,0.0000,0.0000,," } },
+            { "A,0.0000,0.0000,0,B,0.0000,1.0000,,", "B,0.0000,1.0000,0,C,1.0000,1.0000,,",
+                "C,1.0000,1.0000,0,D,1.0000,0.0000,,", "D,1.0000,0.0000,0,E,0.0000,0.0000,," } },
         // A closed polyline drawn counter-clockwise: the closing side comes
         // from the closed flag, and the outline is turned clockwise. The
         // bottom side reaches furthest left first; being level, it runs
         // leftwards.
         FixtureCase { "rectangle_polyline_r2000.dxf",
-                      { "A,4.0000,0.0000,0,B,0.0000,0.0000,,", "B,0.0000,0.0000,0,C,0.0000,2.0000,,",
-                        "C,0.0000,2.0000,0,D,4.0000,2.0000,,", "D,4.0000,2.0000,0,E,4.0000,0.0000,," } },
+            { "A,4.0000,0.0000,0,B,0.0000,0.0000,,", "B,0.0000,0.0000,0,C,0.0000,2.0000,,",
+                "C,0.0000,2.0000,0,D,4.0000,2.0000,,", "D,4.0000,2.0000,0,E,4.0000,0.0000,," } },
         // The crown arc comes first and reaches furthest left: it must not
         // be turned inside out.
-        FixtureCase { "horseshoe_r12.dxf", kHorseshoe },
-        FixtureCase { "horseshoe_r2000.dxf", kHorseshoe },
+        FixtureCase { "horseshoe_r12.dxf", kHorseshoe }, FixtureCase { "horseshoe_r2000.dxf", kHorseshoe },
         // The same outline as a counter-clockwise polyline with bulges.
         FixtureCase { "horseshoe_polyline_r2000.dxf", kHorseshoe },
         // A lone arc from 0 to 90 degrees keeps its true geometry: clockwise
@@ -68,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         FixtureCase { "arc_only_r12.dxf", { "A,0.0000,1.0000,1,B,1.0000,0.0000,1.570796,1.0000" } },
         // Bulge 1 is a half circle (central angle pi) below the chord.
         FixtureCase { "half_circle_polyline_r12.dxf",
-                      { "A,0.0000,0.0000,0,B,2.0000,0.0000,,", "B,2.0000,0.0000,1,C,0.0000,0.0000,3.141593,1.0000" } },
+            { "A,0.0000,0.0000,0,B,2.0000,0.0000,,", "B,2.0000,0.0000,1,C,0.0000,0.0000,3.141593,1.0000" } },
         // Extrusion pointing down mirrors the arc's x.
         FixtureCase { "mirrored_arc_r2000.dxf", { "A,-3.0000,0.0000,1,B,-2.0000,1.0000,1.570796,1.0000" } }),
     [](const ::testing::TestParamInfo<FixtureCase>& info) {
@@ -85,9 +83,9 @@ TEST(SectionDxfImport, SeparateOutlinesKeepTheFirstAndOneStrayElement)
     EXPECT_EQ(r.unjoined, 4);
     EXPECT_EQ(r.found.size(), 8u);
     EXPECT_EQ(r.records,
-              (Records { "A,0.0000,0.0000,0,B,0.0000,1.0000,,", "B,0.0000,1.0000,0,C,1.0000,1.0000,,",
-                         "C,1.0000,1.0000,0,D,1.0000,0.0000,,", "D,1.0000,0.0000,0,E,0.0000,0.0000,,",
-                         "E,5.0000,0.0000,0,F,5.0000,1.0000,," }));
+        (Records { "A,0.0000,0.0000,0,B,0.0000,1.0000,,", "B,0.0000,1.0000,0,C,1.0000,1.0000,,",
+            "C,1.0000,1.0000,0,D,1.0000,0.0000,,", "D,1.0000,0.0000,0,E,0.0000,0.0000,,",
+            "E,5.0000,0.0000,0,F,5.0000,1.0000,," }));
 }
 
 TEST(SectionDxfImport, DrawingWithoutSectionElementsGivesNothing)
@@ -147,7 +145,7 @@ std::string Arc(const char* cx, const char* cy, const char* r, const char* a1, c
 TEST(SectionDxfImport, LineEndsReadAlike)
 {
     const std::vector<std::string> square = { Line("0", "1", "0", "0"), Line("1", "1", "0", "1"),
-                                              Line("0", "0", "1", "0"), Line("1", "0", "1", "1") };
+        Line("0", "0", "1", "0"), Line("1", "0", "1", "1") };
     Records lf = ReadSectionDxf(Drawing(square, "\n")).records;
     ASSERT_EQ(lf.size(), 4u);
     EXPECT_EQ(ReadSectionDxf(Drawing(square, "\r\n")).records, lf);
@@ -169,10 +167,9 @@ TEST(SectionDxfImport, ArcAngles)
         const char* end;
         const char* angle;
     } cases[] = {
-        { "0", "45.5", "0.794125" },
-        { "30", "30", "6.283185" },   // equal angles: a full circle
-        { "350", "10", "0.349066" },  // across 0 degrees
-        { "-90", "0", "1.570796" },   // negative start angle
+        { "0", "45.5", "0.794125" }, { "30", "30", "6.283185" }, // equal angles: a full circle
+        { "350", "10", "0.349066" }, // across 0 degrees
+        { "-90", "0", "1.570796" }, // negative start angle
     };
     for (const Case& c : cases) {
         SectionDxfResult r = ReadSectionDxf(Drawing({ Arc("0", "0", "2", c.start, c.end) }));
@@ -189,15 +186,15 @@ TEST(SectionDxfImport, DegenerateAndHostileInputNeverBreaks)
     const std::vector<std::string> cases = {
         "",
         "garbage that is not DXF at all",
-        "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n",           // ends inside an entity
-        Drawing({ Line("1", "1", "1", "1") }),               // zero-length line
-        Drawing({ Arc("0", "0", "0", "0", "90") }),          // no radius
-        Drawing({ Arc("0", "0", "-1", "0", "90") }),         // negative radius
-        Drawing({ Arc("0", "0", "1e-9", "0", "90") }),       // too small to write
-        Drawing({ Line("inf", "nan", "1e999", "-1e999") }),  // hostile numbers read as 0
+        "0\nSECTION\n2\nENTITIES\n0\nLINE\n10\n", // ends inside an entity
+        Drawing({ Line("1", "1", "1", "1") }), // zero-length line
+        Drawing({ Arc("0", "0", "0", "0", "90") }), // no radius
+        Drawing({ Arc("0", "0", "-1", "0", "90") }), // negative radius
+        Drawing({ Arc("0", "0", "1e-9", "0", "90") }), // too small to write
+        Drawing({ Line("inf", "nan", "1e999", "-1e999") }), // hostile numbers read as 0
         Drawing({ "0|POLYLINE|70|1", "0|VERTEX|10|1|20|1|42|5", "0|VERTEX|10|1|20|1", "0|SEQEND" }),
         Drawing({ "0|POLYLINE", "0|SEQEND" }),
-        Drawing({ "0|VERTEX|10|1|20|1" }),                   // vertex outside a polyline
+        Drawing({ "0|VERTEX|10|1|20|1" }), // vertex outside a polyline
         Drawing({ "0|POLYLINE|70|64", "0|VERTEX|10|0|20|0", "0|VERTEX|10|1|20|1", "0|SEQEND" }), // mesh
         std::string(1000, '\n'),
         std::string("0\n") + std::string(100000, 'x') + "\n",
@@ -219,17 +216,16 @@ TEST(SectionDxfImport, LinesAfterAMalformedCodeAreIgnored)
 TEST(SectionDxfImport, SplineFramePointsAreNotPartOfTheLine)
 {
     SectionDxfResult r = ReadSectionDxf(Drawing({ "0|POLYLINE|70|4", "0|VERTEX|10|0|20|0|70|8",
-                                                  "0|VERTEX|10|5|20|9|70|16", "0|VERTEX|10|0|20|2|70|8",
-                                                  "0|SEQEND" }));
+        "0|VERTEX|10|5|20|9|70|16", "0|VERTEX|10|0|20|2|70|8", "0|SEQEND" }));
     EXPECT_EQ(r.records, Records { "A,0.0000,0.0000,0,B,0.0000,2.0000,," });
 }
 
 TEST(SectionDxfImport, PolylineWithoutSeqendEndsAtTheNextEntity)
 {
-    SectionDxfResult r = ReadSectionDxf(Drawing({ "0|POLYLINE|70|0", "0|VERTEX|10|0|20|0", "0|VERTEX|10|0|20|2",
-                                                  Line("0", "2", "1", "2") }));
+    SectionDxfResult r = ReadSectionDxf(
+        Drawing({ "0|POLYLINE|70|0", "0|VERTEX|10|0|20|0", "0|VERTEX|10|0|20|2", Line("0", "2", "1", "2") }));
     EXPECT_EQ(r.records,
-              (Records { "A,0.0000,0.0000,0,B,0.0000,2.0000,,", "B,0.0000,2.0000,0,C,1.0000,2.0000,," }));
+        (Records { "A,0.0000,0.0000,0,B,0.0000,2.0000,,", "B,0.0000,2.0000,0,C,1.0000,2.0000,," }));
 }
 
 } // namespace

@@ -24,26 +24,26 @@ TEST(SectionLandXmlImport, TwoSectionsNamePointsThroughTheFile)
     ASSERT_EQ(r.sections.size(), 2u);
     EXPECT_EQ(r.sections[0].name, "T1");
     EXPECT_EQ(r.sections[0].records,
-              (Records { "A,200.0000,105.0000,1,B,205.0000,100.0000,1.570796,5.000",
-                         "B,205.0000,100.0000,1,C,200.0000,95.0000,1.570796,5.000",
-                         "C,200.0000,95.0000,1,D,195.0000,100.0000,1.570796,5.000",
-                         "D,195.0000,100.0000,1,E,200.0000,105.0000,1.570796,5.000" }));
+        (Records { "A,200.0000,105.0000,1,B,205.0000,100.0000,1.570796,5.000",
+            "B,205.0000,100.0000,1,C,200.0000,95.0000,1.570796,5.000",
+            "C,200.0000,95.0000,1,D,195.0000,100.0000,1.570796,5.000",
+            "D,195.0000,100.0000,1,E,200.0000,105.0000,1.570796,5.000" }));
     // The second section's points go on from E; its first curve spans lines.
     EXPECT_EQ(r.sections[1].name, "Tunnel 2");
     EXPECT_EQ(r.sections[1].records,
-              (Records { "E,2.5000,0.0000,1,F,0.0000,-2.5000,1.570796,2.5",
-                         "F,0.0000,-2.5000,1,G,-2.5000,0.0000,1.570796,2.5",
-                         "G,-2.5000,0.0000,1,H,0.0000,2.5000,1.570796,2.5",
-                         "H,0.0000,2.5000,1,I,2.5000,0.0000,1.570796,2.5" }));
+        (Records { "E,2.5000,0.0000,1,F,0.0000,-2.5000,1.570796,2.5",
+            "F,0.0000,-2.5000,1,G,-2.5000,0.0000,1.570796,2.5",
+            "G,-2.5000,0.0000,1,H,0.0000,2.5000,1.570796,2.5",
+            "H,0.0000,2.5000,1,I,2.5000,0.0000,1.570796,2.5" }));
     EXPECT_EQ(r.droppedSections, 0);
     EXPECT_EQ(r.skippedElements, 0);
 }
 
-std::string Curve(const char* rot, const char* start, const char* centre, const char* end,
-                  const char* radius = "2.5")
+std::string Curve(
+    const char* rot, const char* start, const char* centre, const char* end, const char* radius = "2.5")
 {
-    return std::string("<Curve rot=\"") + rot + "\" radius=\"" + radius + "\"><Start>" + start + "</Start><Center>"
-        + centre + "</Center><End>" + end + "</End></Curve>";
+    return std::string("<Curve rot=\"") + rot + "\" radius=\"" + radius + "\"><Start>" + start
+        + "</Start><Center>" + centre + "</Center><End>" + end + "</End></Curve>";
 }
 
 std::string Section(const char* name, const std::string& children)
@@ -55,16 +55,16 @@ TEST(SectionLandXmlImport, CounterClockwiseCurvesKeepTheirTrueGeometry)
 {
     // Listed counter-clockwise from east: written as records they would be
     // mirrored, so the section is turned round and keeps its first curve first.
-    std::string text = Section("ccw", Curve("ccw", "0 2.5", "0 0", "2.5 0") + Curve("ccw", "2.5 0", "0 0", "0 -2.5")
-                                          + Curve("ccw", "0 -2.5", "0 0", "-2.5 0")
-                                          + Curve("ccw", "-2.5 0", "0 0", "0 2.5"));
+    std::string text = Section("ccw",
+        Curve("ccw", "0 2.5", "0 0", "2.5 0") + Curve("ccw", "2.5 0", "0 0", "0 -2.5")
+            + Curve("ccw", "0 -2.5", "0 0", "-2.5 0") + Curve("ccw", "-2.5 0", "0 0", "0 2.5"));
     SectionLandXmlResult r = ReadSectionLandXml(text);
     ASSERT_EQ(r.sections.size(), 1u);
     EXPECT_EQ(r.sections[0].records,
-              (Records { "A,0.0000,2.5000,1,B,2.5000,0.0000,1.570796,2.5",
-                         "B,2.5000,0.0000,1,C,0.0000,-2.5000,1.570796,2.5",
-                         "C,0.0000,-2.5000,1,D,-2.5000,0.0000,1.570796,2.5",
-                         "D,-2.5000,0.0000,1,E,0.0000,2.5000,1.570796,2.5" }));
+        (Records { "A,0.0000,2.5000,1,B,2.5000,0.0000,1.570796,2.5",
+            "B,2.5000,0.0000,1,C,0.0000,-2.5000,1.570796,2.5",
+            "C,0.0000,-2.5000,1,D,-2.5000,0.0000,1.570796,2.5",
+            "D,-2.5000,0.0000,1,E,0.0000,2.5000,1.570796,2.5" }));
 }
 
 TEST(SectionLandXmlImport, CentralAngles)
@@ -74,10 +74,9 @@ TEST(SectionLandXmlImport, CentralAngles)
         const char* end;
         const char* angle;
     } cases[] = {
-        { "cw", "0 1", "1.570796" },   // north to east, clockwise: a quarter
-        { "ccw", "0 1", "4.712389" },  // the same ends the other way round
-        { "cw", "-1 0", "3.141593" },
-        { "cw", "1 0", "6.283185" },   // back at the start: once round
+        { "cw", "0 1", "1.570796" }, // north to east, clockwise: a quarter
+        { "ccw", "0 1", "4.712389" }, // the same ends the other way round
+        { "cw", "-1 0", "3.141593" }, { "cw", "1 0", "6.283185" }, // back at the start: once round
     };
     for (const Case& c : cases) {
         SectionLandXmlResult r = ReadSectionLandXml(Section("s", Curve(c.rot, "1 0", "0 0", c.end, "1")));
@@ -91,11 +90,11 @@ TEST(SectionLandXmlImport, CentralAngles)
 TEST(SectionLandXmlImport, LinesAreKeptAndOtherChildrenPassedOver)
 {
     std::string text = Section("mixed",
-                               "<Line><Start>0 0</Start><End>2 0</End></Line>"
-                               "<Spiral length=\"5\"><Start>2 0</Start><End>2 2</End></Spiral>"
-                               "<Curve rot=\"cw\" radius=\"1\"><Start>2 2</Start><End>0 2</End></Curve>" // no centre
-                               "<!-- a comment -->"
-                               "<Line><Start>0 2</Start><End>0 0</End></Line>");
+        "<Line><Start>0 0</Start><End>2 0</End></Line>"
+        "<Spiral length=\"5\"><Start>2 0</Start><End>2 2</End></Spiral>"
+        "<Curve rot=\"cw\" radius=\"1\"><Start>2 2</Start><End>0 2</End></Curve>" // no centre
+        "<!-- a comment -->"
+        "<Line><Start>0 2</Start><End>0 0</End></Line>");
     SectionLandXmlResult r = ReadSectionLandXml(text);
     ASSERT_EQ(r.sections.size(), 1u);
     EXPECT_EQ(r.skippedElements, 2);
@@ -114,12 +113,13 @@ TEST(SectionLandXmlImport, RadiusTextAsWrittenOrMeasured)
         const char* field;
     } cases[] = {
         { "2.50", "2.50" },
-        { "", "2.5000" },     // missing: measured from the centre
-        { "2,5", "2.5000" },  // a comma would split the record
+        { "", "2.5000" }, // missing: measured from the centre
+        { "2,5", "2.5000" }, // a comma would split the record
         { "abc", "2.5000" },
     };
     for (const Case& c : cases) {
-        SectionLandXmlResult r = ReadSectionLandXml(Section("s", Curve("cw", "0 2.5", "0 0", "-2.5 0", c.radius)));
+        SectionLandXmlResult r
+            = ReadSectionLandXml(Section("s", Curve("cw", "0 2.5", "0 0", "-2.5 0", c.radius)));
         ASSERT_EQ(r.sections.size(), 1u);
         ASSERT_EQ(r.sections[0].records.size(), 1u);
         const std::string& rec = r.sections[0].records[0];

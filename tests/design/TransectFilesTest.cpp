@@ -6,10 +6,10 @@
 #include "platform/Profile.h"
 #include "res/DesignFileIds.h"
 
+#include "platform/DrawArea.h"
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include "platform/DrawArea.h"
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -91,7 +91,8 @@ TEST_F(TransectFilesTest, ExportWritesNonEmptySectionsAndReadsBack)
     EXPECT_EQ(records(0), (std::vector<std::string> { "A,0,0,0,B,3,0,,", "B,3,0,1,C,0,0,1.570796,5" }));
     EXPECT_EQ(page.SectionTable().Count(), 1);
     ASSERT_EQ(rows()->GetItemCount(), 2);
-    EXPECT_EQ(Row(rows(), 1), (std::vector<std::string> { "2", "B", "3", "0", "Curve", "C", "0", "0", "1.570796", "5" }));
+    EXPECT_EQ(Row(rows(), 1),
+        (std::vector<std::string> { "2", "B", "3", "0", "Curve", "C", "0", "0", "1.570796", "5" }));
     EXPECT_EQ(page.GetItemText(IDC_ENTRY_NAME), "S1");
     // The import neither set nor cleared Modified (Add Alignment set it).
     EXPECT_EQ(page.Modified, 1);
@@ -159,6 +160,25 @@ TEST_F(TransectFilesTest, ExportAsksBeforeReplacingTheFileReallyWritten)
         EXPECT_FALSE(r.overwritePrompt);
 }
 
+TEST_F(TransectFilesTest, ExportOfAPageWithoutElementsWritesAnEmptyFile)
+{
+    AddSection("Empty");
+    prompts.ExpectSave(Path("none"));
+    Press(IDC_EXPORT);
+    EXPECT_EQ(ReadBytes(Path("none.TLN")), "");
+    EXPECT_EQ(page.Modified, 0);
+}
+
+TEST_F(TransectFilesTest, SavePromptAtExitExports)
+{
+    MakeTwoSections();
+    prompts.ExpectMessageId(IDS_ASK_SAVE, plat::IDYES, plat::MsgIcon::Question, plat::MsgButtons::YesNo);
+    prompts.ExpectSave(Path("exit"));
+    page.AskSaveOnExit();
+    EXPECT_EQ(ReadBytes(Path("exit.TLN")), kTwoSectionsFile);
+    EXPECT_EQ(page.Modified, 0);
+}
+
 TEST_F(TransectFilesTest, ExportCancelledWritesNothing)
 {
     MakeTwoSections();
@@ -188,7 +208,7 @@ TEST_F(TransectFilesTest, ExportThatRunsOutOfSpaceKeepsModifiedAndTheOldFile)
     AddSection("Big");
     for (int i = 0; i < 40; ++i)
         AddElement("P" + std::to_string(i), std::to_string(i), "0", "P" + std::to_string(i + 1),
-                   std::to_string(i + 1), "0");
+            std::to_string(i + 1), "0");
     ASSERT_EQ(records(0).size(), 40u);
     WriteBytes(Path("big.TLN"), "old");
 
@@ -200,8 +220,9 @@ TEST_F(TransectFilesTest, ExportThatRunsOutOfSpaceKeepsModifiedAndTheOldFile)
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tight), 0);
 
     prompts.ExpectSave(Path("big.TLN"));
-    prompts.ExpectMessage(std::string("%s already exists.\nDo you want to replace it?").replace(0, 2, Path("big.TLN")),
-                          plat::IDYES);
+    prompts.ExpectMessage(
+        std::string("%s already exists.\nDo you want to replace it?").replace(0, 2, Path("big.TLN")),
+        plat::IDYES);
     prompts.ExpectMessage("", plat::IDOK, plat::MsgIcon::Stop);
     Press(IDC_EXPORT);
 
@@ -209,7 +230,8 @@ TEST_F(TransectFilesTest, ExportThatRunsOutOfSpaceKeepsModifiedAndTheOldFile)
     std::signal(SIGXFSZ, oldHandler);
 
     ASSERT_EQ(prompts.messages().size(), 2u);
-    EXPECT_NE(prompts.messages()[1].text.find(Path("big.TLN")), std::string::npos) << prompts.messages()[1].text;
+    EXPECT_NE(prompts.messages()[1].text.find(Path("big.TLN")), std::string::npos)
+        << prompts.messages()[1].text;
     EXPECT_EQ(page.Modified, 1);
     EXPECT_EQ(ReadBytes(Path("big.TLN")), "old");
 }
@@ -259,7 +281,7 @@ TEST_F(TransectFilesTest, ImportRemembersTheFilterIndex)
     EXPECT_TRUE(prompts.fileDialogs()[0].open);
     EXPECT_EQ(prompts.fileDialogs()[0].filterIndex, 1);
     EXPECT_EQ(prompts.fileDialogs()[0].filter,
-              "Cross Section File(*.TLN)|*.TLN|AutoCAD DXF File(*.dxf)|*.dxf|LandXML file(*.xml)|*.xml||");
+        "Cross Section File(*.TLN)|*.TLN|AutoCAD DXF File(*.dxf)|*.dxf|LandXML file(*.xml)|*.xml||");
     EXPECT_EQ(prompts.fileDialogs()[2].filterIndex, 2);
     EXPECT_EQ(plat::GetProfileInt("Transect", "FileFilter", 1), 2);
     // Cancel changed nothing on the page.
@@ -271,10 +293,10 @@ TEST_F(TransectFilesTest, DxfImportReplacesThePageWithOneSection)
     MakeTwoSections();
     Import(Fixture("horseshoe_r2000.dxf"), 2);
     EXPECT_EQ(SectionNames(), std::vector<std::string> { "Sect" });
-    EXPECT_EQ(records(0), (std::vector<std::string> { "A,-3.0000,3.0000,1,B,3.0000,3.0000,3.141593,3.0000",
-                                                      "B,3.0000,3.0000,0,C,3.0000,0.0000,,",
-                                                      "C,3.0000,0.0000,1,D,-3.0000,0.0000,1.287002,5.0000",
-                                                      "D,-3.0000,0.0000,0,E,-3.0000,3.0000,," }));
+    EXPECT_EQ(records(0),
+        (std::vector<std::string> { "A,-3.0000,3.0000,1,B,3.0000,3.0000,3.141593,3.0000",
+            "B,3.0000,3.0000,0,C,3.0000,0.0000,,", "C,3.0000,0.0000,1,D,-3.0000,0.0000,1.287002,5.0000",
+            "D,-3.0000,0.0000,0,E,-3.0000,3.0000,," }));
     EXPECT_EQ(rows()->GetItemCount(), 4);
     EXPECT_EQ(page.Modified, 1);
     EXPECT_TRUE(prompts.messages().empty());
@@ -318,7 +340,7 @@ TEST_F(TransectFilesTest, ImportsThatFindNothingLeaveAnEmptyPage)
     } cases[] = {
         { Fixture("no_outline_r2000.dxf"), 2 },
         { std::string(GALVORA_SAMPLES "/landxml/Alignment_exchange.xml"), 3 },
-        { Fixture("two_sections.xml"), 2 },  // LandXML read as DXF
+        { Fixture("two_sections.xml"), 2 }, // LandXML read as DXF
         { Fixture("horseshoe_r12.dxf"), 3 }, // DXF read as LandXML
         { Fixture("horseshoe_r12.dxf"), 1 }, // DXF read as .TLN: its "0" line ends the reading
     };
@@ -353,7 +375,7 @@ TEST_F(TransectFilesTest, ImportStopsAtTheLastSlot)
     WriteBytes(Path("many.TLN"), text);
     prompts.ExpectOpen({ Path("many.TLN") }, 1);
     prompts.ExpectMessage("The file holds 1002 sections; only the first 1000 were imported.", plat::IDOK,
-                          plat::MsgIcon::Exclamation);
+        plat::MsgIcon::Exclamation);
     Press(IDC_IMPORT);
     EXPECT_EQ(sections()->GetCount(), 1000);
     EXPECT_EQ(page.SectionTable().Count(), 1000);
