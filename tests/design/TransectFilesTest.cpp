@@ -239,17 +239,21 @@ TEST_F(TransectFilesTest, ExportThatRunsOutOfSpaceKeepsModifiedAndTheOldFile)
 TEST_F(TransectFilesTest, ImportThatCannotOpenItsFileLeavesThePageAlone)
 {
     MakeTwoSections();
-    for (int filter : { 1, 2, 3 }) {
-        SCOPED_TRACE(filter);
-        prompts.ExpectOpen({ Path("missing.file") }, filter);
-        prompts.ExpectMessageId(res::IDS_FILE_IN_USE, plat::IDOK, plat::MsgIcon::Stop);
-        Press(IDC_IMPORT);
-        EXPECT_EQ(SectionNames(), (std::vector<std::string> { "S1", "S2" }));
-        EXPECT_EQ(records(0).size(), 2u);
-        EXPECT_EQ(page.Modified, 1);
+    const std::string unreadable[] = { Path("missing.file"), dir.path().toStdString() };
+    for (const std::string& path : unreadable) {
+        for (int filter : { 1, 2, 3 }) {
+            SCOPED_TRACE(path + " " + std::to_string(filter));
+            prompts.ExpectOpen({ path }, filter);
+            prompts.ExpectMessageId(res::IDS_FILE_IN_USE, plat::IDOK, plat::MsgIcon::Stop);
+            Press(IDC_IMPORT);
+            EXPECT_EQ(SectionNames(), (std::vector<std::string> { "S1", "S2" }));
+            EXPECT_EQ(records(0).size(), 2u);
+            EXPECT_EQ(page.Modified, 1);
+        }
     }
-    // The name field and the chosen section stay too.
+    // The chosen section and the name field stay too.
     EXPECT_EQ(sections()->GetCurSel(), 1);
+    EXPECT_EQ(page.GetItemText(IDC_ENTRY_NAME), "S2");
 }
 
 TEST_F(TransectFilesTest, ImportedLineEndsReadAlike)
