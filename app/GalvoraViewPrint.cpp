@@ -1,10 +1,60 @@
 // Printed page and BMP export of the view.
 #include "CGalvoraView.h"
 
+#include "BmpWriter.h"
+#include "compute/ComputeSettings.h"
+#include "compute/PrintPage.h"
+#include "compute/ProjectProfile.h"
+#include "platform/DeviceContext.h"
+#include "platform/MemorySurface.h"
+#include "platform/Prompter.h"
+#include "res/PrintIds.h"
+
+namespace {
+
+// The chart page is drawn into this rectangle of the bitmap, whatever its
+// size; the rest stays white.
+const QRect kBmpDrawRect = plat::DeviceContext::Box(0, 0, 762, 1090);
+
+const char* const kBmpFilter = "BMP Files (*.bmp)|*.bmp|All Files (*.*)|*.*||";
+
+} // namespace
+
 void CGalvoraView::DrawPrintPage(plat::DeviceContext& dc, const QRect& drawRect, int page, int pageCount)
 {
+    // Read afresh for every page, so a change stored meanwhile shows at once.
+    const compute::PrintPage printPage(ComputePage.Model(), compute::ProjectProfile::Load(),
+        compute::LoadComputeSettings().markPoint, logicalDpiY());
+    const compute::PageRect rect { drawRect.left(), drawRect.top(), drawRect.right(), drawRect.bottom() };
+    printPage.Draw(dc, rect, PrintMode, page);
 }
 
 void CGalvoraView::OnSaveAsBmpImage()
 {
+    // From here on the menu's print and preview give the chart page too,
+    // even when the dialog is cancelled.
+    PrintMode = 0;
+
+    plat::FileRequest request;
+    request.open = false;
+    request.filter = kBmpFilter;
+    request.overwritePrompt = true;
+    const plat::FileResult chosen = plat::FileDialog(request);
+    if (!chosen.ok || chosen.path().empty())
+        return;
+    const std::string path = app::WithBmpExtension(chosen.path());
+
+    const app::BmpSize size = app::ChartBitmapSize(logicalDpiX(), logicalDpiY());
+    if (!app::BmpSizeIsWritable(size.width, size.height))
+        return;
+    plat::MemorySurface surface(size.width, size.height, logicalDpiY());
+    surface.dc().SetBkMode(plat::BackgroundMode::Transparent);
+    surface.dc().FillSolidRect(0, 0, size.width, size.height, QColor(255, 255, 255));
+    // One pixel per logical unit: at 96 dpi the printed page's 1/96 inch.
+    DrawPrintPage(surface.dc(), kBmpDrawRect, 1, 65535);
+
+    // A file that cannot be written is not reported.
+    if (!app::SaveBmp16(path, surface.image()))
+        return;
+    plat::MessageBoxId(res::IDS_BMP_EXPORT_FINISHED, plat::MsgButtons::Ok, plat::MsgIcon::Information);
 }
