@@ -2,8 +2,12 @@
 #include "compute/PrintLayout.h"
 #include "compute/PrintPage.h"
 #include "platform/MemorySurface.h"
+#include "platform/Printing.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -340,4 +344,64 @@ TEST(PrintPageDataSheet, ShortOrMissingListsAreNotReadPastTheirEnd)
     m.SelectedMeasured = ComputeModel::kSectionSlots; // out of the table: treated as none
     EXPECT_FALSE(Render(m, SampleProject(), 0, 1, 0).isNull());
     EXPECT_FALSE(Render(m, SampleProject(), 0, 0).isNull());
+}
+
+namespace {
+
+// Page `page` of a PDF rendered by poppler at 96 dpi; null when pdftoppm is
+// missing or fails.
+QImage PdfPageImage(const QString& pdf, int page)
+{
+    const QString prefix = pdf + QString("_p%1").arg(page);
+    const std::string command = QString("pdftoppm -r 96 -png -singlefile -f %1 -l %1 '%2' '%3' 2>/dev/null")
+                                    .arg(page)
+                                    .arg(pdf, prefix)
+                                    .toStdString();
+    if (std::system(command.c_str()) != 0)
+        return {};
+    return QImage(prefix + ".png");
+}
+
+} // namespace
+
+TEST(PrintPagePdf, ChartAndDataSheetsPrintToPdf)
+{
+    if (std::system("command -v pdftoppm >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "pdftoppm is not installed";
+    QTemporaryDir dir;
+    const ComputeModel m = RealisticSection(47);
+    const ProjectProfile p = SampleProject();
+    const auto drawer = [&](int mode) {
+        return [&, mode](plat::DeviceContext& dc, QRect r, int page, int) {
+            PrintPage(m, p, 0).Draw(dc, { r.left(), r.top(), r.right(), r.bottom() }, mode, page);
+        };
+    };
+    const QString chart = dir.path() + "/chart.pdf";
+    const QString sheets = dir.path() + "/sheets.pdf";
+    ASSERT_TRUE(plat::PrintToPdf(chart.toStdString(), 1, drawer(0)));
+    ASSERT_TRUE(plat::PrintToPdf(sheets.toStdString(), 2, drawer(1)));
+
+    // Read back by an independent renderer: the chart page carries the red
+    // design outline, green measured outline and blue marks; the data
+    // sheets have two pages, the second with far less ink than the first.
+    const QImage chartPage = PdfPageImage(chart, 1);
+    ASSERT_FALSE(chartPage.isNull());
+    EXPECT_GT(CountColour(chartPage, 255, 0, 0), 300);
+    EXPECT_GT(CountColour(chartPage, 0, 128, 0), 200);
+    EXPECT_GT(CountColour(chartPage, 0, 0, 255), 50);
+    const QImage sheet1 = PdfPageImage(sheets, 1);
+    const QImage sheet2 = PdfPageImage(sheets, 2);
+    ASSERT_FALSE(sheet1.isNull());
+    ASSERT_FALSE(sheet2.isNull());
+    EXPECT_TRUE(PdfPageImage(sheets, 3).isNull());
+    const int ink1 = InkIn(sheet1, 0, 0, sheet1.width(), sheet1.height());
+    const int ink2 = InkIn(sheet2, 0, 0, sheet2.width(), sheet2.height());
+    EXPECT_GT(ink1, ink2 * 3 / 2);
+    EXPECT_GT(ink2, 0);
+
+    if (const char* looks = std::getenv("GALVORA_RENDER_DIR")) {
+        chartPage.save(QString("%1/pdf_chart.png").arg(looks));
+        sheet1.save(QString("%1/pdf_sheet1.png").arg(looks));
+        sheet2.save(QString("%1/pdf_sheet2.png").arg(looks));
+    }
 }
