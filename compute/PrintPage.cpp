@@ -1,13 +1,12 @@
 #include "PrintPage.h"
 
+#include "compute/ChartDrawing.h"
 #include "compute/ComputeModel.h"
 #include "platform/DeviceContext.h"
 #include "platform/Resources.h"
 #include "res/PrintIds.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace compute {
 
@@ -57,29 +56,6 @@ void ClosedOutline(DeviceContext& dc, std::size_t count, ToPoint point)
         dc.LineTo(p.x(), p.y());
     }
     dc.LineTo(first.x(), first.y());
-}
-
-// TODO(print): use the chart's DrawPointLabel once it has landed.
-void DrawPointLabel(DeviceContext& dc, const std::string& text, int x1, int y1, int x2, int y2)
-{
-    constexpr double kTwoPi = 2 * std::numbers::pi;
-    double r = std::atan2(static_cast<double>(y1 - y2), static_cast<double>(x1 - x2));
-    if (r < 0)
-        r += kTwoPi;
-    double d = kTwoPi - r;
-    if (x1 < x2)
-        d += std::numbers::pi;
-    if (d > kTwoPi)
-        d -= kTwoPi;
-    plat::Font font = dc.GetFont();
-    font.escapement = static_cast<int>(d * 180 / std::numbers::pi) * 10;
-    const plat::Font old = dc.SelectFont(font);
-    dc.Ellipse(x1 - 2, y1 - 2, x1 + 2, y1 + 2);
-    if (x1 < x2)
-        dc.TextOut(x1 - static_cast<int>(35 * std::cos(d)), y1 - static_cast<int>(-35 * std::sin(d)), text);
-    else
-        dc.TextOut(x1, y1, text);
-    dc.SelectFont(old);
 }
 
 } // namespace
