@@ -1,11 +1,13 @@
 // Test entry point shared by every test program: Qt runs offscreen, numbers
 // use the C locale, and the profile lives in a temporary folder so tests never
-// touch the user's settings.
+// touch the user's settings. A prompt that no test scripted fails the test
+// instead of waiting for a click that never comes.
+#include "ScriptedPrompter.h"
+#include "platform/Numbers.h"
 #include "res/Registry.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
-#include <clocale>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -18,7 +20,8 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    plat::InitApplicationLocale();
     res::RegisterResources();
+    ScriptedPrompter noPromptsExpected;
     return RUN_ALL_TESTS();
 }
