@@ -24,6 +24,16 @@ QPoint Screen(const ChartView& view, double x, double y)
     return {sx, sy};
 }
 
+// Labels anchored this far outside the drawing cannot reach into it; they
+// are left out, which keeps a zoomed-in repaint of a dense section quick.
+constexpr int kLabelReach = 250;
+
+bool LabelVisible(const QPoint& p, const PixelRect& rc)
+{
+    return p.x() > rc.left - kLabelReach && p.x() < rc.right + kLabelReach && p.y() > rc.top - kLabelReach
+           && p.y() < rc.bottom + kLabelReach;
+}
+
 bool IsSection(int index) { return index >= 0 && index < ComputeModel::kSectionSlots; }
 
 void DrawBackground(plat::DeviceContext& dc, const PixelRect& rc)
@@ -82,7 +92,7 @@ void DrawAxes(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& 
         dc.TextOut(ox + 50, oy - 20, plat::Format("%.3f", model.MeasuredChainages[measuredSelection]));
 }
 
-void DrawMeasured(plat::DeviceContext& dc, const ComputeModel& model, const ChartView& view)
+void DrawMeasured(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model, const ChartView& view)
 {
     const size_t n = std::min(model.MeasuredX.size(), model.MeasuredY.size());
     if (n == 0)
@@ -111,7 +121,8 @@ void DrawMeasured(plat::DeviceContext& dc, const ComputeModel& model, const Char
     dc.SetTextColor(ChartColours::kMeasured);
     const size_t named = std::min(n, model.PointNames.size());
     for (size_t i = 0; i < named; ++i)
-        dc.TextOut(points[i].x(), points[i].y(), model.PointNames[i]);
+        if (LabelVisible(points[i], rc))
+            dc.TextOut(points[i].x(), points[i].y(), model.PointNames[i]);
 }
 
 void DrawDesign(plat::DeviceContext& dc, const ComputeModel& model, const ChartView& view)
@@ -127,7 +138,7 @@ void DrawDesign(plat::DeviceContext& dc, const ComputeModel& model, const ChartV
     dc.Polyline(points);
 }
 
-void DrawDeviations(plat::DeviceContext& dc, const ComputeModel& model, const ChartView& view)
+void DrawDeviations(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model, const ChartView& view)
 {
     // Feet and deviations are read only where a measured point has them.
     const size_t n = std::min({model.FootX.size(), model.FootY.size(), model.Deviations.size(),
@@ -138,7 +149,8 @@ void DrawDeviations(plat::DeviceContext& dc, const ComputeModel& model, const Ch
         const QPoint f = Screen(view, model.FootX[i], model.FootY[i]);
         dc.SelectPen(SolidPen(ChartColours::kDeviationLine));
         Line(dc, p.x(), p.y(), f.x(), f.y());
-        DrawPointLabel(dc, plat::Format("%.3f", model.Deviations[i]), f.x(), f.y(), p.x(), p.y());
+        if (LabelVisible(f, rc))
+            DrawPointLabel(dc, plat::Format("%.3f", model.Deviations[i]), f.x(), f.y(), p.x(), p.y());
     }
 }
 
@@ -151,10 +163,10 @@ void DrawChart(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel&
     DrawBackground(dc, rc);
     DrawGrid(dc, rc);
     DrawAxes(dc, rc, model, view, measuredSelection);
-    DrawMeasured(dc, model, view);
+    DrawMeasured(dc, rc, model, view);
     if (IsSection(designSelection)) {
         DrawDesign(dc, model, view);
-        DrawDeviations(dc, model, view);
+        DrawDeviations(dc, rc, model, view);
     }
     dc.RestoreDC(saved);
 }
