@@ -261,6 +261,19 @@ TEST(PrintPageChart, DegenerateSectionsPrintWithoutFault)
     }
 }
 
+TEST(PrintPageChart, SmallOrInvertedDrawRectanglesPrintWithoutFault)
+{
+    const ComputeModel m = RealisticSection(20);
+    const PageRect rects[] = { { 0, 0, 100, 100 }, { 0, 0, 0, 0 }, { 500, 500, 0, 0 } };
+    for (const PageRect& r : rects) {
+        for (int mode : { 0, 1 }) {
+            plat::MemorySurface surface(200, 200);
+            PrintPage(m, SampleProject(), 1).Draw(surface.dc(), r, mode, 1);
+            EXPECT_FALSE(surface.image().isNull());
+        }
+    }
+}
+
 TEST(PrintPageChart, MarksReadOnlyFeetAndDeviationsThatExist)
 {
     struct Case {

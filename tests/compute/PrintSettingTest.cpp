@@ -193,6 +193,15 @@ TEST(PrintSetting, CancelForgetsTheEdits)
     EXPECT_EQ(f.Text(IDC_PROJECT_CHAINAGE), "K1+20.00");
 }
 
+TEST(PrintSetting, ShowingTheOpenDialogAgainKeepsWhatIsTyped)
+{
+    Fixture f;
+    f.Show();
+    f.Type(IDC_PROJECT_NAME, "typed, not stored");
+    f.Show(); // the bar's item while the dialog is open only activates it
+    EXPECT_EQ(f.Text(IDC_PROJECT_NAME), "typed, not stored");
+}
+
 TEST(PrintSetting, WithoutACurrentSectionTheChainageIsNeitherLoadedNorWritten)
 {
     Fixture f;
