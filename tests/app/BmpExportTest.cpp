@@ -204,3 +204,34 @@ TEST_F(BmpExport, NoSectionStillGivesAPage)
     ASSERT_FALSE(image.isNull());
     EXPECT_FALSE(Same(image.pixel(60, 500), kWhite)); // frame, title and project box only
 }
+
+TEST_F(BmpExport, MarksFollowTheComputeSettings)
+{
+    const compute::ComputeModel& m = view.ComputePage.Model();
+    const compute::ChartTransform tr = compute::MakeChartTransform(
+        compute::ChartArea(compute::PrintFrame({ 0, 0, 762, 1090 })), m.DesignX, m.DesignY, m.MeasuredX, m.MeasuredY,
+        0, 1.0);
+    const auto marked = [&](const QImage& image, int i) {
+        const int x = (tr.X(m.MeasuredX[i]) + tr.X(m.FootX[i])) / 2;
+        const int y = (tr.Y(m.MeasuredY[i]) + tr.Y(m.FootY[i])) / 2;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (Same(image.pixel(x + dx, y + dy), qRgb(0, 0, 255)))
+                    return true;
+        return false;
+    };
+    for (int markPoint : { 0, 1 }) {
+        SCOPED_TRACE(markPoint);
+        plat::WriteProfileInt("ComputeSet", "MarkPoint", markPoint);
+        const std::string name = "marks" + std::to_string(markPoint);
+        ScriptedPrompter prompts;
+        prompts.ExpectSave(PathOf(name));
+        prompts.ExpectMessageId(res::IDS_BMP_EXPORT_FINISHED);
+        view.OnSaveAsBmpImage();
+        const QImage image(QString::fromStdString(PathOf(name + ".bmp")));
+        ASSERT_FALSE(image.isNull());
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(marked(image, i), markPoint == 0 || i % 2 == 1) << "point " << i + 1;
+    }
+    plat::WriteProfileInt("ComputeSet", "MarkPoint", 0);
+}
