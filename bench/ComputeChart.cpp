@@ -133,6 +133,19 @@ void BM_ChartRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_ChartRepaint)->Arg(0)->Arg(1)->ArgName("deviations")->Unit(benchmark::kMillisecond);
 
+// Zoomed in on a stretch of the outline, as when looking at detail: labels
+// far outside the drawing are left out.
+void BM_ChartRepaintZoomedIn(benchmark::State& state)
+{
+    Surface s;
+    for (int i = 0; i < 12; ++i)
+        s.view.ZoomIn();
+    s.view.Pan(0, -2000);
+    for (auto _ : state)
+        compute::DrawChart(s.surface.dc(), {0, 0, 1000, 700}, s.model, s.view, 0, 0);
+}
+BENCHMARK(BM_ChartRepaintZoomedIn)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
