@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <cmath>
 
 namespace plat {
@@ -291,7 +292,11 @@ void DeviceContext::drawDeviceLine(QPoint a, QPoint b)
     if (a == b || state_.pen.style == PenStyle::Null)
         return;
     setupPen(painter_);
-    if (devicePenWidth() > 1) {
+    // Wide pens, and devices that are not pixel images (printer, PDF,
+    // preview), take the line as a whole: at printer resolution a pixel walk
+    // would only bloat the output.
+    const QPaintEngine* engine = painter_.paintEngine();
+    if (devicePenWidth() > 1 || !engine || engine->type() != QPaintEngine::Raster) {
         painter_.drawLine(a, b);
         return;
     }

@@ -1,6 +1,7 @@
 #include "platform/DeviceContext.h"
 #include "platform/Printing.h"
 
+#include <QFileInfo>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -41,8 +42,13 @@ TEST(Printing, PdfHasOnePageForEachPageDrawn)
             EXPECT_EQ(dc.LPtoDP(QPoint(800, 0)).x(), dpi * 800 / 96);
             dc.Rectangle(r.left() + 60, r.top() + 50, r.right() - 20, r.bottom() - 50);
             dc.TextOut(100, 100, "Page " + std::to_string(page));
+            for (int i = 0; i < 200; ++i) { // many long lines stay cheap in the file
+                dc.MoveTo(r.left() + 60, r.top() + 50 + i * 3);
+                dc.LineTo(r.right() - 20, r.top() + 50 + i * 3);
+            }
         }));
         EXPECT_EQ(pdfPageCount(path), count);
+        EXPECT_LT(QFileInfo(QString::fromStdString(path)).size(), 200000 * count);
         ASSERT_EQ(pages.size(), static_cast<std::size_t>(count));
         EXPECT_EQ(pages.front(), 1);
         EXPECT_EQ(pages.back(), count);

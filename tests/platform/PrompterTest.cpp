@@ -2,6 +2,12 @@
 #include "platform/Prompter.h"
 #include "platform/QtPrompter.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -115,6 +121,47 @@ TEST(FileFilters, ParseAndMatchWithoutRegardToCase)
     const QStringList qt = plat::QtPrompter::QtNameFilters("Tools File(*.exe)|*.exe||");
     ASSERT_EQ(qt.size(), 1);
     EXPECT_EQ(qt[0], QStringLiteral("Tools File(*.exe) (*.[eE][xX][eE])"));
+}
+
+} // namespace
+
+namespace {
+
+// Runs `act` on the message box once it is up.
+void whenBoxShows(std::function<void(QMessageBox*)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        act(box);
+    });
+}
+
+TEST(QtPrompter, YesNoBoxIsNotAnsweredByEscape)
+{
+    plat::QtPrompter real;
+    plat::Prompter* previous = plat::SetPrompter(&real);
+    bool stillOpen = false;
+    whenBoxShows([&](QMessageBox* box) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &escape);
+        box->close();
+        stillOpen = box->isVisible();
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Galvora"));
+        box->button(QMessageBox::Yes)->click();
+    });
+    EXPECT_EQ(plat::MessageBox("Are you sure to delete this element?", plat::MsgButtons::YesNo, plat::MsgIcon::Question),
+        plat::IDYES);
+    EXPECT_TRUE(stillOpen);
+
+    whenBoxShows([](QMessageBox* box) {
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(box, &escape); // an OK box closes with Escape
+    });
+    EXPECT_EQ(plat::MessageBox("Enter a number.", plat::MsgButtons::Ok, plat::MsgIcon::Exclamation), plat::IDOK);
+    plat::SetPrompter(previous);
 }
 
 } // namespace
