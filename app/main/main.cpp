@@ -1,14 +1,14 @@
 #include "app/CGalvoraApp.h"
+#include "platform/Numbers.h"
 #include "res/Registry.h"
 
 #include <QApplication>
-#include <clocale>
 
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(galvora);
     QApplication qt(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
+    plat::InitApplicationLocale();
     res::RegisterResources();
 
     CGalvoraApp app;

@@ -4,6 +4,7 @@
 #include "app/CSplash.h"
 #include "platform/IconButton.h"
 #include "res/AppIds.h"
+#include "WhenModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,18 +48,6 @@ TEST(Splash, ShowsTheStartUpPictureOneToOne)
     CSplash missing;
     EXPECT_FALSE(missing.Create(9999));
     EXPECT_FALSE(missing.isVisible());
-}
-
-// Answers the next modal dialog with `act` once it is up.
-void WhenModal(std::function<void(QWidget*)> act)
-{
-    QTimer::singleShot(0, [act] {
-        for (int i = 0; i < 200 && !QApplication::activeModalWidget(); ++i)
-            QTest::qWait(5);
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        act(modal);
-    });
 }
 
 TEST(AboutBox, OpensModallyFromHelpAndToolbarAndClosesWithOkOrEscape)

@@ -6,6 +6,7 @@
 #include "platform/OutlookBar.h"
 #include "platform/Printing.h"
 #include "res/AppIds.h"
+#include "WhenModal.h"
 
 #include <QAction>
 #include <QPrintPreviewWidget>
@@ -164,6 +165,35 @@ TEST_F(ViewTest, MenuPreviewUsesTheModeLastSet)
     EXPECT_EQ(previews, std::vector<int>({2, 1, 1, 2, 2}));
     // previewed with no page chosen, the view shows its start picture again
     EXPECT_EQ(view->CurrentPage(), nullptr);
+}
+
+TEST_F(ViewTest, CtrlPOpensThePrintDialogAndCancelPrintsNothing)
+{
+    Click(3);
+    frame->OutBar()->setFocus();
+    bool asked = false;
+    WhenModal([&](QWidget* modal) {
+        asked = true;
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QTest::keyClick(frame->OutBar(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(previews.empty());
+    // the page is still the one shown
+    view->repaint();
+    EXPECT_TRUE(view->ComputePage.isVisible());
+}
+
+TEST_F(ViewTest, F6MovesTheFocusBetweenBarAndView)
+{
+    frame->activateWindow();
+    frame->OutBar()->setFocus();
+    ASSERT_TRUE(frame->OutBar()->hasFocus());
+    QTest::keyClick(frame->OutBar(), Qt::Key_F6);
+    EXPECT_FALSE(frame->OutBar()->hasFocus());
+    EXPECT_TRUE(view->isAncestorOf(QApplication::focusWidget()) || view->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_TRUE(frame->OutBar()->hasFocus());
 }
 
 TEST_F(ViewTest, ProgramEndAsksTheDesignPagesInOrder)
