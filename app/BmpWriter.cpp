@@ -12,19 +12,19 @@ namespace app {
 
 namespace {
 
-constexpr int kHeaderBytes = 54; // 14-byte file header + 40-byte information header
+    constexpr int kHeaderBytes = 54; // 14-byte file header + 40-byte information header
 
-void PutU16(std::string& out, std::uint32_t v)
-{
-    out.push_back(static_cast<char>(v & 0xff));
-    out.push_back(static_cast<char>((v >> 8) & 0xff));
-}
+    void PutU16(std::string& out, std::uint32_t v)
+    {
+        out.push_back(static_cast<char>(v & 0xff));
+        out.push_back(static_cast<char>((v >> 8) & 0xff));
+    }
 
-void PutU32(std::string& out, std::uint32_t v)
-{
-    PutU16(out, v & 0xffff);
-    PutU16(out, v >> 16);
-}
+    void PutU32(std::string& out, std::uint32_t v)
+    {
+        PutU16(out, v & 0xffff);
+        PutU16(out, v >> 16);
+    }
 
 } // namespace
 
@@ -34,15 +34,9 @@ BmpSize ChartBitmapSize(int dpiX, int dpiY)
     return { static_cast<int>(dpiX * 8.3) - 30, static_cast<int>(dpiY * 11.7) - 30 };
 }
 
-std::int64_t BmpRowBytes(int width)
-{
-    return (static_cast<std::int64_t>(width) * 2 + 3) / 4 * 4;
-}
+std::int64_t BmpRowBytes(int width) { return (static_cast<std::int64_t>(width) * 2 + 3) / 4 * 4; }
 
-std::int64_t BmpFileSize(int width, int height)
-{
-    return kHeaderBytes + BmpRowBytes(width) * height;
-}
+std::int64_t BmpFileSize(int width, int height) { return kHeaderBytes + BmpRowBytes(width) * height; }
 
 bool BmpSizeIsWritable(int width, int height)
 {
@@ -76,7 +70,8 @@ std::string BmpHeader16(int width, int height)
 
 std::uint16_t ToRgb555(QRgb colour)
 {
-    return static_cast<std::uint16_t>(((qRed(colour) >> 3) << 10) | ((qGreen(colour) >> 3) << 5) | (qBlue(colour) >> 3));
+    return static_cast<std::uint16_t>(
+        ((qRed(colour) >> 3) << 10) | ((qGreen(colour) >> 3) << 5) | (qBlue(colour) >> 3));
 }
 
 bool WriteBmp16(QIODevice& out, const QImage& image)

@@ -83,15 +83,9 @@ void CProjectSettingDlg::OnShowWindow(bool show)
     EnableItem(res::IDC_SCALE_VALUE, ScaleTypeValue != 0);
 }
 
-void CProjectSettingDlg::OnRadioSelfAdaptionScale()
-{
-    EnableItem(res::IDC_SCALE_VALUE, false);
-}
+void CProjectSettingDlg::OnRadioSelfAdaptionScale() { EnableItem(res::IDC_SCALE_VALUE, false); }
 
-void CProjectSettingDlg::OnRadioFixedScale()
-{
-    EnableItem(res::IDC_SCALE_VALUE, true);
-}
+void CProjectSettingDlg::OnRadioFixedScale() { EnableItem(res::IDC_SCALE_VALUE, true); }
 
 void CProjectSettingDlg::OnOK()
 {

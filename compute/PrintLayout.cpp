@@ -22,52 +22,34 @@ int ToPageUnits(double v)
     return static_cast<int>(std::clamp(v, -kLimit, kLimit));
 }
 
-int Midpoint(int a, int b)
-{
-    return (a + b) / 2;
-}
+int Midpoint(int a, int b) { return (a + b) / 2; }
 
-PageRect PrintFrame(const PageRect& r)
-{
-    return { r.left + 60, r.top + 50, r.right - 20, r.bottom - 50 };
-}
+PageRect PrintFrame(const PageRect& r) { return { r.left + 60, r.top + 50, r.right - 20, r.bottom - 50 }; }
 
-PageRect ChartArea(const PageRect& f)
-{
-    return { f.left + 50, f.top + 130, f.right - 50, f.bottom - 350 };
-}
+PageRect ChartArea(const PageRect& f) { return { f.left + 50, f.top + 130, f.right - 50, f.bottom - 350 }; }
 
-double UnitsPerMetre(double denominator)
-{
-    return 100.0 / (denominator * 2.54) * 96.0;
-}
+double UnitsPerMetre(double denominator) { return 100.0 / (denominator * 2.54) * 96.0; }
 
-double ScaleDenominator(double unitsPerMetre)
-{
-    return 100.0 / ((unitsPerMetre / 96.0) * 2.54);
-}
+double ScaleDenominator(double unitsPerMetre) { return 100.0 / ((unitsPerMetre / 96.0) * 2.54); }
 
 namespace {
 
-bool IsUsableScale(double s)
-{
-    return std::isfinite(s) && s > 0;
-}
+    bool IsUsableScale(double s) { return std::isfinite(s) && s > 0; }
 
-// The larger scale that still fits the extent into the area; a direction
-// without extent sets no limit. 0 when neither direction has one.
-double FittedScale(const PageRect& area, double width, double height)
-{
-    const double sx = width > 0 ? (area.right - area.left) / width : 0;
-    const double sy = height > 0 ? (area.bottom - area.top) / height : 0;
-    if (IsUsableScale(sx) && IsUsableScale(sy))
-        return std::min(sx, sy);
-    if (IsUsableScale(sx))
-        return sx;
-    if (IsUsableScale(sy))
-        return sy;
-    return 0;
-}
+    // The larger scale that still fits the extent into the area; a direction
+    // without extent sets no limit. 0 when neither direction has one.
+    double FittedScale(const PageRect& area, double width, double height)
+    {
+        const double sx = width > 0 ? (area.right - area.left) / width : 0;
+        const double sy = height > 0 ? (area.bottom - area.top) / height : 0;
+        if (IsUsableScale(sx) && IsUsableScale(sy))
+            return std::min(sx, sy);
+        if (IsUsableScale(sx))
+            return sx;
+        if (IsUsableScale(sy))
+            return sy;
+        return 0;
+    }
 
 } // namespace
 
@@ -111,25 +93,25 @@ ChartTransform MakeChartTransform(const PageRect& area, const std::vector<double
 
 namespace {
 
-constexpr int kTickPitch = 38;
+    constexpr int kTickPitch = 38;
 
-std::string Format0(double v)
-{
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.0f", v + 0.0); // + 0.0 turns -0 into 0
-    return buf;
-}
-
-std::vector<AxisTick> Ticks(int origin, int low, int high, double denominator, double sign)
-{
-    std::vector<AxisTick> ticks;
-    for (int k = -30; k <= 29; ++k) {
-        const int pos = origin + kTickPitch * k;
-        if (low + 5 < pos && pos < high - 5)
-            ticks.push_back({ pos, Format0(sign * (k * denominator)) });
+    std::string Format0(double v)
+    {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.0f", v + 0.0); // + 0.0 turns -0 into 0
+        return buf;
     }
-    return ticks;
-}
+
+    std::vector<AxisTick> Ticks(int origin, int low, int high, double denominator, double sign)
+    {
+        std::vector<AxisTick> ticks;
+        for (int k = -30; k <= 29; ++k) {
+            const int pos = origin + kTickPitch * k;
+            if (low + 5 < pos && pos < high - 5)
+                ticks.push_back({ pos, Format0(sign * (k * denominator)) });
+        }
+        return ticks;
+    }
 
 } // namespace
 
@@ -143,15 +125,9 @@ std::vector<AxisTick> VerticalTicks(int oY, int low, int high, double denominato
     return Ticks(oY, low, high, denominator, -1.0);
 }
 
-bool FlagsToLeft(int oX, const PageRect& area)
-{
-    return oX > area.right - 100;
-}
+bool FlagsToLeft(int oX, const PageRect& area) { return oX > area.right - 100; }
 
-bool IsMarkedPoint(int index, int markPoint)
-{
-    return markPoint == 0 || index % 2 != 0;
-}
+bool IsMarkedPoint(int index, int markPoint) { return markPoint == 0 || index % 2 != 0; }
 
 int DataSheetPointIndex(int page, int row, int column)
 {

@@ -12,51 +12,51 @@ namespace compute {
 
 namespace {
 
-using plat::DeviceContext;
+    using plat::DeviceContext;
 
-constexpr unsigned kCentredText = plat::kDtCentre | plat::kDtVCentre | plat::kDtSingleLine;
-constexpr unsigned kLeftText = plat::kDtLeft | plat::kDtVCentre | plat::kDtSingleLine;
+    constexpr unsigned kCentredText = plat::kDtCentre | plat::kDtVCentre | plat::kDtSingleLine;
+    constexpr unsigned kLeftText = plat::kDtLeft | plat::kDtVCentre | plat::kDtSingleLine;
 
-// Values stand 100 units right of their labels.
-constexpr int kValueOffset = 100;
+    // Values stand 100 units right of their labels.
+    constexpr int kValueOffset = 100;
 
-const char* const kFontFace = "Arial";
+    const char* const kFontFace = "Arial";
 
-void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
-{
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
-// The point-down triangle that flags a height on the vertical axis.
-void Triangle(DeviceContext& dc, int x, int y)
-{
-    dc.MoveTo(x, y);
-    dc.LineTo(x - 7, y - 7);
-    dc.LineTo(x + 7, y - 7);
-    dc.LineTo(x, y);
-}
-
-void LabelAndValue(DeviceContext& dc, int x, int top, int bottom, int right, int labelId, const std::string& value)
-{
-    dc.DrawText(plat::LoadString(labelId), x, top, right, bottom, kLeftText);
-    dc.DrawText(value, x + kValueOffset, top, right + kValueOffset, bottom, kLeftText);
-}
-
-// A closed outline through the first `count` points.
-template <typename ToPoint>
-void ClosedOutline(DeviceContext& dc, std::size_t count, ToPoint point)
-{
-    if (count == 0)
-        return;
-    const QPoint first = point(0);
-    dc.MoveTo(first.x(), first.y());
-    for (std::size_t i = 1; i < count; ++i) {
-        const QPoint p = point(i);
-        dc.LineTo(p.x(), p.y());
+    void Line(DeviceContext& dc, int x1, int y1, int x2, int y2)
+    {
+        dc.MoveTo(x1, y1);
+        dc.LineTo(x2, y2);
     }
-    dc.LineTo(first.x(), first.y());
-}
+
+    // The point-down triangle that flags a height on the vertical axis.
+    void Triangle(DeviceContext& dc, int x, int y)
+    {
+        dc.MoveTo(x, y);
+        dc.LineTo(x - 7, y - 7);
+        dc.LineTo(x + 7, y - 7);
+        dc.LineTo(x, y);
+    }
+
+    void LabelAndValue(
+        DeviceContext& dc, int x, int top, int bottom, int right, int labelId, const std::string& value)
+    {
+        dc.DrawText(plat::LoadString(labelId), x, top, right, bottom, kLeftText);
+        dc.DrawText(value, x + kValueOffset, top, right + kValueOffset, bottom, kLeftText);
+    }
+
+    // A closed outline through the first `count` points.
+    template <typename ToPoint> void ClosedOutline(DeviceContext& dc, std::size_t count, ToPoint point)
+    {
+        if (count == 0)
+            return;
+        const QPoint first = point(0);
+        dc.MoveTo(first.x(), first.y());
+        for (std::size_t i = 1; i < count; ++i) {
+            const QPoint p = point(i);
+            dc.LineTo(p.x(), p.y());
+        }
+        dc.LineTo(first.x(), first.y());
+    }
 
 } // namespace
 
@@ -89,7 +89,8 @@ void PrintPage::DrawChartPage(DeviceContext& dc, const PageRect& drawRect) const
     const plat::BackgroundMode oldMode = dc.SetBkMode(plat::BackgroundMode::Transparent);
 
     dc.Rectangle(f.left, f.top, f.right, f.bottom);
-    dc.DrawText(plat::LoadString(res::IDS_PRINT_CHART_TITLE), f.left, f.top, f.right, f.top + 100, kCentredText);
+    dc.DrawText(
+        plat::LoadString(res::IDS_PRINT_CHART_TITLE), f.left, f.top, f.right, f.top + 100, kCentredText);
     dc.SelectFont(plat::Font::FromPoints(kFontFace, 10, fontDpi_));
     const int section = CurrentSection();
     if (section != -1)
@@ -106,8 +107,8 @@ void PrintPage::DrawChartPage(DeviceContext& dc, const PageRect& drawRect) const
 void PrintPage::DrawChart(DeviceContext& dc, const PageRect& f) const
 {
     const PageRect a = ChartArea(f);
-    const ChartTransform tr = MakeChartTransform(
-        a, model_.DesignX, model_.DesignY, model_.MeasuredX, model_.MeasuredY, project_.ScaleType, project_.Scale);
+    const ChartTransform tr = MakeChartTransform(a, model_.DesignX, model_.DesignY, model_.MeasuredX,
+        model_.MeasuredY, project_.ScaleType, project_.Scale);
     if (!tr.valid)
         return; // no design outline: no axes, scale or outlines
     const int oX = tr.oX;
@@ -124,7 +125,8 @@ void PrintPage::DrawChart(DeviceContext& dc, const PageRect& f) const
     Triangle(dc, oX, oY);
     Line(dc, oX + 7, oY - 7, toLeft ? oX - 60 : oX + 60, oY - 7);
 
-    dc.TextOut(f.left + 10, f.bottom - 310, FormatNumber(plat::LoadString(res::IDS_PRINT_SCALE), tr.denominator));
+    dc.TextOut(
+        f.left + 10, f.bottom - 310, FormatNumber(plat::LoadString(res::IDS_PRINT_SCALE), tr.denominator));
     for (const AxisTick& tick : HorizontalTicks(oX, a.left, a.right, tr.denominator)) {
         Line(dc, tick.position, oY, tick.position, oY - 5);
         dc.TextOut(tick.position - 13, oY + 3, tick.label);
@@ -148,15 +150,13 @@ void PrintPage::DrawChart(DeviceContext& dc, const PageRect& f) const
 
     const plat::Pen oldPen = dc.SelectPen(plat::Pen(plat::PenStyle::Solid, 1, QColor(255, 0, 0)));
     const std::size_t designCount = std::min(model_.DesignX.size(), model_.DesignY.size());
-    ClosedOutline(dc, designCount, [&](std::size_t i) {
-        return QPoint(tr.X(model_.DesignX[i]), tr.Y(model_.DesignY[i]));
-    });
+    ClosedOutline(dc, designCount,
+        [&](std::size_t i) { return QPoint(tr.X(model_.DesignX[i]), tr.Y(model_.DesignY[i])); });
 
     dc.SelectPen(plat::Pen(plat::PenStyle::Solid, 1, QColor(0, 128, 0)));
     const std::size_t measuredCount = std::min(model_.MeasuredX.size(), model_.MeasuredY.size());
-    ClosedOutline(dc, measuredCount, [&](std::size_t i) {
-        return QPoint(tr.X(model_.MeasuredX[i]), tr.Y(model_.MeasuredY[i]));
-    });
+    ClosedOutline(dc, measuredCount,
+        [&](std::size_t i) { return QPoint(tr.X(model_.MeasuredX[i]), tr.Y(model_.MeasuredY[i])); });
 
     // A mark needs the point and its foot; the value is written where a
     // deviation exists for it.
@@ -172,7 +172,8 @@ void PrintPage::DrawChart(DeviceContext& dc, const PageRect& f) const
         const int fx = tr.X(model_.FootX[i]);
         const int fy = tr.Y(model_.FootY[i]);
         Line(dc, px, py, fx, fy);
-        const std::string value = i < model_.Deviations.size() ? Format3(model_.Deviations[i]) : std::string();
+        const std::string value
+            = i < model_.Deviations.size() ? Format3(model_.Deviations[i]) : std::string();
         DrawPointLabel(dc, value, fx, fy, centreX, centreY);
     }
     dc.SelectPen(oldPen);
@@ -225,7 +226,8 @@ void PrintPage::DrawDataSheet(DeviceContext& dc, const PageRect& drawRect, int p
     const plat::Font oldFont = dc.SelectFont(plat::Font::FromPoints(kFontFace, 23, fontDpi_));
     const plat::BackgroundMode oldMode = dc.SetBkMode(plat::BackgroundMode::Transparent);
 
-    dc.DrawText(plat::LoadString(res::IDS_PRINT_DATA_TITLE), f.left, f.top, f.right, f.top + 30, kCentredText);
+    dc.DrawText(
+        plat::LoadString(res::IDS_PRINT_DATA_TITLE), f.left, f.top, f.right, f.top + 30, kCentredText);
     dc.SelectFont(plat::Font::FromPoints(kFontFace, 10, fontDpi_));
 
     const ComputeModel& m = model_;
@@ -246,10 +248,12 @@ void PrintPage::DrawDataSheet(DeviceContext& dc, const PageRect& drawRect, int p
     Line(dc, f.left, f.top + 150, f.right - 10, f.top + 150);
 
     const int cellWidth = (f.right - 10 - f.left) / 8;
-    const int headings[] = { res::IDS_COLUMN_INDEX, res::IDS_COLUMN_X, res::IDS_COLUMN_Y, res::IDS_PRINT_CUT_FILL };
+    const int headings[]
+        = { res::IDS_COLUMN_INDEX, res::IDS_COLUMN_X, res::IDS_COLUMN_Y, res::IDS_PRINT_CUT_FILL };
     for (int c = 0; c < 8; ++c) {
         const int left = f.left - 10 + c * cellWidth;
-        dc.DrawText(plat::LoadString(headings[c % 4]), left, f.top + 160, left + cellWidth, f.top + 190, kCentredText);
+        dc.DrawText(plat::LoadString(headings[c % 4]), left, f.top + 160, left + cellWidth, f.top + 190,
+            kCentredText);
     }
     if (section != -1)
         DrawDataRows(dc, f, page);

@@ -41,10 +41,7 @@ void SetScale(int scaleType, const std::string& scale)
 
 // Colours compare as the 5 bits per channel the file holds (readers widen
 // them differently: Qt reads white back as 248, 248, 248).
-bool Same(QRgb a, QRgb b)
-{
-    return app::ToRgb555(a) == app::ToRgb555(b);
-}
+bool Same(QRgb a, QRgb b) { return app::ToRgb555(a) == app::ToRgb555(b); }
 
 const QRgb kWhite = qRgb(255, 255, 255);
 
@@ -87,8 +84,8 @@ TEST_F(BmpExport, WritesTheChartPageAsASixteenBitBitmap)
         {
             ScriptedPrompter prompts;
             prompts.ExpectSave(path);
-            prompts.ExpectMessageId(res::IDS_BMP_EXPORT_FINISHED, plat::IDOK, plat::MsgIcon::Information,
-                plat::MsgButtons::Ok);
+            prompts.ExpectMessageId(
+                res::IDS_BMP_EXPORT_FINISHED, plat::IDOK, plat::MsgIcon::Information, plat::MsgButtons::Ok);
             view.OnSaveAsBmpImage();
             ASSERT_EQ(prompts.fileDialogs().size(), 1u);
             const plat::FileRequest& request = prompts.fileDialogs()[0];
@@ -118,9 +115,9 @@ TEST_F(BmpExport, WritesTheChartPageAsASixteenBitBitmap)
 
         // The design floor, red, where the page layout puts it.
         const compute::ComputeModel& m = view.ComputePage.Model();
-        const compute::ChartTransform tr = compute::MakeChartTransform(
-            compute::ChartArea(compute::PrintFrame({ 0, 0, 762, 1090 })), m.DesignX, m.DesignY, m.MeasuredX,
-            m.MeasuredY, c.scaleType, std::atof(c.scale));
+        const compute::ChartTransform tr
+            = compute::MakeChartTransform(compute::ChartArea(compute::PrintFrame({ 0, 0, 762, 1090 })),
+                m.DesignX, m.DesignY, m.MeasuredX, m.MeasuredY, c.scaleType, std::atof(c.scale));
         const int y = tr.Y(0);
         int red = 0;
         for (int x = tr.X(-3.5); x < tr.X(3.5); ++x)
@@ -208,9 +205,9 @@ TEST_F(BmpExport, NoSectionStillGivesAPage)
 TEST_F(BmpExport, MarksFollowTheComputeSettings)
 {
     const compute::ComputeModel& m = view.ComputePage.Model();
-    const compute::ChartTransform tr = compute::MakeChartTransform(
-        compute::ChartArea(compute::PrintFrame({ 0, 0, 762, 1090 })), m.DesignX, m.DesignY, m.MeasuredX, m.MeasuredY,
-        0, 1.0);
+    const compute::ChartTransform tr
+        = compute::MakeChartTransform(compute::ChartArea(compute::PrintFrame({ 0, 0, 762, 1090 })), m.DesignX,
+            m.DesignY, m.MeasuredX, m.MeasuredY, 0, 1.0);
     const auto marked = [&](const QImage& image, int i) {
         const int x = (tr.X(m.MeasuredX[i]) + tr.X(m.FootX[i])) / 2;
         const int y = (tr.Y(m.MeasuredY[i]) + tr.Y(m.FootY[i])) / 2;

@@ -12,10 +12,7 @@ namespace {
 // The drawing rectangle of the BMP export; F and A follow from it.
 const PageRect kDrawRect { 0, 0, 762, 1090 };
 
-PageRect Area()
-{
-    return ChartArea(PrintFrame(kDrawRect));
-}
+PageRect Area() { return ChartArea(PrintFrame(kDrawRect)); }
 
 } // namespace
 
@@ -83,7 +80,8 @@ TEST(PrintLayout, FittedScaleFillsTheAreaAndSitsOnItsBottom)
 
 TEST(PrintLayout, ExtentCoversMeasuredPointsButTopMarkIsDesignOnly)
 {
-    const ChartTransform tr = MakeChartTransform(Area(), { 0, 4, 2 }, { 0, 0, 3 }, { -1, 5 }, { 7, -2 }, 0, 1.0);
+    const ChartTransform tr
+        = MakeChartTransform(Area(), { 0, 4, 2 }, { 0, 0, 3 }, { -1, 5 }, { 7, -2 }, 0, 1.0);
     EXPECT_EQ(tr.minX, -1);
     EXPECT_EQ(tr.maxX, 5);
     EXPECT_EQ(tr.minY, -2);
@@ -232,10 +230,7 @@ TEST(PrintLayout, ExtendRange)
         double min, max, x, expMin, expMax;
     };
     const Case cases[] = {
-        { 0, 0, 5, 0, 5 },
-        { 0, 0, -5, -5, 0 },
-        { -1, 1, 0, -1, 1 },
-        { 2, 2, 2, 2, 2 },
+        { 0, 0, 5, 0, 5 }, { 0, 0, -5, -5, 0 }, { -1, 1, 0, -1, 1 }, { 2, 2, 2, 2, 2 },
         { 5, -5, 0, 0, 0 }, // an inverted range takes x at both ends
     };
     for (const Case& c : cases) {

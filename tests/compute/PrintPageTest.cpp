@@ -1,6 +1,6 @@
+#include "compute/PrintPage.h"
 #include "compute/ComputeModel.h"
 #include "compute/PrintLayout.h"
-#include "compute/PrintPage.h"
 #include "platform/MemorySurface.h"
 #include "platform/Printing.h"
 
@@ -148,8 +148,8 @@ bool MarkDrawn(const QImage& image, const ComputeModel& m, const ChartTransform&
 
 ChartTransform TransformOf(const ComputeModel& m, const ProjectProfile& p)
 {
-    return MakeChartTransform(ChartArea(PrintFrame(kDrawRect)), m.DesignX, m.DesignY, m.MeasuredX, m.MeasuredY,
-        p.ScaleType, p.Scale);
+    return MakeChartTransform(ChartArea(PrintFrame(kDrawRect)), m.DesignX, m.DesignY, m.MeasuredX,
+        m.MeasuredY, p.ScaleType, p.Scale);
 }
 
 } // namespace
@@ -306,8 +306,12 @@ TEST(PrintPageDataSheet, FortySevenPointsOverTwoPages)
     const PageRect f = PrintFrame(kDrawRect);
     const int w = (f.right - 10 - f.left) / 8;
     const auto rowTop = [&](int j) { return f.top + 190 + 30 * j; };
-    const auto leftHalf = [&](const QImage& img, int j) { return InkIn(img, f.left - 10, rowTop(j), f.left - 10 + 4 * w, rowTop(j) + 30); };
-    const auto rightHalf = [&](const QImage& img, int j) { return InkIn(img, f.left - 10 + 4 * w, rowTop(j), f.left - 10 + 8 * w, rowTop(j) + 30); };
+    const auto leftHalf = [&](const QImage& img, int j) {
+        return InkIn(img, f.left - 10, rowTop(j), f.left - 10 + 4 * w, rowTop(j) + 30);
+    };
+    const auto rightHalf = [&](const QImage& img, int j) {
+        return InkIn(img, f.left - 10 + 4 * w, rowTop(j), f.left - 10 + 8 * w, rowTop(j) + 30);
+    };
 
     const QImage page1 = Render(m, p, 0, 1, 1);
     for (int j = 0; j < RowsPerColumn; ++j) {
@@ -329,7 +333,9 @@ TEST(PrintPageDataSheet, RowsNeedACurrentSectionAndDeviationsOnlyWhenComputed)
     const PageRect f = PrintFrame(kDrawRect);
     const int w = (f.right - 10 - f.left) / 8;
     const int top = f.top + 190;
-    const auto cell = [&](const QImage& img, int c) { return InkIn(img, f.left - 10 + c * w, top, f.left - 10 + (c + 1) * w, top + 30); };
+    const auto cell = [&](const QImage& img, int c) {
+        return InkIn(img, f.left - 10 + c * w, top, f.left - 10 + (c + 1) * w, top + 30);
+    };
 
     const ComputeModel computed = RealisticSection(10);
     const QImage a = Render(computed, SampleProject(), 0, 1, 1);

@@ -67,11 +67,12 @@ TEST(PrintSetting, FirstShowOnAFreshProfile)
 {
     Fixture f;
     f.Show();
-    for (int id : { IDC_PROJECT_NAME, IDC_PROJECT_UNIT, IDC_PROJECT_CLASS, IDC_PROJECT_TYPE, IDC_PROJECT_SURVEYOR,
-             IDC_PROJECT_COMMENT, IDC_PROJECT_CHECK_UNIT })
+    for (int id : { IDC_PROJECT_NAME, IDC_PROJECT_UNIT, IDC_PROJECT_CLASS, IDC_PROJECT_TYPE,
+             IDC_PROJECT_SURVEYOR, IDC_PROJECT_COMMENT, IDC_PROJECT_CHECK_UNIT })
         EXPECT_EQ(f.Text(id), "") << id;
     const QRegularExpression localTime("^\\d{4}-[1-9]\\d?-[1-9]\\d?  (0|[1-9]\\d?):(0|[1-9]\\d?)$");
-    EXPECT_TRUE(localTime.match(QString::fromStdString(f.Text(IDC_PROJECT_TIME))).hasMatch()) << f.Text(IDC_PROJECT_TIME);
+    EXPECT_TRUE(localTime.match(QString::fromStdString(f.Text(IDC_PROJECT_TIME))).hasMatch())
+        << f.Text(IDC_PROJECT_TIME);
     EXPECT_EQ(f.Text(IDC_PROJECT_CHAINAGE), "K1+20.00");
     EXPECT_TRUE(f.dialog.radio(IDC_RADIO_SELF_ADAPTION_SCALE)->isChecked());
     EXPECT_FALSE(f.dialog.radio(IDC_RADIO_FIXED_SCALE)->isChecked());
