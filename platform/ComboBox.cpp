@@ -1,5 +1,7 @@
 #include "platform/ComboBox.h"
 
+#include "platform/TextBytes.h"
+
 #include <QLineEdit>
 
 namespace plat {
@@ -33,7 +35,8 @@ int ComboBox::InsertString(int index, const std::string& text)
     const bool wasEmpty = currentIndex() < 0;
     const QString editText = isEditable() ? currentText() : QString();
     const QSignalBlocker block(this);
-    insertItem(index, QString::fromLocal8Bit(text));
+    insertItem(index, ToDisplay(text));
+    setItemData(index, ToByteArray(text), kBytesRole);
     // Qt selects the first item added to an empty box; the pages expect none.
     if (wasEmpty) {
         setCurrentIndex(-1);
@@ -77,7 +80,7 @@ std::string ComboBox::GetLBText(int index) const
 {
     if (index < 0 || index >= count())
         return std::string();
-    return itemText(index).toLocal8Bit().toStdString();
+    return ItemBytes(itemData(index, kBytesRole), itemText(index));
 }
 
 int ComboBox::FindString(int start, const std::string& prefix) const
@@ -109,7 +112,8 @@ int ComboBox::FindStringExact(int start, const std::string& text) const
 std::string ComboBox::GetWindowText() const
 {
     if (isEditable())
-        return currentText().toLocal8Bit().toStdString();
+        return currentIndex() >= 0 && currentText() == itemText(currentIndex()) ? GetLBText(currentIndex())
+                                                                                : FromDisplay(currentText());
     return GetLBText(currentIndex());
 }
 

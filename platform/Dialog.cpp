@@ -6,6 +6,7 @@
 #include "platform/IconButton.h"
 #include "platform/ListBox.h"
 #include "platform/ListView.h"
+#include "platform/TextBytes.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -350,37 +351,53 @@ DrawArea* Dialog::drawArea(int id) const { return qobject_cast<DrawArea*>(item(i
 
 std::string Dialog::GetItemText(int id) const
 {
-    QString text;
-    if (auto* e = edit(id))
-        text = e->text();
-    else if (auto* m = multiEdit(id))
-        text = m->toPlainText();
-    else if (auto* l = staticText(id))
-        text = l->text();
-    else if (auto* b = qobject_cast<QAbstractButton*>(item(id)))
-        text = b->text();
-    else if (auto* g = groupBox(id))
-        text = g->title();
-    else if (auto* c = comboBox(id))
+    if (auto* c = comboBox(id))
         return c->GetWindowText();
-    return text.toLocal8Bit().toStdString();
+    QString shown;
+    bool multiLine = false;
+    if (auto* e = edit(id))
+        shown = e->text();
+    else if (auto* m = multiEdit(id)) {
+        shown = m->toPlainText();
+        multiLine = true;
+    } else if (auto* l = staticText(id))
+        shown = l->text();
+    else if (auto* b = qobject_cast<QAbstractButton*>(item(id)))
+        shown = b->text();
+    else if (auto* g = groupBox(id))
+        shown = g->title();
+    else
+        return std::string();
+    // Unchanged since it was set: the very bytes given, whatever they were.
+    auto cached = shownBytes_.find(id);
+    if (cached != shownBytes_.end() && cached->second.first == shown)
+        return cached->second.second;
+    if (multiLine)
+        shown.replace(QLatin1Char('\n'), QStringLiteral("\r\n")); // lines of a multi-line edit end CR LF
+    return FromDisplay(shown);
 }
 
 void Dialog::SetItemText(int id, const std::string& bytes)
 {
-    const QString text = QString::fromLocal8Bit(bytes);
+    QString text = ToDisplay(bytes);
     if (auto* e = edit(id))
         e->setText(text);
-    else if (auto* m = multiEdit(id))
+    else if (auto* m = multiEdit(id)) {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         m->setPlainText(text);
-    else if (auto* l = staticText(id))
+        text = m->toPlainText();
+    } else if (auto* l = staticText(id))
         l->setText(text);
     else if (auto* b = qobject_cast<QAbstractButton*>(item(id)))
         b->setText(text);
     else if (auto* g = groupBox(id))
         g->setTitle(text);
-    else if (auto* c = comboBox(id))
+    else if (auto* c = comboBox(id)) {
         c->SetWindowText(bytes);
+        return;
+    } else
+        return;
+    shownBytes_[id] = { text, bytes };
 }
 
 void Dialog::EnableItem(int id, bool enable)

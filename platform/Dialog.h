@@ -172,6 +172,7 @@ private:
     std::map<int, std::function<void()>> selChange_;
     std::map<int, std::function<void()>> listClick_;
     std::map<int, std::function<void()>> editChange_;
+    std::map<int, std::pair<QString, std::string>> shownBytes_; // text shown, bytes it came from
 };
 
 } // namespace plat

@@ -1,5 +1,7 @@
 #include "platform/ListBox.h"
 
+#include "platform/TextBytes.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -30,7 +32,8 @@ int ListBox::InsertString(int index, const std::string& text)
     if (index < 0 || index > count())
         index = count();
     const QSignalBlocker block(this);
-    auto* it = new QListWidgetItem(QString::fromLocal8Bit(text));
+    auto* it = new QListWidgetItem(ToDisplay(text));
+    it->setData(kBytesRole, ToByteArray(text));
     if (itemHeight_ > 0)
         it->setSizeHint(QSize(0, itemHeight_));
     insertItem(index, it);
@@ -74,7 +77,7 @@ std::string ListBox::GetText(int index) const
 {
     if (index < 0 || index >= count())
         return std::string();
-    return item(index)->text().toLocal8Bit().toStdString();
+    return ItemBytes(item(index)->data(kBytesRole), item(index)->text());
 }
 
 int ListBox::FindStringExact(int start, const std::string& text) const

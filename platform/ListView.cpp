@@ -1,6 +1,7 @@
 #include "platform/ListView.h"
 
 #include "platform/ImageList.h"
+#include "platform/TextBytes.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -55,6 +56,7 @@ int ListView::InsertColumn(int column, const std::string& heading, int format, i
         for (int r = 0; r < topLevelItemCount(); ++r) {
             QTreeWidgetItem* it = topLevelItem(r);
             it->setText(c, it->text(c - 1));
+            it->setData(c, kBytesRole, it->data(c - 1, kBytesRole));
             it->setTextAlignment(c, alignmentOf(formats_[static_cast<std::size_t>(c)]));
         }
     }
@@ -64,6 +66,7 @@ int ListView::InsertColumn(int column, const std::string& heading, int format, i
     for (int r = 0; r < topLevelItemCount(); ++r) {
         QTreeWidgetItem* it = topLevelItem(r);
         it->setText(column, QString());
+        it->setData(column, kBytesRole, QVariant());
         it->setTextAlignment(column, alignmentOf(format));
     }
     return column;
@@ -90,7 +93,8 @@ int ListView::InsertItem(int rowIndex, const std::string& text)
         rowIndex = n;
     auto* item = new QTreeWidgetItem;
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setText(0, QString::fromLocal8Bit(text));
+    item->setText(0, ToDisplay(text));
+    item->setData(0, kBytesRole, ToByteArray(text));
     applyRowLook(item);
     {
         const QSignalBlocker block(this);
@@ -108,7 +112,8 @@ bool ListView::SetItemText(int rowIndex, int column, const std::string& text)
     QTreeWidgetItem* item = row(rowIndex);
     if (!item || column < 0 || column >= static_cast<int>(formats_.size()))
         return false;
-    item->setText(column, QString::fromLocal8Bit(text));
+    item->setText(column, ToDisplay(text));
+    item->setData(column, kBytesRole, ToByteArray(text));
     return true;
 }
 
@@ -117,7 +122,7 @@ std::string ListView::GetItemText(int rowIndex, int column) const
     const QTreeWidgetItem* item = row(rowIndex);
     if (!item || column < 0 || column >= static_cast<int>(formats_.size()))
         return std::string();
-    return item->text(column).toLocal8Bit().toStdString();
+    return ItemBytes(item->data(column, kBytesRole), item->text(column));
 }
 
 bool ListView::DeleteItem(int rowIndex)

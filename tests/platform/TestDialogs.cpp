@@ -47,6 +47,7 @@ void Register()
         { 1067, ControlKind::Radio, "Self-adaption Scale", 10, 20, 80, 10, plat::kGroup },
         { 1068, ControlKind::Radio, "Fixed Scale", 10, 32, 70, 10 },
         { 1043, ControlKind::Edit, "", 10, 55, 100, 15, plat::kAutoHScroll },
+        { 1000, ControlKind::Edit, "", 115, 40, 80, 35, plat::kMultiLine | plat::kWantReturn | plat::kVScroll },
     };
     plat::AddDialogTemplate(popup);
 }
