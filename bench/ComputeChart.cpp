@@ -34,7 +34,7 @@ std::vector<std::string> DesignRows()
         const double a = i * step, b = (i + 1) * step;
         char text[200];
         std::snprintf(text, sizeof text, "P%d,%.6f,%.6f,1,P%d,%.6f,%.6f,%.6f,%.4f", i, r * std::sin(a),
-                      r * std::cos(a), i + 1, r * std::sin(b), r * std::cos(b), step, r);
+            r * std::cos(a), i + 1, r * std::sin(b), r * std::cos(b), step, r);
         rows.push_back(text);
     }
     return rows;
@@ -54,7 +54,8 @@ compute::ComputeModel Model()
         m.MeasuredY.push_back(r * std::cos(t));
         m.PointNames.push_back(std::to_string(i + 1));
     }
-    compute::ComputeDeviations(m.DesignX, m.DesignY, m.MeasuredX, m.MeasuredY, m.FootX, m.FootY, m.Deviations);
+    compute::ComputeDeviations(
+        m.DesignX, m.DesignY, m.MeasuredX, m.MeasuredY, m.FootX, m.FootY, m.Deviations);
     return m;
 }
 
@@ -75,7 +76,7 @@ void BM_CutFillArea(benchmark::State& state)
         double design = 0, measured = 0, cut = 0, fill = 0;
         compute::CMorqArea area;
         area.CalcCutFillArea(m.DesignX.data(), m.DesignY.data(), m.MeasuredX.data(), m.MeasuredY.data(),
-                             int(m.DesignX.size()), kMeasuredPoints, design, measured, cut, fill);
+            int(m.DesignX.size()), kMeasuredPoints, design, measured, cut, fill);
         benchmark::DoNotOptimize(cut);
     }
 }
@@ -94,8 +95,8 @@ BENCHMARK(BM_DesignPolylineBuild)->Unit(benchmark::kMicrosecond);
 
 struct Surface {
     compute::ComputeModel model = Model();
-    compute::ChartView view {model};
-    plat::MemorySurface surface {1000, 700};
+    compute::ChartView view { model };
+    plat::MemorySurface surface { 1000, 700 };
     Surface()
     {
         view.SetClientSize(1000, 700);
@@ -112,7 +113,7 @@ void BM_BarePolylineOfMeasuredPoints(benchmark::State& state)
         for (int i = 0; i < kMeasuredPoints; ++i) {
             int x = 0, y = 0;
             s.view.WorldToScreen(s.model.MeasuredX[i], s.model.MeasuredY[i], x, y);
-            points.push_back({x, y});
+            points.push_back({ x, y });
         }
         s.surface.dc().Polyline(points);
     }
@@ -129,7 +130,7 @@ void BM_ChartRepaint(benchmark::State& state)
         s.model.Deviations.clear();
     }
     for (auto _ : state)
-        compute::DrawChart(s.surface.dc(), {0, 0, 1000, 700}, s.model, s.view, 0, 0);
+        compute::DrawChart(s.surface.dc(), { 0, 0, 1000, 700 }, s.model, s.view, 0, 0);
 }
 BENCHMARK(BM_ChartRepaint)->Arg(0)->Arg(1)->ArgName("deviations")->Unit(benchmark::kMillisecond);
 
@@ -142,7 +143,7 @@ void BM_ChartRepaintZoomedIn(benchmark::State& state)
         s.view.ZoomIn();
     s.view.Pan(0, -2000);
     for (auto _ : state)
-        compute::DrawChart(s.surface.dc(), {0, 0, 1000, 700}, s.model, s.view, 0, 0);
+        compute::DrawChart(s.surface.dc(), { 0, 0, 1000, 700 }, s.model, s.view, 0, 0);
 }
 BENCHMARK(BM_ChartRepaintZoomedIn)->Unit(benchmark::kMillisecond);
 

@@ -30,13 +30,21 @@ struct Column {
 };
 
 const Column kElementColumns[] = {
-    {IDS_HEADING_START_POINT, 80}, {IDS_HEADING_X, 80}, {IDS_HEADING_Y, 80},
-    {IDS_HEADING_ELEMENT_TYPE, 80}, {IDS_HEADING_END_POINT, 80}, {IDS_HEADING_X, 80},
-    {IDS_HEADING_Y, 80}, {IDS_HEADING_CENTRAL_ANGLE, 105}, {IDS_HEADING_RADIUS, 80},
+    { IDS_HEADING_START_POINT, 80 },
+    { IDS_HEADING_X, 80 },
+    { IDS_HEADING_Y, 80 },
+    { IDS_HEADING_ELEMENT_TYPE, 80 },
+    { IDS_HEADING_END_POINT, 80 },
+    { IDS_HEADING_X, 80 },
+    { IDS_HEADING_Y, 80 },
+    { IDS_HEADING_CENTRAL_ANGLE, 105 },
+    { IDS_HEADING_RADIUS, 80 },
 };
 
 const Column kPointColumns[] = {
-    {IDS_HEADING_POINT_NAME, 70}, {IDS_HEADING_X, 72}, {IDS_HEADING_Y, 72},
+    { IDS_HEADING_POINT_NAME, 70 },
+    { IDS_HEADING_X, 72 },
+    { IDS_HEADING_Y, 72 },
 };
 
 struct ButtonIcon {
@@ -45,9 +53,15 @@ struct ButtonIcon {
 };
 
 const ButtonIcon kButtonIcons[] = {
-    {IDC_IMPORT_DESIGN, IDI_IMPORT}, {IDC_IMPORT_MEASURE, IDI_IMPORT}, {IDC_COMPUTE, IDI_COMPUTE},
-    {IDC_COMPUTE_SETTING, IDI_SETTING}, {IDC_SAVE_MEASURE_AS, IDI_SAVE_AS}, {IDC_ZOOM_IN, IDI_ZOOM_IN},
-    {IDC_ZOOM_OUT, IDI_ZOOM_OUT}, {IDC_ZOOM_PAN, IDI_ZOOM_PAN}, {IDC_ZOOM_ALL, IDI_ZOOM_ALL},
+    { IDC_IMPORT_DESIGN, IDI_IMPORT },
+    { IDC_IMPORT_MEASURE, IDI_IMPORT },
+    { IDC_COMPUTE, IDI_COMPUTE },
+    { IDC_COMPUTE_SETTING, IDI_SETTING },
+    { IDC_SAVE_MEASURE_AS, IDI_SAVE_AS },
+    { IDC_ZOOM_IN, IDI_ZOOM_IN },
+    { IDC_ZOOM_OUT, IDI_ZOOM_OUT },
+    { IDC_ZOOM_PAN, IDI_ZOOM_PAN },
+    { IDC_ZOOM_ALL, IDI_ZOOM_ALL },
 };
 
 // The program's pan cursor (resource IDC_PAN_CURSOR): a hand.
@@ -62,10 +76,10 @@ void SetUpList(plat::ListView* list, const Column* columns, int count)
     if (!list)
         return;
     list->SetExtendedStyle(list->GetExtendedStyle() | plat::ListView::kFullRowSelect
-                           | plat::ListView::kOneClickActivate | plat::ListView::kTwoClickActivate);
+        | plat::ListView::kOneClickActivate | plat::ListView::kTwoClickActivate);
     for (int i = 0; i < count; ++i)
-        list->InsertColumn(i, plat::LoadString(columns[i].headingId), plat::ListView::kFormatCentre,
-                           columns[i].width);
+        list->InsertColumn(
+            i, plat::LoadString(columns[i].headingId), plat::ListView::kFormatCentre, columns[i].width);
 }
 
 } // namespace
@@ -175,7 +189,7 @@ void CComputePage::InvalidateDrawArea() { common::InvalidateDrawArea(this, item(
 compute::PixelRect CComputePage::ChartArea() const
 {
     const QRect r = ItemRect(IDC_CHART);
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    return { r.left(), r.top(), r.left() + r.width(), r.top() + r.height() };
 }
 
 void CComputePage::SyncChartRect()
@@ -195,7 +209,7 @@ void CComputePage::DrawChart(plat::DeviceContext& dc, const compute::PixelRect& 
 void CComputePage::OnPaintChart(plat::DeviceContext& dc)
 {
     const QSize size = officeMap_.ClientSize();
-    const compute::PixelRect rc {0, 0, size.width(), size.height()};
+    const compute::PixelRect rc { 0, 0, size.width(), size.height() };
     // The chart rectangle is taken before drawing, so even the first paint
     // has a scale to draw with.
     chart_.SetClientSize(rc.right, rc.bottom);
@@ -241,7 +255,7 @@ void CComputePage::OnClickPointList()
 void CComputePage::OnSize(int cx, int cy)
 {
     if (lastWidth_ >= 0) {
-        const int stretched[][2] = {{IDC_POINT_LIST, 1}, {IDC_CHART, 2}, {IDC_MEASURE_GROUP, 1}};
+        const int stretched[][2] = { { IDC_POINT_LIST, 1 }, { IDC_CHART, 2 }, { IDC_MEASURE_GROUP, 1 } };
         for (const auto& [id, mode] : stretched)
             common::MoveCtrlWithParent(this, item(id), lastWidth_, lastHeight_, cx, cy, mode);
     }
@@ -254,13 +268,13 @@ void CComputePage::OnLButtonDown(const QPoint& pos, Qt::KeyboardModifiers)
 {
     if (QWidget* chart = item(IDC_CHART))
         chart->setFocus();
-    chart_.Press({pos.x(), pos.y()});
+    chart_.Press({ pos.x(), pos.y() });
     UpdatePanCursor(pos);
 }
 
 void CComputePage::OnMouseMove(const QPoint& pos, Qt::MouseButtons)
 {
-    const compute::ChartView::MoveResult moved = chart_.Move({pos.x(), pos.y()}, ChartArea());
+    const compute::ChartView::MoveResult moved = chart_.Move({ pos.x(), pos.y() }, ChartArea());
     if (moved.dragged >= 0) {
         if (plat::ListView* list = PointList()) {
             list->SetItemText(moved.dragged, 1, plat::Format("%.3f", model_.MeasuredX[moved.dragged]));

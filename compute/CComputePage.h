@@ -30,10 +30,10 @@ public:
     compute::ChartView& Chart() { return chart_; }
 
     // The controls the section handlers fill (null before Create).
-    plat::ComboBox* DesignCombo() const;   // 1035
+    plat::ComboBox* DesignCombo() const; // 1035
     plat::ComboBox* MeasuredCombo() const; // 1034
-    plat::ListView* PointList() const;     // 1033
-    plat::ListView* ElementList() const;   // 1005
+    plat::ListView* PointList() const; // 1033
+    plat::ListView* ElementList() const; // 1005
 
     // Makes Model().SelectedDesign follow combo 1035 and rebuilds the design
     // polyline DesignX/DesignY from it (empty when none is chosen). Run it
@@ -84,7 +84,7 @@ private:
     void UpdatePanCursor(const QPoint& pos);
 
     compute::ComputeModel model_;
-    compute::ChartView chart_ {model_};
+    compute::ChartView chart_ { model_ };
     COfficeMap officeMap_;
     std::unique_ptr<plat::MemorySurface> memDC_;
     int lastWidth_ = -1;

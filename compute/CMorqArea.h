@@ -18,11 +18,11 @@ struct OutlinePoint {
 struct CutFillCrossing {
     double x = 0;
     double y = 0;
-    int designEdge = 0;   // k: the design edge it lies on
+    int designEdge = 0; // k: the design edge it lies on
     int measuredEdge = 0; // j: the measured edge it lies on
-    bool cut = false;     // the stretch that follows it is cut (else fill)
-    double angle = 0;     // polar angle about the measured mean, for sorting
-    double designT = 0;   // how far along its design edge, 0 at the start, 1 at the end
+    bool cut = false; // the stretch that follows it is cut (else fill)
+    double angle = 0; // polar angle about the measured mean, for sorting
+    double designT = 0; // how far along its design edge, 0 at the start, 1 at the end
     double measuredT = 0; // how far along its measured edge
 };
 
@@ -40,30 +40,30 @@ public:
     // opposite directions (within 1e-6 rad). A P that coincides with A or B is
     // an end point, never inside.
     static bool IsPointBetween(const double& ax, const double& ay, const double& px, const double& py,
-                               const double& bx, const double& by);
+        const double& bx, const double& by);
 
     // Whether measured edge P1->P2 meets design edge P3->P4. Only the start
     // points P1 and P3 are tested for touching: an end point is the start of the
     // next edge of its outline and is found there, so each touching vertex gives
     // one crossing. Cases, in order: P1 and P3 are the same point; P1 inside the
     // design edge; P3 inside the measured edge; a proper crossing.
-    static bool IsSegmentCross(double x1, double y1, double x2, double y2, double x3, double y3,
-                               double x4, double y4);
+    static bool IsSegmentCross(
+        double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4);
 
     // As IsSegmentCross; on a hit fills out.x, out.y and out.cut and returns
     // true, otherwise leaves out untouched and returns false. cut is set when
     // the measured edge turns right of the design edge (both outlines run
     // clockwise): the measured outline enters the design there.
-    static bool GetSegmentCross(CutFillCrossing& out, double x1, double y1, double x2, double y2,
-                                double x3, double y3, double x4, double y4);
+    static bool GetSegmentCross(CutFillCrossing& out, double x1, double y1, double x2, double y2, double x3,
+        double y3, double x4, double y4);
 
     // Compares design outline A (nA points) with measured outline B (nB points),
     // each given in any order: both are reordered clockwise about their vertex
     // mean first. Writes all four areas (m2) and returns true. Counts below 1
     // give empty outlines (all areas 0 where they cannot be formed).
     bool CalcCutFillArea(const double* designX, const double* designY, const double* measuredX,
-                         const double* measuredY, int nA, int nB, double& designArea,
-                         double& measuredArea, double& cutArea, double& fillArea) const;
+        const double* measuredY, int nA, int nB, double& designArea, double& measuredArea, double& cutArea,
+        double& fillArea) const;
 
     // The outline as CalcCutFillArea orders it: clockwise about its vertex
     // mean (descending polar angle, equal angles keep their order), with

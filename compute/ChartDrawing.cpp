@@ -13,151 +13,153 @@ namespace compute {
 
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
+    constexpr double kTwoPi = 2 * std::numbers::pi;
 
-plat::Pen SolidPen(const QColor& colour) { return plat::Pen(plat::PenStyle::Solid, 1, colour); }
+    plat::Pen SolidPen(const QColor& colour) { return plat::Pen(plat::PenStyle::Solid, 1, colour); }
 
-QPoint Screen(const ChartView& view, double x, double y)
-{
-    int sx = 0, sy = 0;
-    view.WorldToScreen(x, y, sx, sy);
-    return {sx, sy};
-}
+    QPoint Screen(const ChartView& view, double x, double y)
+    {
+        int sx = 0, sy = 0;
+        view.WorldToScreen(x, y, sx, sy);
+        return { sx, sy };
+    }
 
-// Labels anchored this far outside the drawing cannot reach into it; they
-// are left out, which keeps a zoomed-in repaint of a dense section quick.
-constexpr int kLabelReach = 250;
+    // Labels anchored this far outside the drawing cannot reach into it; they
+    // are left out, which keeps a zoomed-in repaint of a dense section quick.
+    constexpr int kLabelReach = 250;
 
-bool LabelVisible(const QPoint& p, const PixelRect& rc)
-{
-    return p.x() > rc.left - kLabelReach && p.x() < rc.right + kLabelReach && p.y() > rc.top - kLabelReach
-           && p.y() < rc.bottom + kLabelReach;
-}
+    bool LabelVisible(const QPoint& p, const PixelRect& rc)
+    {
+        return p.x() > rc.left - kLabelReach && p.x() < rc.right + kLabelReach && p.y() > rc.top - kLabelReach
+            && p.y() < rc.bottom + kLabelReach;
+    }
 
-bool IsSection(int index) { return index >= 0 && index < ComputeModel::kSectionSlots; }
+    bool IsSection(int index) { return index >= 0 && index < ComputeModel::kSectionSlots; }
 
-void DrawBackground(plat::DeviceContext& dc, const PixelRect& rc)
-{
-    dc.FillSolidRect(rc.left, rc.top, rc.right, rc.bottom, Qt::white);
-    dc.Draw3dRect(rc.left, rc.top, rc.Width(), rc.Height(), ChartColours::kFrame, ChartColours::kFrame);
-}
+    void DrawBackground(plat::DeviceContext& dc, const PixelRect& rc)
+    {
+        dc.FillSolidRect(rc.left, rc.top, rc.right, rc.bottom, Qt::white);
+        dc.Draw3dRect(rc.left, rc.top, rc.Width(), rc.Height(), ChartColours::kFrame, ChartColours::kFrame);
+    }
 
-void DrawGrid(plat::DeviceContext& dc, const PixelRect& rc)
-{
-    dc.SelectPen(SolidPen(ChartColours::kGrid));
-    for (int k = 25; k < 2500; k += 25) {
-        if (k < rc.bottom) {
-            dc.MoveTo(rc.left + 1, rc.top + k);
-            dc.LineTo(rc.right - 1, rc.top + k);
+    void DrawGrid(plat::DeviceContext& dc, const PixelRect& rc)
+    {
+        dc.SelectPen(SolidPen(ChartColours::kGrid));
+        for (int k = 25; k < 2500; k += 25) {
+            if (k < rc.bottom) {
+                dc.MoveTo(rc.left + 1, rc.top + k);
+                dc.LineTo(rc.right - 1, rc.top + k);
+            }
+            if (k < rc.right) {
+                dc.MoveTo(rc.left + k, rc.top + 1);
+                dc.LineTo(rc.left + k, rc.bottom - 1);
+            }
         }
-        if (k < rc.right) {
-            dc.MoveTo(rc.left + k, rc.top + 1);
-            dc.LineTo(rc.left + k, rc.bottom - 1);
+    }
+
+    void Line(plat::DeviceContext& dc, int x1, int y1, int x2, int y2)
+    {
+        dc.MoveTo(x1, y1);
+        dc.LineTo(x2, y2);
+    }
+
+    void DrawAxes(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model,
+        const ChartView& view, int measuredSelection)
+    {
+        const PixelRect r = rc.Deflated(5);
+        const QPoint o = Screen(view, 0, 0);
+        const int ox = o.x(), oy = o.y();
+        dc.SelectPen(SolidPen(ChartColours::kAxes));
+        Line(dc, r.left, oy, r.right, oy);
+        Line(dc, r.right - 7, oy - 3, r.right, oy);
+        Line(dc, r.right - 7, oy + 3, r.right, oy);
+        Line(dc, ox, r.top, ox, r.bottom);
+        Line(dc, ox - 3, r.top + 7, ox, r.top);
+        Line(dc, ox + 3, r.top + 7, ox, r.top);
+        // The origin flag, its staff carrying the chainage.
+        dc.MoveTo(ox, oy);
+        dc.LineTo(ox - 7, oy - 7);
+        dc.LineTo(ox + 7, oy - 7);
+        dc.LineTo(ox, oy);
+        Line(dc, ox + 7, oy - 7, ox + 100, oy - 7);
+
+        dc.SetBkMode(plat::BackgroundMode::Transparent);
+        dc.SelectFont(plat::Font::DefaultGui());
+        dc.SetTextColor(ChartColours::kAxes);
+        dc.TextOut(r.right - 10, oy + 5, "X");
+        dc.TextOut(ox + 10, r.top, "Y");
+        if (IsSection(measuredSelection))
+            dc.TextOut(ox + 50, oy - 20, plat::Format("%.3f", model.MeasuredChainages[measuredSelection]));
+    }
+
+    void DrawMeasured(
+        plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model, const ChartView& view)
+    {
+        const size_t n = std::min(model.MeasuredX.size(), model.MeasuredY.size());
+        if (n == 0)
+            return;
+        std::vector<QPoint> points;
+        points.reserve(n + 1);
+        for (size_t i = 0; i < n; ++i)
+            points.push_back(Screen(view, model.MeasuredX[i], model.MeasuredY[i]));
+
+        // The closed polygon; two points give the segment there and back.
+        dc.SelectPen(SolidPen(ChartColours::kMeasured));
+        if (n >= 2) {
+            std::vector<QPoint> closed = points;
+            closed.push_back(points.front());
+            dc.Polyline(closed);
+        }
+        const int hot = view.ValidHotPoint();
+        if (hot != -1) {
+            const QPoint p = points[hot];
+            dc.SelectPen(SolidPen(ChartColours::kHotPoint));
+            dc.SelectBrush(plat::Brush::Solid(Qt::white));
+            dc.Ellipse(p.x() - 5, p.y() - 5, p.x() + 5, p.y() + 5);
+            dc.Ellipse(p.x() - 4, p.y() - 4, p.x() + 4, p.y() + 4);
+        }
+        // A point without a name (after trimming added points) is drawn nameless.
+        dc.SetTextColor(ChartColours::kMeasured);
+        const size_t named = std::min(n, model.PointNames.size());
+        for (size_t i = 0; i < named; ++i)
+            if (LabelVisible(points[i], rc))
+                dc.TextOut(points[i].x(), points[i].y(), model.PointNames[i]);
+    }
+
+    void DrawDesign(plat::DeviceContext& dc, const ComputeModel& model, const ChartView& view)
+    {
+        const size_t n = std::min(model.DesignX.size(), model.DesignY.size());
+        if (n < 2)
+            return;
+        std::vector<QPoint> points;
+        points.reserve(n);
+        for (size_t i = 0; i < n; ++i)
+            points.push_back(Screen(view, model.DesignX[i], model.DesignY[i]));
+        dc.SelectPen(SolidPen(ChartColours::kDesign));
+        dc.Polyline(points);
+    }
+
+    void DrawDeviations(
+        plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model, const ChartView& view)
+    {
+        // Feet and deviations are read only where a measured point has them.
+        const size_t n = std::min({ model.FootX.size(), model.FootY.size(), model.Deviations.size(),
+            model.MeasuredX.size(), model.MeasuredY.size() });
+        dc.SetTextColor(ChartColours::kDeviationLabel);
+        for (size_t i = 0; i < n; ++i) {
+            const QPoint p = Screen(view, model.MeasuredX[i], model.MeasuredY[i]);
+            const QPoint f = Screen(view, model.FootX[i], model.FootY[i]);
+            dc.SelectPen(SolidPen(ChartColours::kDeviationLine));
+            Line(dc, p.x(), p.y(), f.x(), f.y());
+            if (LabelVisible(f, rc))
+                DrawPointLabel(dc, plat::Format("%.3f", model.Deviations[i]), f.x(), f.y(), p.x(), p.y());
         }
     }
-}
-
-void Line(plat::DeviceContext& dc, int x1, int y1, int x2, int y2)
-{
-    dc.MoveTo(x1, y1);
-    dc.LineTo(x2, y2);
-}
-
-void DrawAxes(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model, const ChartView& view,
-              int measuredSelection)
-{
-    const PixelRect r = rc.Deflated(5);
-    const QPoint o = Screen(view, 0, 0);
-    const int ox = o.x(), oy = o.y();
-    dc.SelectPen(SolidPen(ChartColours::kAxes));
-    Line(dc, r.left, oy, r.right, oy);
-    Line(dc, r.right - 7, oy - 3, r.right, oy);
-    Line(dc, r.right - 7, oy + 3, r.right, oy);
-    Line(dc, ox, r.top, ox, r.bottom);
-    Line(dc, ox - 3, r.top + 7, ox, r.top);
-    Line(dc, ox + 3, r.top + 7, ox, r.top);
-    // The origin flag, its staff carrying the chainage.
-    dc.MoveTo(ox, oy);
-    dc.LineTo(ox - 7, oy - 7);
-    dc.LineTo(ox + 7, oy - 7);
-    dc.LineTo(ox, oy);
-    Line(dc, ox + 7, oy - 7, ox + 100, oy - 7);
-
-    dc.SetBkMode(plat::BackgroundMode::Transparent);
-    dc.SelectFont(plat::Font::DefaultGui());
-    dc.SetTextColor(ChartColours::kAxes);
-    dc.TextOut(r.right - 10, oy + 5, "X");
-    dc.TextOut(ox + 10, r.top, "Y");
-    if (IsSection(measuredSelection))
-        dc.TextOut(ox + 50, oy - 20, plat::Format("%.3f", model.MeasuredChainages[measuredSelection]));
-}
-
-void DrawMeasured(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model, const ChartView& view)
-{
-    const size_t n = std::min(model.MeasuredX.size(), model.MeasuredY.size());
-    if (n == 0)
-        return;
-    std::vector<QPoint> points;
-    points.reserve(n + 1);
-    for (size_t i = 0; i < n; ++i)
-        points.push_back(Screen(view, model.MeasuredX[i], model.MeasuredY[i]));
-
-    // The closed polygon; two points give the segment there and back.
-    dc.SelectPen(SolidPen(ChartColours::kMeasured));
-    if (n >= 2) {
-        std::vector<QPoint> closed = points;
-        closed.push_back(points.front());
-        dc.Polyline(closed);
-    }
-    const int hot = view.ValidHotPoint();
-    if (hot != -1) {
-        const QPoint p = points[hot];
-        dc.SelectPen(SolidPen(ChartColours::kHotPoint));
-        dc.SelectBrush(plat::Brush::Solid(Qt::white));
-        dc.Ellipse(p.x() - 5, p.y() - 5, p.x() + 5, p.y() + 5);
-        dc.Ellipse(p.x() - 4, p.y() - 4, p.x() + 4, p.y() + 4);
-    }
-    // A point without a name (after trimming added points) is drawn nameless.
-    dc.SetTextColor(ChartColours::kMeasured);
-    const size_t named = std::min(n, model.PointNames.size());
-    for (size_t i = 0; i < named; ++i)
-        if (LabelVisible(points[i], rc))
-            dc.TextOut(points[i].x(), points[i].y(), model.PointNames[i]);
-}
-
-void DrawDesign(plat::DeviceContext& dc, const ComputeModel& model, const ChartView& view)
-{
-    const size_t n = std::min(model.DesignX.size(), model.DesignY.size());
-    if (n < 2)
-        return;
-    std::vector<QPoint> points;
-    points.reserve(n);
-    for (size_t i = 0; i < n; ++i)
-        points.push_back(Screen(view, model.DesignX[i], model.DesignY[i]));
-    dc.SelectPen(SolidPen(ChartColours::kDesign));
-    dc.Polyline(points);
-}
-
-void DrawDeviations(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model, const ChartView& view)
-{
-    // Feet and deviations are read only where a measured point has them.
-    const size_t n = std::min({model.FootX.size(), model.FootY.size(), model.Deviations.size(),
-                               model.MeasuredX.size(), model.MeasuredY.size()});
-    dc.SetTextColor(ChartColours::kDeviationLabel);
-    for (size_t i = 0; i < n; ++i) {
-        const QPoint p = Screen(view, model.MeasuredX[i], model.MeasuredY[i]);
-        const QPoint f = Screen(view, model.FootX[i], model.FootY[i]);
-        dc.SelectPen(SolidPen(ChartColours::kDeviationLine));
-        Line(dc, p.x(), p.y(), f.x(), f.y());
-        if (LabelVisible(f, rc))
-            DrawPointLabel(dc, plat::Format("%.3f", model.Deviations[i]), f.x(), f.y(), p.x(), p.y());
-    }
-}
 
 } // namespace
 
 void DrawChart(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model, const ChartView& view,
-               int measuredSelection, int designSelection)
+    int measuredSelection, int designSelection)
 {
     const int saved = dc.SaveDC();
     DrawBackground(dc, rc);

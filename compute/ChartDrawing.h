@@ -17,14 +17,14 @@ struct ComputeModel;
 
 // Colours of the chart.
 struct ChartColours {
-    static inline const QColor kFrame {160, 160, 160};
-    static inline const QColor kGrid {233, 233, 233};
-    static inline const QColor kAxes {0, 0, 255};
-    static inline const QColor kMeasured {0, 128, 0};
-    static inline const QColor kHotPoint {255, 0, 0};
-    static inline const QColor kDesign {255, 0, 0};
-    static inline const QColor kDeviationLine {0, 0, 255};
-    static inline const QColor kDeviationLabel {255, 0, 0};
+    static inline const QColor kFrame { 160, 160, 160 };
+    static inline const QColor kGrid { 233, 233, 233 };
+    static inline const QColor kAxes { 0, 0, 255 };
+    static inline const QColor kMeasured { 0, 128, 0 };
+    static inline const QColor kHotPoint { 255, 0, 0 };
+    static inline const QColor kDesign { 255, 0, 0 };
+    static inline const QColor kDeviationLine { 0, 0, 255 };
+    static inline const QColor kDeviationLabel { 255, 0, 0 };
 };
 
 // Draws the whole chart into `rc` (the drawing area's client rectangle):
@@ -35,7 +35,7 @@ struct ChartColours {
 // a labelled line from each measured point to its foot. The pen, brush, font
 // and text colour selected in dc are restored. Reads only; never throws.
 void DrawChart(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model, const ChartView& view,
-               int measuredSelection, int designSelection);
+    int measuredSelection, int designSelection);
 
 // A 2-pixel circle at (x1, y1) and `text` beside it, turned along the line
 // from (x2, y2) through (x1, y1) so that it reads left to right, on that

@@ -12,33 +12,33 @@ namespace compute {
 
 namespace {
 
-// Limits of the world window's x extent, metres: zooming stops before the
-// scale loses all precision or overflows.
-constexpr double kMinExtent = 1e-6;
-constexpr double kMaxExtent = 1e9;
+    // Limits of the world window's x extent, metres: zooming stops before the
+    // scale loses all precision or overflows.
+    constexpr double kMinExtent = 1e-6;
+    constexpr double kMaxExtent = 1e9;
 
-bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
+    bool Finite(double a, double b) { return std::isfinite(a) && std::isfinite(b); }
 
-struct Box {
-    bool empty = true;
-    double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
+    struct Box {
+        bool empty = true;
+        double xmin = 0, xmax = 0, ymin = 0, ymax = 0;
 
-    void Take(double x, double y)
-    {
-        if (!Finite(x, y))
-            return;
-        if (empty) {
-            xmin = xmax = x;
-            ymin = ymax = y;
-            empty = false;
-            return;
+        void Take(double x, double y)
+        {
+            if (!Finite(x, y))
+                return;
+            if (empty) {
+                xmin = xmax = x;
+                ymin = ymax = y;
+                empty = false;
+                return;
+            }
+            xmin = std::min(xmin, x);
+            xmax = std::max(xmax, x);
+            ymin = std::min(ymin, y);
+            ymax = std::max(ymax, y);
         }
-        xmin = std::min(xmin, x);
-        xmax = std::max(xmax, x);
-        ymin = std::min(ymin, y);
-        ymax = std::max(ymax, y);
-    }
-};
+    };
 
 } // namespace
 
@@ -49,7 +49,7 @@ ChartView::ChartView(ComputeModel& model)
 
 void ChartView::SetClientSize(int width, int height)
 {
-    ChartRect = PixelRect {0, 0, width, height}.Deflated(kMargin);
+    ChartRect = PixelRect { 0, 0, width, height }.Deflated(kMargin);
 }
 
 double ChartView::Scale() const

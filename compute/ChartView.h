@@ -16,7 +16,7 @@ struct PixelRect {
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
     bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-    PixelRect Deflated(int d) const { return {left + d, top + d, right - d, bottom - d}; }
+    PixelRect Deflated(int d) const { return { left + d, top + d, right - d, bottom - d }; }
     bool operator==(const PixelRect&) const = default;
 };
 
@@ -37,9 +37,9 @@ public:
     // Where the chart is drawn: the drawing area's client rectangle deflated
     // by kMargin, in the drawing area's pixels.
     PixelRect ChartRect;
-    int PanState = 0;      // 0 idle, 1 armed, 2 panning
-    PixelPoint PanAnchor;  // last mouse position while panning (page pixels)
-    int HotPoint = -1;     // measured point under the mouse or chosen in the list
+    int PanState = 0; // 0 idle, 1 armed, 2 panning
+    PixelPoint PanAnchor; // last mouse position while panning (page pixels)
+    int HotPoint = -1; // measured point under the mouse or chosen in the list
     int DraggingPoint = 0; // 1 while the hot point is dragged
 
     // Stores ChartRect from the drawing area's client size.
@@ -79,7 +79,7 @@ public:
     void Press(PixelPoint page);
     struct MoveResult {
         bool panned = false;
-        int dragged = -1;     // the point moved (its list row needs new texts)
+        int dragged = -1; // the point moved (its list row needs new texts)
         bool hotChanged = false;
     };
     MoveResult Move(PixelPoint page, const PixelRect& area);

@@ -11,17 +11,17 @@ namespace compute {
 
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
-// Directions closer than this (radians) are taken as equal.
-constexpr double kSameDirection = 1e-9;
+    constexpr double kTwoPi = 2 * std::numbers::pi;
+    // Directions closer than this (radians) are taken as equal.
+    constexpr double kSameDirection = 1e-9;
 
-double Field(const std::vector<std::string>& fields, size_t i)
-{
-    return i < fields.size() ? plat::ParseLeadingDouble(fields[i]) : 0.0;
-}
+    double Field(const std::vector<std::string>& fields, size_t i)
+    {
+        return i < fields.size() ? plat::ParseLeadingDouble(fields[i]) : 0.0;
+    }
 
-// Bearing from (x1, y1) to (x2, y2): counted from +y towards +x, [0, 2*pi).
-double Bearing(double x1, double y1, double x2, double y2) { return common::CalcAzimuth(y1, x1, y2, x2); }
+    // Bearing from (x1, y1) to (x2, y2): counted from +y towards +x, [0, 2*pi).
+    double Bearing(double x1, double y1, double x2, double y2) { return common::CalcAzimuth(y1, x1, y2, x2); }
 
 } // namespace
 
@@ -66,7 +66,8 @@ bool ArcOf(const DesignElement& e, ArcGeometry& arc)
     return true;
 }
 
-void BuildDesignPolyline(const std::vector<std::string>& records, std::vector<double>& x, std::vector<double>& y)
+void BuildDesignPolyline(
+    const std::vector<std::string>& records, std::vector<double>& x, std::vector<double>& y)
 {
     x.clear();
     y.clear();

@@ -44,6 +44,7 @@ bool ArcOf(const DesignElement& e, ArcGeometry& arc);
 // is repeated and the first element's start is appended, so a non-empty
 // polyline ends where it began. Empty records are passed over. No records
 // give an empty polyline.
-void BuildDesignPolyline(const std::vector<std::string>& records, std::vector<double>& x, std::vector<double>& y);
+void BuildDesignPolyline(
+    const std::vector<std::string>& records, std::vector<double>& x, std::vector<double>& y);
 
 } // namespace compute

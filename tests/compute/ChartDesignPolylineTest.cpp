@@ -34,7 +34,7 @@ std::string Arc(double sx, double sy, double ex, double ey, double angle, double
 std::string ArcAbout(double cx, double cy, double r, double start, double span)
 {
     return Arc(cx + r * std::sin(start), cy + r * std::cos(start), cx + r * std::sin(start + span),
-               cy + r * std::cos(start + span), span, r);
+        cy + r * std::cos(start + span), span, r);
 }
 
 double Area(const std::vector<double>& x, const std::vector<double>& y)
@@ -46,8 +46,8 @@ TEST(ChartDesignPolyline, SquareWithOneArcIsClosedWithTheExpectedPoints)
 {
     // Up the left side, a half-circle crown over (5,10), down the right side,
     // back along the floor.
-    const std::vector<std::string> rows = {Line(0, 0, 0, 10), Arc(0, 10, 10, 10, kPi, 5),
-                                           Line(10, 10, 10, 0), Line(10, 0, 0, 0)};
+    const std::vector<std::string> rows
+        = { Line(0, 0, 0, 10), Arc(0, 10, 10, 10, kPi, 5), Line(10, 10, 10, 0), Line(10, 0, 0, 0) };
     std::vector<double> x, y;
     BuildDesignPolyline(rows, x, y);
 
@@ -72,18 +72,18 @@ TEST(ChartDesignPolyline, SquareWithOneArcIsClosedWithTheExpectedPoints)
 
 struct ArcCase {
     const char* name;
-    double start;  // bearing of the start point from the centre
-    double span;   // central angle
+    double start; // bearing of the start point from the centre
+    double span; // central angle
 };
 
-class ChartArcSweep : public ::testing::TestWithParam<ArcCase> {};
+class ChartArcSweep : public ::testing::TestWithParam<ArcCase> { };
 
 TEST_P(ChartArcSweep, ArcClosedByItsChordHasTheSegmentArea)
 {
     const ArcCase& c = GetParam();
     const double r = 4, cx = 1, cy = 2;
     std::vector<double> x, y;
-    BuildDesignPolyline({ArcAbout(cx, cy, r, c.start, c.span)}, x, y);
+    BuildDesignPolyline({ ArcAbout(cx, cy, r, c.start, c.span) }, x, y);
     ASSERT_GT(x.size(), 3u);
 
     // Area of the circular segment cut off by the chord.
@@ -109,18 +109,16 @@ TEST_P(ChartArcSweep, ArcClosedByItsChordHasTheSegmentArea)
     EXPECT_NEAR(swept, c.span, 1e-4);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Arcs, ChartArcSweep,
-    ::testing::Values(ArcCase{"quarter_from_the_east", kPi / 2, kPi / 2},
-                      ArcCase{"crown_240_from_the_west_springing", 4 * kPi / 3, 4 * kPi / 3},
-                      // Start direction at most half a turn and the sweep
-                      // wrapping through north: the span must stay positive.
-                      ArcCase{"three_quarters_from_the_east", kPi / 2, 3 * kPi / 2},
-                      ArcCase{"240_from_the_south", kPi, 4 * kPi / 3},
-                      ArcCase{"small_across_north", 6.0, 0.5},
-                      // A full circle has no chord to place its centre by: the
-                      // start is its east-most point.
-                      ArcCase{"full_circle", kPi / 2, 2 * kPi}),
+INSTANTIATE_TEST_SUITE_P(Arcs, ChartArcSweep,
+    ::testing::Values(ArcCase { "quarter_from_the_east", kPi / 2, kPi / 2 },
+        ArcCase { "crown_240_from_the_west_springing", 4 * kPi / 3, 4 * kPi / 3 },
+        // Start direction at most half a turn and the sweep
+        // wrapping through north: the span must stay positive.
+        ArcCase { "three_quarters_from_the_east", kPi / 2, 3 * kPi / 2 },
+        ArcCase { "240_from_the_south", kPi, 4 * kPi / 3 }, ArcCase { "small_across_north", 6.0, 0.5 },
+        // A full circle has no chord to place its centre by: the
+        // start is its east-most point.
+        ArcCase { "full_circle", kPi / 2, 2 * kPi }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChartDesignPolyline, HorseshoeWithACrownOverHalfATurn)
@@ -129,8 +127,8 @@ TEST(ChartDesignPolyline, HorseshoeWithACrownOverHalfATurn)
     // polyline is the area of the shape.
     const double r = 3;
     const double s = std::sin(kPi / 3) * r; // half the springing width
-    const double h = 2.5;                    // crown centre above the floor
-    const double spring = h - r * 0.5;       // springing height (crown centre at (0, h))
+    const double h = 2.5; // crown centre above the floor
+    const double spring = h - r * 0.5; // springing height (crown centre at (0, h))
     const std::vector<std::string> rows = {
         Line(-s, 0, -s, spring),
         ArcAbout(0, h, r, 4 * kPi / 3, 4 * kPi / 3),
@@ -146,25 +144,25 @@ TEST(ChartDesignPolyline, HorseshoeWithACrownOverHalfATurn)
 TEST(ChartDesignPolyline, OpenSectionGetsAClosingSegment)
 {
     std::vector<double> x, y;
-    BuildDesignPolyline({Line(0, 0, 0, 4), Line(0, 4, 3, 4)}, x, y);
-    const std::vector<double> ex = {0, 0, 3, 3, 0}, ey = {0, 4, 4, 4, 0};
+    BuildDesignPolyline({ Line(0, 0, 0, 4), Line(0, 4, 3, 4) }, x, y);
+    const std::vector<double> ex = { 0, 0, 3, 3, 0 }, ey = { 0, 4, 4, 4, 0 };
     EXPECT_EQ(x, ex);
     EXPECT_EQ(y, ey);
 }
 
 TEST(ChartDesignPolyline, BadRecordsGiveFinitePointsOrNone)
 {
-    std::vector<double> x = {1}, y = {1};
+    std::vector<double> x = { 1 }, y = { 1 };
     BuildDesignPolyline({}, x, y);
     EXPECT_TRUE(x.empty());
-    BuildDesignPolyline({"", ""}, x, y);
+    BuildDesignPolyline({ "", "" }, x, y);
     EXPECT_TRUE(x.empty());
 
     const std::vector<std::string> rows = {
-        "A,abc,1,1,B,2,2,1.0,-3",     // negative radius: drawn straight
-        "A,1,1,1,B,2,2,nan,inf",      // not numbers: read as 0
-        "A,1,1,1,B,1,1,0.5,0",        // zero radius
-        "short",                      // one field
+        "A,abc,1,1,B,2,2,1.0,-3", // negative radius: drawn straight
+        "A,1,1,1,B,2,2,nan,inf", // not numbers: read as 0
+        "A,1,1,1,B,1,1,0.5,0", // zero radius
+        "short", // one field
         "A,1,1,7,B,2,2,1e308,1e-308", // absurd angle and radius
     };
     BuildDesignPolyline(rows, x, y);
@@ -177,10 +175,10 @@ TEST(ChartDesignPolyline, BadRecordsGiveFinitePointsOrNone)
 TEST(ChartDesignPolyline, ModelRebuildFollowsTheChosenSection)
 {
     ComputeModel model;
-    model.DesignRows[0] = {Line(0, 0, 0, 4), Line(0, 4, 3, 4)};
-    model.DesignRows[1] = {Line(0, 0, 0, 1)};
-    model.DesignX = {9, 9};
-    model.DesignY = {9, 9};
+    model.DesignRows[0] = { Line(0, 0, 0, 4), Line(0, 4, 3, 4) };
+    model.DesignRows[1] = { Line(0, 0, 0, 1) };
+    model.DesignX = { 9, 9 };
+    model.DesignY = { 9, 9 };
 
     model.SelectedDesign = -1;
     model.RebuildDesignPolyline();

@@ -30,17 +30,17 @@ TEST(ChartPointLabel, LabelLiesBeyondTheFootAndReadsLeftToRight)
 {
     struct Case {
         const char* name;
-        int x2, y2;                          // the measured point; the foot is (100,100)
-        int inkL, inkT, inkR, inkB;          // where the text must be
-        int emptyL, emptyT, emptyR, emptyB;  // where it must not be
+        int x2, y2; // the measured point; the foot is (100,100)
+        int inkL, inkT, inkR, inkB; // where the text must be
+        int emptyL, emptyT, emptyR, emptyB; // where it must not be
     } cases[] = {
         // Point to the right: the text ends at the foot, 35 px before it.
-        {"point_right", 180, 100, 66, 101, 97, 114, 104, 100, 140, 116},
+        { "point_right", 180, 100, 66, 101, 97, 114, 104, 100, 140, 116 },
         // Point to the left: the text starts at the foot.
-        {"point_left", 20, 100, 104, 101, 135, 114, 60, 100, 96, 116},
+        { "point_left", 20, 100, 104, 101, 135, 114, 60, 100, 96, 116 },
         // Point up and right on the screen: the text runs up to the foot
         // from below left.
-        {"point_up_right", 180, 20, 72, 104, 99, 130, 103, 70, 135, 97},
+        { "point_up_right", 180, 20, 72, 104, 99, 130, 103, 70, 135, 97 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,12 +22,12 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 std::string Element(const char* from, double sx, double sy, const char* to, double ex, double ey,
-                    double angle = 0, double radius = 0)
+    double angle = 0, double radius = 0)
 {
     char text[256];
     if (radius > 0)
-        std::snprintf(text, sizeof text, "%s,%.4f,%.4f,1,%s,%.4f,%.4f,%.6f,%.4f", from, sx, sy, to, ex, ey, angle,
-                      radius);
+        std::snprintf(text, sizeof text, "%s,%.4f,%.4f,1,%s,%.4f,%.4f,%.6f,%.4f", from, sx, sy, to, ex, ey,
+            angle, radius);
     else
         std::snprintf(text, sizeof text, "%s,%.4f,%.4f,0,%s,%.4f,%.4f,,", from, sx, sy, to, ex, ey);
     return text;
@@ -58,14 +58,14 @@ void MeasureHorseshoe(compute::ComputeModel& m)
         m.MeasuredX.push_back(std::round(x * 10000) / 10000);
         m.MeasuredY.push_back(std::round(y * 10000) / 10000);
     };
-    for (double y : {0.2, 1.2, 2.4, 3.4})
+    for (double y : { 0.2, 1.2, 2.4, 3.4 })
         add(-5.08 + 0.02 * y, y);
     for (int k = 1; k < 12; ++k) {
         const double b = 3 * kPi / 2 + k * kPi / 12; // bearing from the crown centre
         const double over = 0.18 * std::exp(-std::pow((k - 6) / 2.5, 2));
         add((5 + over) * std::sin(b), 3.5 + (5 + over) * std::cos(b));
     }
-    for (double y : {3.3, 2.3, 1.3, 0.3})
+    for (double y : { 3.3, 2.3, 1.3, 0.3 })
         add(4.85 + 0.01 * y, y);
     const double cy = std::sqrt(144.0 - 25.0);
     for (int k = 1; k < 6; ++k) {
@@ -77,7 +77,7 @@ void MeasureHorseshoe(compute::ComputeModel& m)
         char x[32], y[32];
         std::snprintf(x, sizeof x, "%.4f", m.MeasuredX[i]);
         std::snprintf(y, sizeof y, "%.4f", m.MeasuredY[i]);
-        m.PointRows.push_back({m.PointNames[i], x, y});
+        m.PointRows.push_back({ m.PointNames[i], x, y });
     }
 }
 
@@ -115,7 +115,7 @@ struct ChartRenderFixture : ::testing::Test {
     {
         const QSize size = page.item(1026)->size();
         plat::MemorySurface surface(size.width(), size.height());
-        page.DrawChart(surface.dc(), {0, 0, size.width(), size.height()});
+        page.DrawChart(surface.dc(), { 0, 0, size.width(), size.height() });
         return surface.image().copy();
     }
 
@@ -133,7 +133,8 @@ struct ChartRenderFixture : ::testing::Test {
     static int CountTinted(const QImage& image, const QRect& box, QColor colour)
     {
         auto distance = [](QColor a, QColor b) {
-            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+                + std::abs(a.blue() - b.blue());
         };
         int n = 0;
         const QRect r = box.intersected(image.rect());
@@ -149,18 +150,18 @@ struct ChartRenderFixture : ::testing::Test {
     {
         int sx = 0, sy = 0;
         page.Chart().WorldToScreen(x, y, sx, sy);
-        return {sx, sy};
+        return { sx, sy };
     }
 };
 
 TEST_F(ChartRenderFixture, DesignOutlineOnlyWhileADesignSectionIsChosen)
 {
     page.Model().DesignRows[0] = Horseshoe();
-    page.Model().MeasuredX = {-4, 4, 4, -4};
-    page.Model().MeasuredY = {1, 1, 6, 6};
-    page.Model().FootX = {-5, 5, 5, -5};
-    page.Model().FootY = {1, 1, 6, 6};
-    page.Model().Deviations = {-1, -1, -1, -1};
+    page.Model().MeasuredX = { -4, 4, 4, -4 };
+    page.Model().MeasuredY = { 1, 1, 6, 6 };
+    page.Model().FootX = { -5, 5, 5, -5 };
+    page.Model().FootY = { 1, 1, 6, 6 };
+    page.Model().Deviations = { -1, -1, -1, -1 };
     page.DesignCombo()->AddString("Design");
     page.RebuildDesignPolyline();
     EXPECT_TRUE(page.Model().DesignX.empty());
@@ -177,22 +178,22 @@ TEST_F(ChartRenderFixture, DesignOutlineOnlyWhileADesignSectionIsChosen)
     const QImage chosen = Render();
     // The crown's top and the invert's lowest point are drawn in red, and so
     // is a deviation label.
-    for (const QPoint& p : {Screen(0, 8.5), Screen(0, std::sqrt(119.0) - 12)}) {
+    for (const QPoint& p : { Screen(0, 8.5), Screen(0, std::sqrt(119.0) - 12) }) {
         EXPECT_GT(Count(chosen, QRect(p - QPoint(2, 2), QSize(5, 5)), compute::ChartColours::kDesign), 0)
             << p.x() << "," << p.y();
     }
     // Deviation lines run from each measured point to its foot.
     const QPoint a = Screen(-4, 1), f = Screen(-5, 1);
     EXPECT_GT(Count(chosen, QRect(QPoint(f.x() + 2, a.y()), QPoint(a.x() - 2, a.y())),
-                    compute::ChartColours::kDeviationLine),
-              (a.x() - f.x()) / 2);
+                  compute::ChartColours::kDeviationLine),
+        (a.x() - f.x()) / 2);
 }
 
 TEST_F(ChartRenderFixture, ChainageAtTheFlagAndTheClosedPolygon)
 {
-    page.Model().MeasuredX = {0, 0, 8};
-    page.Model().MeasuredY = {0, 6, 0};
-    page.Model().PointNames = {"P1", "P2", "P3"};
+    page.Model().MeasuredX = { 0, 0, 8 };
+    page.Model().MeasuredY = { 0, 6, 0 };
+    page.Model().PointNames = { "P1", "P2", "P3" };
     page.Model().ViewXMin = -2;
     page.Model().ViewXMax = 10;
     page.Model().ViewYMin = -2;

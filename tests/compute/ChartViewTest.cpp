@@ -10,7 +10,7 @@ namespace {
 
 struct ChartFixture : ::testing::Test {
     ComputeModel model;
-    ChartView view {model};
+    ChartView view { model };
 
     // A 430 x 430 drawing area: chart rectangle (15,15)-(415,415), 400 pixels
     // for 20 metres.
@@ -32,7 +32,7 @@ struct ChartFixture : ::testing::Test {
 
 TEST_F(ChartFixture, ChartRectIsTheClientDeflatedByFifteen)
 {
-    EXPECT_EQ(view.ChartRect, (PixelRect {15, 15, 415, 415}));
+    EXPECT_EQ(view.ChartRect, (PixelRect { 15, 15, 415, 415 }));
     EXPECT_DOUBLE_EQ(view.Scale(), 0.05);
 }
 
@@ -42,12 +42,12 @@ TEST_F(ChartFixture, WorldToScreenTruncatesTowardZero)
         double x, y;
         int sx, sy;
     } cases[] = {
-        {0, 0, 215, 215},
-        {-10, -10, 15, 415},
-        {10, 10, 415, 15},
-        {1.049, -1.049, 235, 235},  // 20.98 px: truncated, not rounded
-        {-10.99, 10.99, -4, -4},    // -4.8 px: toward zero
-        {-11, 0, -5, 215},
+        { 0, 0, 215, 215 },
+        { -10, -10, 15, 415 },
+        { 10, 10, 415, 15 },
+        { 1.049, -1.049, 235, 235 }, // 20.98 px: truncated, not rounded
+        { -10.99, 10.99, -4, -4 }, // -4.8 px: toward zero
+        { -11, 0, -5, 215 },
     };
     for (const Case& c : cases) {
         int sx = 0, sy = 0;
@@ -99,14 +99,14 @@ TEST_F(ChartFixture, ZoomAllFitsTheBoxCentred)
         double scale;
     } cases[] = {
         // 20 x 10 m into 400 x 400 pixels: 0.05 m per pixel, a 20 x 20 window.
-        {430, 430, 100, 50, 120, 60, 0.05},
+        { 430, 430, 100, 50, 120, 60, 0.05 },
         // Taller than wide: the height sets the scale.
-        {430, 230, 0, 0, 10, 40, 0.2},
+        { 430, 230, 0, 0, 10, 40, 0.2 },
     };
     for (const Case& c : cases) {
         view.SetClientSize(c.width, c.height);
-        model.MeasuredX = {c.x0, c.x1, c.x1, c.x0};
-        model.MeasuredY = {c.y0, c.y0, c.y1, c.y1};
+        model.MeasuredX = { c.x0, c.x1, c.x1, c.x0 };
+        model.MeasuredY = { c.y0, c.y0, c.y1, c.y1 };
         ASSERT_TRUE(view.ZoomAll(true, false));
         EXPECT_NEAR(view.Scale(), c.scale, 1e-12);
         EXPECT_NEAR((model.ViewXMin + model.ViewXMax) / 2, (c.x0 + c.x1) / 2, 1e-9);
@@ -118,10 +118,10 @@ TEST_F(ChartFixture, ZoomAllFitsTheBoxCentred)
 
 TEST_F(ChartFixture, ZoomAllTakesOnlyWhatIsChosen)
 {
-    model.MeasuredX = {0, 4};
-    model.MeasuredY = {0, 4};
-    model.DesignX = {-6, 10};
-    model.DesignY = {-6, 10};
+    model.MeasuredX = { 0, 4 };
+    model.MeasuredY = { 0, 4 };
+    model.DesignX = { -6, 10 };
+    model.DesignY = { -6, 10 };
 
     ASSERT_TRUE(view.ZoomAll(false, true));
     EXPECT_NEAR(ExtentX(), 16, 1e-9);
@@ -144,8 +144,8 @@ TEST_F(ChartFixture, ZoomAllTakesOnlyWhatIsChosen)
 
 TEST_F(ChartFixture, ZoomAllOnOnePointGivesAUsableWindow)
 {
-    model.MeasuredX = {3};
-    model.MeasuredY = {4};
+    model.MeasuredX = { 3 };
+    model.MeasuredY = { 4 };
     ASSERT_TRUE(view.ZoomAll(true, false));
     EXPECT_GT(ExtentX(), 0);
     int sx = 0, sy = 0;
@@ -192,25 +192,25 @@ TEST_F(ChartFixture, PanFollowsTheMouse)
 TEST_F(ChartFixture, PickTakesTheFirstPointCloserThanTenPixels)
 {
     // Point 0 lands at (215,215), point 1 at (225,215), point 2 at (221,221).
-    model.MeasuredX = {0, 0.5, 0.3};
-    model.MeasuredY = {0, 0, -0.3};
+    model.MeasuredX = { 0, 0.5, 0.3 };
+    model.MeasuredY = { 0, 0, -0.3 };
     EXPECT_EQ(view.Pick(215, 215), 0);
-    EXPECT_EQ(view.Pick(224, 215), 0);     // 9 px from point 0, 1 px from point 1: 0 comes first
-    EXPECT_EQ(view.Pick(225, 215), 1);     // exactly 10 px from point 0: not picked
+    EXPECT_EQ(view.Pick(224, 215), 0); // 9 px from point 0, 1 px from point 1: 0 comes first
+    EXPECT_EQ(view.Pick(225, 215), 1); // exactly 10 px from point 0: not picked
     EXPECT_EQ(view.Pick(215, 200), -1);
     EXPECT_EQ(view.Pick(221, 225), 2);
 }
 
 struct MouseFixture : ChartFixture {
     // The drawing area sits at (100, 50) in the page.
-    const PixelRect area {100, 50, 530, 480};
-    PixelPoint Page(int x, int y) const { return {x + area.left, y + area.top}; }
+    const PixelRect area { 100, 50, 530, 480 };
+    PixelPoint Page(int x, int y) const { return { x + area.left, y + area.top }; }
 };
 
 TEST_F(MouseFixture, PressAwayFromPointsPansUntilRelease)
 {
-    model.MeasuredX = {0};
-    model.MeasuredY = {0};
+    model.MeasuredX = { 0 };
+    model.MeasuredY = { 0 };
     EXPECT_FALSE(view.Move(Page(50, 50), area).hotChanged);
     view.Press(Page(50, 50));
     EXPECT_EQ(view.PanState, 2);
@@ -218,7 +218,7 @@ TEST_F(MouseFixture, PressAwayFromPointsPansUntilRelease)
     EXPECT_TRUE(moved.panned);
     EXPECT_DOUBLE_EQ(model.ViewXMin, -10.5);
     // Outside the drawing area the window stays.
-    EXPECT_FALSE(view.Move(PixelPoint {0, 0}, area).panned);
+    EXPECT_FALSE(view.Move(PixelPoint { 0, 0 }, area).panned);
     view.Release();
     EXPECT_EQ(view.PanState, 0);
     EXPECT_FALSE(view.Move(Page(80, 50), area).panned);
@@ -227,9 +227,9 @@ TEST_F(MouseFixture, PressAwayFromPointsPansUntilRelease)
 
 TEST_F(MouseFixture, HoverThenDragMovesThePointAndItsRow)
 {
-    model.MeasuredX = {0, 5};
-    model.MeasuredY = {0, 5};
-    model.PointRows = {{"P1", "0.0000", "0.0000"}, {"P2", "5.0000", "5.0000"}};
+    model.MeasuredX = { 0, 5 };
+    model.MeasuredY = { 0, 5 };
+    model.PointRows = { { "P1", "0.0000", "0.0000" }, { "P2", "5.0000", "5.0000" } };
 
     const auto hover = view.Move(Page(217, 213), area);
     EXPECT_TRUE(hover.hotChanged);
@@ -256,8 +256,8 @@ TEST_F(MouseFixture, HoverThenDragMovesThePointAndItsRow)
 
 TEST_F(MouseFixture, ZoomPanArmedBeforeAPressOnAPointPansAndDrags)
 {
-    model.MeasuredX = {0};
-    model.MeasuredY = {0};
+    model.MeasuredX = { 0 };
+    model.MeasuredY = { 0 };
     view.Move(Page(215, 215), area);
     ASSERT_EQ(view.HotPoint, 0);
     view.ArmPan();
@@ -272,8 +272,8 @@ TEST_F(MouseFixture, ZoomPanArmedBeforeAPressOnAPointPansAndDrags)
 TEST_F(MouseFixture, AHotPointBeyondThePointsIsNeverUsed)
 {
     // The section changed under a hot point: it must neither drag nor write.
-    model.MeasuredX = {0, 1};
-    model.MeasuredY = {0, 1};
+    model.MeasuredX = { 0, 1 };
+    model.MeasuredY = { 0, 1 };
     view.HotPoint = 7;
     EXPECT_EQ(view.ValidHotPoint(), -1);
     view.Press(Page(215, 215));

@@ -1,16 +1,16 @@
+#include "UserActions.h"
 #include "compute/CComputePage.h"
 #include "platform/ComboBox.h"
 #include "platform/IconButton.h"
 #include "platform/ListView.h"
 #include "res/ComputeIds.h"
-#include "UserActions.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>
 #include <cmath>
 #include <cstdio>
-#include <vector>
 #include <gtest/gtest.h>
+#include <vector>
 
 using namespace res;
 
@@ -36,8 +36,8 @@ TEST_F(ComputePageFixture, StartsEmptyWithItsHeadingsAndResults)
     EXPECT_EQ(page.MeasuredCombo()->GetCount(), 0);
     EXPECT_EQ(page.DesignCombo()->GetCurSel(), -1);
 
-    const char* elementHeadings[] = {"Start Point", "X(m)", "Y(m)", "Element Type", "End Point",
-                                     "X(m)", "Y(m)", "Central Angle(rad)", "Radius(m)"};
+    const char* elementHeadings[] = { "Start Point", "X(m)", "Y(m)", "Element Type", "End Point", "X(m)",
+        "Y(m)", "Central Angle(rad)", "Radius(m)" };
     plat::ListView* elements = page.ElementList();
     ASSERT_EQ(elements->GetColumnCount(), 9);
     for (int i = 0; i < 9; ++i) {
@@ -51,7 +51,8 @@ TEST_F(ComputePageFixture, StartsEmptyWithItsHeadingsAndResults)
     EXPECT_EQ(points->GetColumnWidth(1), 72);
     EXPECT_EQ(points->GetItemCount(), 0);
 
-    for (int id : {IDC_MEASURE_AREA, IDC_CUT_AREA, IDC_FILL_AREA, IDC_DESIGN_AREA, IDC_MEAN_CUT, IDC_MEAN_FILL}) {
+    for (int id :
+        { IDC_MEASURE_AREA, IDC_CUT_AREA, IDC_FILL_AREA, IDC_DESIGN_AREA, IDC_MEAN_CUT, IDC_MEAN_FILL }) {
         EXPECT_EQ(page.GetItemText(id), "0") << id;
         EXPECT_TRUE(page.edit(id)->isReadOnly()) << id;
     }
@@ -81,13 +82,14 @@ struct ChartPageFixture : ComputePageFixture {
     {
         ComputePageFixture::SetUp();
         auto& m = page.Model();
-        m.PointNames = {"P1", "P2", "P3"};
-        m.MeasuredX = {0, 0, 8};
-        m.MeasuredY = {0, 6, 0};
-        m.PointRows = {{"P1", "0.0000", "0.0000"}, {"P2", "0.0000", "6.0000"}, {"P3", "8.0000", "0.0000"}};
-        m.FootX = {1, 1, 1};
-        m.FootY = {1, 1, 1};
-        m.Deviations = {-0.5, -0.5, -0.5};
+        m.PointNames = { "P1", "P2", "P3" };
+        m.MeasuredX = { 0, 0, 8 };
+        m.MeasuredY = { 0, 6, 0 };
+        m.PointRows
+            = { { "P1", "0.0000", "0.0000" }, { "P2", "0.0000", "6.0000" }, { "P3", "8.0000", "0.0000" } };
+        m.FootX = { 1, 1, 1 };
+        m.FootY = { 1, 1, 1 };
+        m.Deviations = { -0.5, -0.5, -0.5 };
         page.MeasuredCombo()->AddString("12.00");
         page.MeasuredCombo()->SetCurSel(0);
         m.SelectedMeasured = 0;
@@ -169,7 +171,7 @@ TEST_F(ChartPageFixture, PressAwayFromPointsPansWithoutZoomPan)
     EXPECT_EQ(page.Chart().PanState, 0);
     user::Move(&page, start + QPoint(25, 10));
     EXPECT_NE(page.cursor().shape(), Qt::OpenHandCursor);
-    EXPECT_EQ(page.Model().MeasuredX, (std::vector<double> {0, 0, 8}));
+    EXPECT_EQ(page.Model().MeasuredX, (std::vector<double> { 0, 0, 8 }));
 }
 
 TEST_F(ChartPageFixture, ZoomPanThenPressOnAPointPansAndDrags)

@@ -31,14 +31,14 @@ Areas Compare(const Outline& design, const Outline& measured)
     Areas r;
     CMorqArea area;
     EXPECT_TRUE(area.CalcCutFillArea(ax.data(), ay.data(), bx.data(), by.data(), int(ax.size()),
-                                     int(bx.size()), r.design, r.measured, r.cut, r.fill));
+        int(bx.size()), r.design, r.measured, r.cut, r.fill));
     return r;
 }
 
 Outline Rect(double x0, double y0, double x1, double y1)
 {
     // Clockwise: up the left side, along the top, down the right side.
-    return {{x0, y0}, {x0, y1}, {x1, y1}, {x1, y0}};
+    return { { x0, y0 }, { x0, y1 }, { x1, y1 }, { x1, y0 } };
 }
 
 struct AreaCase {
@@ -53,28 +53,30 @@ const Outline kSquare = Rect(0, 0, 10, 10);
 std::vector<AreaCase> AreaCases()
 {
     return {
-        {"overlapping", kSquare, Rect(1, -2, 9, 8), 100, 80, 36, 16},
-        {"measured_inside", kSquare, Rect(2, 2, 8, 8), 100, 36, 64, 0},
-        {"design_inside", kSquare, Rect(-5, -5, 15, 15), 100, 400, 0, 300},
-        {"apart", kSquare, Rect(20, 0, 30, 10), 100, 100, 100, 100},
-        {"diamond_through_corners", kSquare, {{5, 15}, {15, 5}, {5, -5}, {-5, 5}}, 100, 200, 0, 100},
+        { "overlapping", kSquare, Rect(1, -2, 9, 8), 100, 80, 36, 16 },
+        { "measured_inside", kSquare, Rect(2, 2, 8, 8), 100, 36, 64, 0 },
+        { "design_inside", kSquare, Rect(-5, -5, 15, 15), 100, 400, 0, 300 },
+        { "apart", kSquare, Rect(20, 0, 30, 10), 100, 100, 100, 100 },
+        { "diamond_through_corners", kSquare, { { 5, 15 }, { 15, 5 }, { 5, -5 }, { -5, 5 } }, 100, 200, 0,
+            100 },
         // Shares the whole edge x = 10: both shared corners are vertices of
         // both outlines.
-        {"touching_along_an_edge", kSquare, Rect(10, 0, 20, 10), 100, 100, 100, 100},
-        {"touching_at_a_corner", kSquare, Rect(10, 10, 20, 20), 100, 100, 100, 100},
+        { "touching_along_an_edge", kSquare, Rect(10, 0, 20, 10), 100, 100, 100, 100 },
+        { "touching_at_a_corner", kSquare, Rect(10, 10, 20, 20), 100, 100, 100, 100 },
         // Measured corners lying on the design's top edge.
-        {"standing_on_the_top_edge", kSquare, Rect(2, 10, 8, 20), 100, 60, 100, 60},
+        { "standing_on_the_top_edge", kSquare, Rect(2, 10, 8, 20), 100, 60, 100, 60 },
         // A measured vertex on the design corner (10,10), one edge running
         // inside, the next outside.
-        {"crossing_at_a_shared_corner", kSquare, {{4, 4}, {10, 10}, {16, 4}, {10, -2}}, 100, 72, 66, 38},
-        {"crossing_twice_per_side", kSquare, Rect(-1, 2, 11, 8), 100, 72, 40, 12},
-        {"identical", kSquare, kSquare, 100, 100, 0, 0},
+        { "crossing_at_a_shared_corner", kSquare, { { 4, 4 }, { 10, 10 }, { 16, 4 }, { 10, -2 } }, 100, 72,
+            66, 38 },
+        { "crossing_twice_per_side", kSquare, Rect(-1, 2, 11, 8), 100, 72, 40, 12 },
+        { "identical", kSquare, kSquare, 100, 100, 0, 0 },
     };
 }
 
 void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.name; }
 
-class AreaTable : public ::testing::TestWithParam<AreaCase> {};
+class AreaTable : public ::testing::TestWithParam<AreaCase> { };
 
 void ExpectAreas(const AreaCase& c, const Areas& r)
 {
@@ -117,13 +119,13 @@ TEST_P(AreaTable, ClosingPointRepeatedAtTheEndChangesNothing)
     ExpectAreas(c, Compare(design, c.measured));
 }
 
-INSTANTIATE_TEST_SUITE_P(Outlines, AreaTable, ::testing::ValuesIn(AreaCases()),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Outlines, AreaTable, ::testing::ValuesIn(AreaCases()), [](const auto& info) { return info.param.name; });
 
 TEST(MorqArea, PolygonAreaIsTheShoelaceOfTheClosedOutline)
 {
-    const double x[] = {0, 0, 4, 4};
-    const double y[] = {0, 3, 3, 0};
+    const double x[] = { 0, 0, 4, 4 };
+    const double y[] = { 0, 3, 3, 0 };
     EXPECT_DOUBLE_EQ(CMorqArea::GetPolygonArea(x, y, 4), 12);
     EXPECT_DOUBLE_EQ(CMorqArea::GetPolygonArea(x, y, 2), 0);
     EXPECT_DOUBLE_EQ(CMorqArea::GetPolygonArea(x, y, 0), 0);
@@ -135,13 +137,13 @@ TEST(MorqArea, PointBetweenOnlyStrictlyInsideTheSegment)
         double px, py;
         bool inside;
     } cases[] = {
-        {5, 0, true},       // middle of (0,0)-(10,0)
-        {0.001, 0, true},   // near the start
-        {0, 0, false},      // the start itself
-        {10, 0, false},     // the end itself
-        {12, 0, false},     // on the line beyond the end
-        {5, 0.01, false},   // off the line
-        {5, 1e-7, true},    // within the angular tolerance
+        { 5, 0, true }, // middle of (0,0)-(10,0)
+        { 0.001, 0, true }, // near the start
+        { 0, 0, false }, // the start itself
+        { 10, 0, false }, // the end itself
+        { 12, 0, false }, // on the line beyond the end
+        { 5, 0.01, false }, // off the line
+        { 5, 1e-7, true }, // within the angular tolerance
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.px) + "," + std::to_string(c.py));
@@ -188,11 +190,11 @@ TEST(MorqArea, SharedVertexIsOneCrossingWhicheverWayTheEdgesRun)
 {
     // Measured and design edges starting from the same vertex meet once; the
     // edges that end there find nothing.
-    const double dirs[][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}, {1, 1}, {-1, -1}};
+    const double dirs[][2] = { { 0, 1 }, { 1, 0 }, { 0, -1 }, { -1, 0 }, { 1, 1 }, { -1, -1 } };
     for (const auto& m : dirs) {
         for (const auto& d : dirs) {
             SCOPED_TRACE(std::to_string(m[0]) + "," + std::to_string(m[1]) + " / " + std::to_string(d[0])
-                         + "," + std::to_string(d[1]));
+                + "," + std::to_string(d[1]));
             EXPECT_TRUE(CMorqArea::IsSegmentCross(2, 2, 2 + m[0], 2 + m[1], 2, 2, 2 + d[0], 2 + d[1]));
             EXPECT_FALSE(CMorqArea::IsSegmentCross(2 - m[0], 2 - m[1], 2, 2, 2, 2, 2 + d[0], 2 + d[1]));
             EXPECT_FALSE(CMorqArea::IsSegmentCross(2, 2, 2 + m[0], 2 + m[1], 2 - d[0], 2 - d[1], 2, 2));
@@ -224,8 +226,8 @@ TEST(MorqArea, DegenerateOutlinesGiveNumbers)
 {
     // A single measured point inside the design, and a measured outline
     // whose vertices all coincide.
-    EXPECT_NEAR(Compare(kSquare, {{5, 5}}).cut, 100, 1e-9);
-    const Areas same = Compare(kSquare, {{5, 5}, {5, 5}, {5, 5}});
+    EXPECT_NEAR(Compare(kSquare, { { 5, 5 } }).cut, 100, 1e-9);
+    const Areas same = Compare(kSquare, { { 5, 5 }, { 5, 5 }, { 5, 5 } });
     EXPECT_NEAR(same.measured, 0, 1e-9);
     EXPECT_NEAR(same.cut, 100, 1e-9);
     const Areas empty = Compare(kSquare, {});
@@ -242,18 +244,18 @@ TEST(MorqArea, ManyPointsAgainstAFinelyCutOutline)
     const double pi = 3.14159265358979323846;
     for (int i = 0; i < 720; ++i) {
         const double t = -2 * pi * i / 720;
-        design.push_back({5 * std::cos(t), 5 * std::sin(t)});
+        design.push_back({ 5 * std::cos(t), 5 * std::sin(t) });
     }
     for (int i = 0; i < 10000; ++i) {
         const double t = -2 * pi * i / 10000;
-        measured.push_back({0.3 + 5.2 * std::cos(t), 5.2 * std::sin(t)});
+        measured.push_back({ 0.3 + 5.2 * std::cos(t), 5.2 * std::sin(t) });
     }
     const Areas r = Compare(design, measured);
     // Lens of two circles r1 = 5, r2 = 5.2 at distance 0.3.
     const double d = 0.3, r1 = 5, r2 = 5.2;
     const double lens = r1 * r1 * std::acos((d * d + r1 * r1 - r2 * r2) / (2 * d * r1))
-                        + r2 * r2 * std::acos((d * d + r2 * r2 - r1 * r1) / (2 * d * r2))
-                        - 0.5 * std::sqrt((-d + r1 + r2) * (d + r1 - r2) * (d - r1 + r2) * (d + r1 + r2));
+        + r2 * r2 * std::acos((d * d + r2 * r2 - r1 * r1) / (2 * d * r2))
+        - 0.5 * std::sqrt((-d + r1 + r2) * (d + r1 - r2) * (d - r1 + r2) * (d + r1 + r2));
     EXPECT_NEAR(r.cut, r.design - lens, 0.01);
     EXPECT_NEAR(r.fill, r.measured - lens, 0.01);
     EXPECT_NEAR(r.design - r.cut, r.measured - r.fill, 1e-6);
