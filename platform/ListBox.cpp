@@ -45,7 +45,11 @@ int ListBox::DeleteString(int index)
     if (index < 0 || index >= count())
         return -1;
     const QSignalBlocker block(this);
+    const bool wasSelected = GetCurSel() == index;
     delete takeItem(index);
+    // Qt would move the selection on to a neighbour; the pages expect none.
+    if (wasSelected)
+        clearSelection();
     return count();
 }
 

@@ -1,6 +1,8 @@
 // The selection mark against the selected state of the report list view.
 #include "UserActions.h"
+#include "platform/ComboBox.h"
 #include "platform/ImageList.h"
+#include "platform/ListBox.h"
 #include "platform/ListView.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +108,45 @@ TEST_F(ListViewRows, ColumnsAlignAndImagesShow)
     EXPECT_FALSE(view.topLevelItem(0)->icon(0).isNull());
     view.InsertItem(0, "0");
     EXPECT_FALSE(view.topLevelItem(0)->icon(0).isNull());
+}
+
+} // namespace
+
+namespace {
+
+TEST(ListControls, DeletingTheSelectedEntryLeavesNoSelection)
+{
+    plat::ListView view;
+    view.InsertColumn(0, "No.");
+    plat::ListBox list;
+    plat::ComboBox combo;
+    for (const char* s : { "a", "b", "c" }) {
+        view.InsertItem(view.GetItemCount(), s);
+        list.AddString(s);
+        combo.AddString(s);
+    }
+    view.show();
+    list.show();
+    view.SetItemSelected(1, true);
+    list.SetCurSel(1);
+    combo.SetCurSel(1);
+    view.DeleteItem(1);
+    list.DeleteString(1);
+    combo.DeleteString(1);
+    EXPECT_EQ(view.GetFirstSelectedRow(), -1);
+    EXPECT_EQ(list.GetCurSel(), -1);
+    EXPECT_EQ(combo.GetCurSel(), -1);
+    // Deleting another entry keeps the selection on its entry.
+    view.SetItemSelected(1, true);
+    list.SetCurSel(1);
+    combo.SetCurSel(1);
+    view.DeleteItem(0);
+    list.DeleteString(0);
+    combo.DeleteString(0);
+    EXPECT_EQ(view.GetFirstSelectedRow(), 0);
+    EXPECT_EQ(list.GetCurSel(), 0);
+    EXPECT_EQ(combo.GetCurSel(), 0);
+    EXPECT_EQ(list.GetText(0), "c");
 }
 
 } // namespace
