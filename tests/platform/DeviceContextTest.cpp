@@ -278,3 +278,29 @@ TEST(DeviceContext, SavedStateAndBitBlt)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DeviceContext, PolygonFillsWithTheBrushAndDashedPensLeaveGaps)
+{
+    plat::MemorySurface surface(60, 40);
+    plat::DeviceContext& dc = surface.dc();
+    dc.SelectBrush(plat::Brush::Solid(QColor(0, 0, 255)));
+    dc.SelectPen(plat::Pen(plat::PenStyle::Solid, 1, QColor(255, 0, 0)));
+    dc.Polygon({ { 2, 2 }, { 20, 2 }, { 2, 20 } }); // the flag triangle of the charts
+    const QImage& image = surface.image();
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(6, 6), QColor(0, 0, 255));
+    EXPECT_TRUE(isWhite(image, 18, 18));
+
+    dc.SelectPen(plat::Pen(plat::PenStyle::Dash, 0, Qt::black));
+    dc.MoveTo(0, 30);
+    dc.LineTo(60, 30);
+    EXPECT_FALSE(isWhite(image, 0, 30));
+    EXPECT_FALSE(isWhite(image, 17, 30));
+    EXPECT_TRUE(isWhite(image, 18, 30));
+    EXPECT_TRUE(isWhite(image, 23, 30));
+    EXPECT_FALSE(isWhite(image, 24, 30));
+}
+
+} // namespace

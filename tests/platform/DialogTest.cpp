@@ -152,6 +152,20 @@ TEST(Dialog, PopupOkStoresAndHidesCancelOnlyHides)
     EXPECT_EQ(popup.RadioGroup(1067), (std::vector<int> { 1067, 1068 }));
 }
 
+TEST(Dialog, ModelessPopupIsCentredOnItsParentWindow)
+{
+    testdlg::Register();
+    QWidget frame;
+    frame.setGeometry(100, 80, 900, 700);
+    frame.show();
+    ScalePopup popup;
+    ASSERT_TRUE(popup.Create(&frame));
+    EXPECT_FALSE(popup.isVisible());
+    popup.ShowWindow(true);
+    const QPoint offset = popup.frameGeometry().center() - frame.frameGeometry().center();
+    EXPECT_LE(offset.manhattanLength(), 40) << offset.x() << "," << offset.y();
+}
+
 TEST(Dialog, DoModalReturnsTheEndCode)
 {
     testdlg::Register();
