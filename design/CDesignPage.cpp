@@ -19,18 +19,18 @@ using namespace res;
 
 namespace {
 
-constexpr int kEntryItemHeight = 18;
+    constexpr int kEntryItemHeight = 18;
 
-// The message text with the entry's name in place of "%s"; the name is
-// inserted as text, never used as a format.
-std::string WithName(const std::string& text, const std::string& name)
-{
-    std::string out = text;
-    const auto pos = out.find("%s");
-    if (pos != std::string::npos)
-        out.replace(pos, 2, name);
-    return out;
-}
+    // The message text with the entry's name in place of "%s"; the name is
+    // inserted as text, never used as a format.
+    std::string WithName(const std::string& text, const std::string& name)
+    {
+        std::string out = text;
+        const auto pos = out.find("%s");
+        if (pos != std::string::npos)
+            out.replace(pos, 2, name);
+        return out;
+    }
 
 } // namespace
 
@@ -41,25 +41,13 @@ CDesignPage::CDesignPage(DesignPageConfig config)
 {
 }
 
-plat::ListBox* CDesignPage::EntryList() const
-{
-    return listBox(IDC_ENTRY_LIST);
-}
+plat::ListBox* CDesignPage::EntryList() const { return listBox(IDC_ENTRY_LIST); }
 
-plat::ListView* CDesignPage::ElementList() const
-{
-    return listView(IDC_ELEMENT_LIST);
-}
+plat::ListView* CDesignPage::ElementList() const { return listView(IDC_ELEMENT_LIST); }
 
-int CDesignPage::SelectedEntry() const
-{
-    return EntryList() ? EntryList()->GetCurSel() : -1;
-}
+int CDesignPage::SelectedEntry() const { return EntryList() ? EntryList()->GetCurSel() : -1; }
 
-void CDesignPage::DoDataExchange(plat::DataExchange& dx)
-{
-    dx.Text(IDC_ENTRY_NAME, EntryName);
-}
+void CDesignPage::DoDataExchange(plat::DataExchange& dx) { dx.Text(IDC_ENTRY_NAME, EntryName); }
 
 bool CDesignPage::OnInitDialog()
 {
@@ -68,18 +56,23 @@ bool CDesignPage::OnInitDialog()
     plat::ListView* list = ElementList();
     for (std::size_t i = 0; i < m_config.columns.size(); ++i)
         list->InsertColumn(static_cast<int>(i), plat::LoadString(m_config.columns[i].headingId),
-                           plat::ListView::kFormatCentre, m_config.columns[i].width);
+            plat::ListView::kFormatCentre, m_config.columns[i].width);
     list->SetExtendedStyle(list->GetExtendedStyle() | plat::ListView::kFullRowSelect
-                           | plat::ListView::kOneClickActivate | plat::ListView::kTwoClickActivate);
+        | plat::ListView::kOneClickActivate | plat::ListView::kTwoClickActivate);
 
     InitPageControls();
     EntryList()->SetItemHeight(kEntryItemHeight);
     Modified = 0;
 
     const std::pair<int, int> icons[] = {
-        { IDC_IMPORT, IDI_IMPORT },    { IDC_EXPORT, IDI_EXPORT },     { IDC_ADD_ENTRY, IDI_ADD },
-        { IDC_DELETE_ENTRY, IDI_DELETE }, { IDC_EDIT_ENTRY_NAME, IDI_RENAME }, { IDC_ADD_ELEMENT, IDI_ADD },
-        { IDC_DELETE_ELEMENT, IDI_DELETE }, { IDC_UPDATE_ELEMENT, IDI_UPDATE },
+        { IDC_IMPORT, IDI_IMPORT },
+        { IDC_EXPORT, IDI_EXPORT },
+        { IDC_ADD_ENTRY, IDI_ADD },
+        { IDC_DELETE_ENTRY, IDI_DELETE },
+        { IDC_EDIT_ENTRY_NAME, IDI_RENAME },
+        { IDC_ADD_ELEMENT, IDI_ADD },
+        { IDC_DELETE_ELEMENT, IDI_DELETE },
+        { IDC_UPDATE_ELEMENT, IDI_UPDATE },
     };
     for (const auto& [id, icon] : icons)
         if (plat::IconButton* b = button(id))
@@ -320,8 +313,9 @@ void CDesignPage::RebuildEntryRecords(int entry)
     for (int row = 0; row < rows; ++row)
         rowRecords.push_back(RecordFromRow(RowCells(row)));
     // Records the page cannot show keep their places among the rows' records.
-    Table.SetRecords(entry, RebuildRecords(Table.Records(entry), rowRecords,
-                                           [this](const std::string& r) { return IsRowRecord(r); }));
+    Table.SetRecords(entry, RebuildRecords(Table.Records(entry), rowRecords, [this](const std::string& r) {
+        return IsRowRecord(r);
+    }));
 }
 
 void CDesignPage::OnClickElementList()
@@ -361,7 +355,8 @@ void CDesignPage::OnAddElement()
     for (int row = 0; row < list->GetItemCount(); ++row) {
         if (KeyOfCell(list->GetItemText(row, m_config.keyColumn)) != key)
             continue;
-        if (plat::MessageBoxId(IDS_ASK_OVERWRITE, plat::MsgButtons::YesNo, plat::MsgIcon::Question) != plat::IDYES) {
+        if (plat::MessageBoxId(IDS_ASK_OVERWRITE, plat::MsgButtons::YesNo, plat::MsgIcon::Question)
+            != plat::IDYES) {
             FocusItem(m_config.keyEditId);
             return;
         }
@@ -391,11 +386,13 @@ void CDesignPage::OnDeleteElement()
         UpdateData(false);
         return;
     }
-    if (plat::MessageBoxId(IDS_ASK_DELETE_ELEMENT, plat::MsgButtons::YesNo, plat::MsgIcon::Question) != plat::IDYES) {
+    if (plat::MessageBoxId(IDS_ASK_DELETE_ELEMENT, plat::MsgButtons::YesNo, plat::MsgIcon::Question)
+        != plat::IDYES) {
         UpdateData(false);
         return;
     }
-    const int index = RecordIndexOfRow(Table.Records(entry), row, [this](const std::string& r) { return IsRowRecord(r); });
+    const int index = RecordIndexOfRow(
+        Table.Records(entry), row, [this](const std::string& r) { return IsRowRecord(r); });
     list->DeleteItem(row);
     RenumberRows();
     if (index >= 0) {
@@ -426,7 +423,8 @@ void CDesignPage::OnUpdateElement()
     }
     SetRowCells(row, cells);
     UpdateData(false);
-    const int index = RecordIndexOfRow(Table.Records(entry), row, [this](const std::string& r) { return IsRowRecord(r); });
+    const int index = RecordIndexOfRow(
+        Table.Records(entry), row, [this](const std::string& r) { return IsRowRecord(r); });
     if (index >= 0) {
         std::vector<std::string> records = Table.Records(entry);
         records[index] = record;
@@ -448,7 +446,11 @@ void CDesignPage::OnSize(int cx, int cy)
         return;
     }
     const std::pair<int, int> stretch[] = {
-        { IDC_ENTRY_GROUP, 1 }, { IDC_ENTRY_LIST, 1 }, { IDC_ELEMENT_LIST, 2 }, { IDC_ELEMENT_GROUP, 2 }, { IDC_DRAW_AREA, 2 },
+        { IDC_ENTRY_GROUP, 1 },
+        { IDC_ENTRY_LIST, 1 },
+        { IDC_ELEMENT_LIST, 2 },
+        { IDC_ELEMENT_GROUP, 2 },
+        { IDC_DRAW_AREA, 2 },
     };
     for (const auto& [id, mode] : stretch)
         common::MoveCtrlWithParent(this, item(id), m_lastWidth, m_lastHeight, cx, cy, mode);
@@ -475,15 +477,9 @@ void CDesignPage::AskSaveOnExit()
         OnExportAlignment();
 }
 
-void CDesignPage::OnDestroy()
-{
-    AskSaveOnExit();
-}
+void CDesignPage::OnDestroy() { AskSaveOnExit(); }
 
-void CDesignPage::InvalidateDrawArea()
-{
-    common::InvalidateDrawArea(this, item(IDC_DRAW_AREA));
-}
+void CDesignPage::InvalidateDrawArea() { common::InvalidateDrawArea(this, item(IDC_DRAW_AREA)); }
 
 void CDesignPage::PaintDrawArea(plat::DeviceContext& dc)
 {

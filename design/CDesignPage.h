@@ -29,15 +29,15 @@ struct DesignPageConfig {
     int templateId = 0;
     int slotCount = 100;
     std::string profileSection; // holds the import dialog's FileFilter entry
-    int filterStringId = 0;     // filter of the import dialog
-    int keyColumn = 1;          // column compared by the overwrite question
-    int keyEditId = 0;          // edit focused when an overwrite is refused
+    int filterStringId = 0; // filter of the import dialog
+    int keyColumn = 1; // column compared by the overwrite question
+    int keyEditId = 0; // edit focused when an overwrite is refused
     struct Column {
         int headingId;
         int width;
     };
     std::vector<Column> columns; // the number column included
-    bool roadFileNames = false;  // names end up in a RoadFile: "EndRoad" is refused
+    bool roadFileNames = false; // names end up in a RoadFile: "EndRoad" is refused
 };
 
 class CDesignPage : public plat::Dialog {

@@ -14,36 +14,42 @@ using namespace res;
 
 namespace {
 
-DesignPageConfig TransectConfig()
-{
-    DesignPageConfig c;
-    c.templateId = IDD_TRANSECT_PAGE;
-    c.slotCount = CTransectPage::kSectionSlots;
-    c.profileSection = "Transect";
-    c.filterStringId = IDS_TRANSECT_FILTER;
-    c.keyColumn = 1; // start point name
-    c.keyEditId = IDC_START_NAME;
-    c.columns = {
-        { IDS_COL_INDEX, 60 },   { IDS_COL_START_POINT, 70 }, { IDS_COL_X, 70 },
-        { IDS_COL_Y, 70 },       { IDS_COL_ELEMENT_TYPE, 80 }, { IDS_COL_END_POINT, 70 },
-        { IDS_COL_X, 70 },       { IDS_COL_Y, 70 },            { IDS_COL_CENTRAL_ANGLE, 105 },
-        { IDS_COL_RADIUS, 70 },
-    };
-    return c;
-}
+    DesignPageConfig TransectConfig()
+    {
+        DesignPageConfig c;
+        c.templateId = IDD_TRANSECT_PAGE;
+        c.slotCount = CTransectPage::kSectionSlots;
+        c.profileSection = "Transect";
+        c.filterStringId = IDS_TRANSECT_FILTER;
+        c.keyColumn = 1; // start point name
+        c.keyEditId = IDC_START_NAME;
+        c.columns = {
+            { IDS_COL_INDEX, 60 },
+            { IDS_COL_START_POINT, 70 },
+            { IDS_COL_X, 70 },
+            { IDS_COL_Y, 70 },
+            { IDS_COL_ELEMENT_TYPE, 80 },
+            { IDS_COL_END_POINT, 70 },
+            { IDS_COL_X, 70 },
+            { IDS_COL_Y, 70 },
+            { IDS_COL_CENTRAL_ANGLE, 105 },
+            { IDS_COL_RADIUS, 70 },
+        };
+        return c;
+    }
 
-std::vector<std::string> ToVector(const ElementCells& cells)
-{
-    return std::vector<std::string>(cells.begin(), cells.end());
-}
+    std::vector<std::string> ToVector(const ElementCells& cells)
+    {
+        return std::vector<std::string>(cells.begin(), cells.end());
+    }
 
-ElementCells ToCells(const std::vector<std::string>& v)
-{
-    ElementCells cells;
-    for (std::size_t i = 0; i < cells.size() && i < v.size(); ++i)
-        cells[i] = v[i];
-    return cells;
-}
+    ElementCells ToCells(const std::vector<std::string>& v)
+    {
+        ElementCells cells;
+        for (std::size_t i = 0; i < cells.size() && i < v.size(); ++i)
+            cells[i] = v[i];
+        return cells;
+    }
 
 } // namespace
 
@@ -128,10 +134,7 @@ bool CTransectPage::SplitRecordForRow(const std::string& record, std::vector<std
     return true;
 }
 
-bool CTransectPage::IsRowRecord(const std::string& record) const
-{
-    return IsListedRecord(record);
-}
+bool CTransectPage::IsRowRecord(const std::string& record) const { return IsListedRecord(record); }
 
 void CTransectPage::ClearEntryFields()
 {

@@ -21,13 +21,13 @@ public:
 
     // Entry fields, shown in and read from their edits.
     std::string& SectionName = EntryName; // edit 1001
-    std::string StartName;                // edit 1020
-    double StartX = 0, StartY = 0;        // edits 1021, 1022 (m)
-    std::string EndName;                  // edit 1007
-    double EndX = 0, EndY = 0;            // edits 1024, 1025 (m)
-    double Radius = kLineRadius;          // edit 1018, 0 to 99999999.999 (m)
-    double CentralAngle = 0;              // edit 1019, DmsAngle ddd.mmss, 0 to 360
-    int ElementType = kTypeLine;          // combo 1009: 0 "Line", 1 "Curve"
+    std::string StartName; // edit 1020
+    double StartX = 0, StartY = 0; // edits 1021, 1022 (m)
+    std::string EndName; // edit 1007
+    double EndX = 0, EndY = 0; // edits 1024, 1025 (m)
+    double Radius = kLineRadius; // edit 1018, 0 to 99999999.999 (m)
+    double CentralAngle = 0; // edit 1019, DmsAngle ddd.mmss, 0 to 360
+    int ElementType = kTypeLine; // combo 1009: 0 "Line", 1 "Curve"
 
     // Combo 1009 changed by the user.
     void OnSelchangeElementType();

@@ -26,10 +26,7 @@ void DrawDesignBackground(plat::DeviceContext& dc, const QRect& client)
     dc.SelectPen(old);
 }
 
-void DrawPointMarker(plat::DeviceContext& dc, int x, int y)
-{
-    dc.Ellipse(x - 3, y - 3, x + 3, y + 3);
-}
+void DrawPointMarker(plat::DeviceContext& dc, int x, int y) { dc.Ellipse(x - 3, y - 3, x + 3, y + 3); }
 
 void DrawPointName(plat::DeviceContext& dc, int x, int y, const std::string& name)
 {

@@ -11,10 +11,7 @@
 
 namespace design {
 
-std::string TypeText(int type)
-{
-    return plat::LoadString(type == kTypeCurve ? kIdsCurve : kIdsLine);
-}
+std::string TypeText(int type) { return plat::LoadString(type == kTypeCurve ? kIdsCurve : kIdsLine); }
 
 bool IsSafeFieldText(const std::string& text)
 {
@@ -69,7 +66,8 @@ std::string RecordFromCells(const ElementCells& cells)
                 text = "0";
             else if (text == TypeText(kTypeCurve))
                 text = "1";
-        } else if (i == kCellStartX || i == kCellStartY || i == kCellEndX || i == kCellEndY || i == kCellRadius) {
+        } else if (i == kCellStartX || i == kCellStartY || i == kCellEndX || i == kCellEndY
+            || i == kCellRadius) {
             text = TrimNumberText(text);
         }
         if (i > 0)
@@ -86,8 +84,8 @@ std::string RecordFromCells(const ElementCells& cells)
 std::string RecordForUpdate(const ElementCells& cells, int type)
 {
     return cells[kCellStartName] + ',' + cells[kCellStartX] + ',' + cells[kCellStartY] + ','
-        + std::to_string(type) + ',' + cells[kCellEndName] + ',' + cells[kCellEndX] + ','
-        + cells[kCellEndY] + ',' + cells[kCellAngle] + ',' + cells[kCellRadius];
+        + std::to_string(type) + ',' + cells[kCellEndName] + ',' + cells[kCellEndX] + ',' + cells[kCellEndY]
+        + ',' + cells[kCellAngle] + ',' + cells[kCellRadius];
 }
 
 bool CellsFromRecord(const std::string& record, ElementCells& cells)

@@ -21,8 +21,18 @@ inline constexpr int kIdsCurve = 20401;
 inline constexpr double kLineRadius = 99999999.0;
 
 // The nine texts of one element row, list columns 1 to 9.
-enum ElementCell { kCellStartName, kCellStartX, kCellStartY, kCellType, kCellEndName,
-                   kCellEndX, kCellEndY, kCellAngle, kCellRadius, kCellCount };
+enum ElementCell {
+    kCellStartName,
+    kCellStartX,
+    kCellStartY,
+    kCellType,
+    kCellEndName,
+    kCellEndX,
+    kCellEndY,
+    kCellAngle,
+    kCellRadius,
+    kCellCount
+};
 using ElementCells = std::array<std::string, kCellCount>;
 
 // The entry fields of the page.

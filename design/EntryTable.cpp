@@ -5,8 +5,8 @@
 namespace design {
 
 namespace {
-const std::string kNoName;
-const std::vector<std::string> kNoRecords;
+    const std::string kNoName;
+    const std::vector<std::string> kNoRecords;
 }
 
 EntryTable::EntryTable(int slotCount)
@@ -14,10 +14,7 @@ EntryTable::EntryTable(int slotCount)
 {
 }
 
-const std::string& EntryTable::Name(int i) const
-{
-    return Valid(i) ? m_entries[i].name : kNoName;
-}
+const std::string& EntryTable::Name(int i) const { return Valid(i) ? m_entries[i].name : kNoName; }
 
 const std::vector<std::string>& EntryTable::Records(int i) const
 {
@@ -32,10 +29,7 @@ int EntryTable::IndexOf(const std::string& name) const
     return -1;
 }
 
-bool EntryTable::Append(const std::string& name)
-{
-    return Append(name, {});
-}
+bool EntryTable::Append(const std::string& name) { return Append(name, {}); }
 
 bool EntryTable::Append(const std::string& name, std::vector<std::string> records)
 {
@@ -63,9 +57,6 @@ void EntryTable::SetRecords(int i, std::vector<std::string> records)
         m_entries[i].records = std::move(records);
 }
 
-void EntryTable::Clear()
-{
-    m_entries.clear();
-}
+void EntryTable::Clear() { m_entries.clear(); }
 
 } // namespace design

@@ -18,8 +18,7 @@ int RecordIndexOfRow(const std::vector<std::string>& records, int row, const Rec
 }
 
 std::vector<std::string> RebuildRecords(const std::vector<std::string>& records,
-                                        const std::vector<std::string>& rowRecords,
-                                        const RecordFilter& listed)
+    const std::vector<std::string>& rowRecords, const RecordFilter& listed)
 {
     std::vector<std::string> out;
     out.reserve(records.size() + rowRecords.size());

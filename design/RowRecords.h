@@ -20,7 +20,6 @@ int RecordIndexOfRow(const std::vector<std::string>& records, int row, const Rec
 // the listed records are appended, and listed records beyond the rows are
 // dropped.
 std::vector<std::string> RebuildRecords(const std::vector<std::string>& records,
-                                        const std::vector<std::string>& rowRecords,
-                                        const RecordFilter& listed);
+    const std::vector<std::string>& rowRecords, const RecordFilter& listed);
 
 } // namespace design

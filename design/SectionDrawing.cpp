@@ -15,8 +15,8 @@ std::vector<QPoint> FitSectionPoints(const std::vector<SectionPoint>& points, co
         x.push_back(p.x);
         y.push_back(p.y);
     }
-    common::FitPointsToRect(x, y, client.left(), client.top(), client.left() + client.width(),
-                            client.top() + client.height());
+    common::FitPointsToRect(
+        x, y, client.left(), client.top(), client.left() + client.width(), client.top() + client.height());
     std::vector<QPoint> pixels;
     pixels.reserve(points.size());
     for (std::size_t i = 0; i < points.size(); ++i)
@@ -24,7 +24,8 @@ std::vector<QPoint> FitSectionPoints(const std::vector<SectionPoint>& points, co
     return pixels;
 }
 
-void DrawSection(plat::DeviceContext& dc, const QRect& client, const std::vector<ElementCells>& rows, int selectedRow)
+void DrawSection(
+    plat::DeviceContext& dc, const QRect& client, const std::vector<ElementCells>& rows, int selectedRow)
 {
     const std::vector<SectionPoint> points = BuildSectionPoints(rows);
     if (points.empty())

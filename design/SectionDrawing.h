@@ -21,6 +21,7 @@ std::vector<QPoint> FitSectionPoints(const std::vector<SectionPoint>& points, co
 
 // Draws the outline of `rows` over the background (which the caller has
 // drawn); `selectedRow` is drawn with the red pen.
-void DrawSection(plat::DeviceContext& dc, const QRect& client, const std::vector<ElementCells>& rows, int selectedRow);
+void DrawSection(
+    plat::DeviceContext& dc, const QRect& client, const std::vector<ElementCells>& rows, int selectedRow);
 
 } // namespace design

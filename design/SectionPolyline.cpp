@@ -9,19 +9,13 @@ namespace design {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kTwoPi = 2 * kPi;
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr double kTwoPi = 2 * kPi;
 
-// Bearing from P to Q: from +Y towards +X, in [0, 2*pi).
-double Bearing(double px, double py, double qx, double qy)
-{
-    return common::CalcAzimuth(py, px, qy, qx);
-}
+    // Bearing from P to Q: from +Y towards +X, in [0, 2*pi).
+    double Bearing(double px, double py, double qx, double qy) { return common::CalcAzimuth(py, px, qy, qx); }
 
-double Number(const std::string& text)
-{
-    return plat::ParseLeadingDouble(text);
-}
+    double Number(const std::string& text) { return plat::ParseLeadingDouble(text); }
 
 } // namespace
 

@@ -13,7 +13,7 @@ namespace design {
 struct SectionPoint {
     double x = 0, y = 0;
     std::string name; // empty: no marker or label here
-    int row = -1;     // the element row the point came from
+    int row = -1; // the element row the point came from
 };
 
 // Centre and angles of an arc element, angles as bearings (from +Y towards

@@ -10,20 +10,20 @@ constexpr int IDD_VERTICAL_PAGE = 133;
 constexpr int IDD_TRANSECT_PAGE = 136;
 
 // Controls shared by the three pages.
-constexpr int IDC_ENTRY_NAME = 1001;       // name field
-constexpr int IDC_ADD_ENTRY = 1002;        // "Add Alignment(&O)"
-constexpr int IDC_DELETE_ENTRY = 1003;     // "Delete Alignment(&D)"
-constexpr int IDC_ENTRY_LIST = 1004;       // list box of entry names
-constexpr int IDC_ELEMENT_LIST = 1005;     // list view of element rows
+constexpr int IDC_ENTRY_NAME = 1001; // name field
+constexpr int IDC_ADD_ENTRY = 1002; // "Add Alignment(&O)"
+constexpr int IDC_DELETE_ENTRY = 1003; // "Delete Alignment(&D)"
+constexpr int IDC_ENTRY_LIST = 1004; // list box of entry names
+constexpr int IDC_ELEMENT_LIST = 1005; // list view of element rows
 constexpr int IDC_ELEMENT_GROUP = 1008;
-constexpr int IDC_ADD_ELEMENT = 1013;      // "Add(&I)"
-constexpr int IDC_DELETE_ELEMENT = 1014;   // "Delete(&R)"
+constexpr int IDC_ADD_ELEMENT = 1013; // "Add(&I)"
+constexpr int IDC_DELETE_ELEMENT = 1014; // "Delete(&R)"
 constexpr int IDC_ENTRY_GROUP = 1023;
 constexpr int IDC_DRAW_AREA = 1026;
-constexpr int IDC_UPDATE_ELEMENT = 1039;   // "Update(&U)"
-constexpr int IDC_EDIT_ENTRY_NAME = 1048;  // "Edit Alignment Name(&E)"
-constexpr int IDC_IMPORT = 1054;           // "Import Alignment(&I)..."
-constexpr int IDC_EXPORT = 1055;           // "Export Alignment(&O)..."
+constexpr int IDC_UPDATE_ELEMENT = 1039; // "Update(&U)"
+constexpr int IDC_EDIT_ENTRY_NAME = 1048; // "Edit Alignment Name(&E)"
+constexpr int IDC_IMPORT = 1054; // "Import Alignment(&I)..."
+constexpr int IDC_EXPORT = 1055; // "Export Alignment(&O)..."
 
 // Controls of the cross-section page.
 constexpr int IDC_END_NAME = 1007;
@@ -37,16 +37,16 @@ constexpr int IDC_END_X = 1024;
 constexpr int IDC_END_Y = 1025;
 
 // Messages of the design pages.
-constexpr int IDS_ASK_SAVE = 10350;            // "Alignment / Cross-section changed, do you want to save it ?"
-constexpr int IDS_ASK_DELETE_ELEMENT = 10351;  // "Are you sure to delete this element?"
-constexpr int IDS_NEED_NAME = 10352;           // "Please input alignment / cross-section name!"
-constexpr int IDS_NAME_EXISTS = 10353;         // "The alignment / cross-section is already exist!"
-constexpr int IDS_ASK_DELETE_ENTRY = 10354;    // "... [ %s ] will be deleted, are you sure to do that?"
-constexpr int IDS_SELECT_DELETE = 10355;       // "Please select the delete alignment /cross-section!"
-constexpr int IDS_ASK_OVERWRITE = 10356;       // "The chainage is already exist, do you want to overwrite?"
-constexpr int IDS_INVALID_DATA = 10357;        // "Data are not all valid, please check!"
-constexpr int IDS_SELECT_ENTRY = 10358;        // "Please select alignment / cross-section to edit!"
-constexpr int IDS_TABLE_FULL = 10359;          // "No more alignments / cross-sections can be added!"
+constexpr int IDS_ASK_SAVE = 10350; // "Alignment / Cross-section changed, do you want to save it ?"
+constexpr int IDS_ASK_DELETE_ELEMENT = 10351; // "Are you sure to delete this element?"
+constexpr int IDS_NEED_NAME = 10352; // "Please input alignment / cross-section name!"
+constexpr int IDS_NAME_EXISTS = 10353; // "The alignment / cross-section is already exist!"
+constexpr int IDS_ASK_DELETE_ENTRY = 10354; // "... [ %s ] will be deleted, are you sure to do that?"
+constexpr int IDS_SELECT_DELETE = 10355; // "Please select the delete alignment /cross-section!"
+constexpr int IDS_ASK_OVERWRITE = 10356; // "The chainage is already exist, do you want to overwrite?"
+constexpr int IDS_INVALID_DATA = 10357; // "Data are not all valid, please check!"
+constexpr int IDS_SELECT_ENTRY = 10358; // "Please select alignment / cross-section to edit!"
+constexpr int IDS_TABLE_FULL = 10359; // "No more alignments / cross-sections can be added!"
 
 // Column headings.
 constexpr int IDS_COL_INDEX = 10301;

@@ -69,9 +69,10 @@ TEST(DesignRowRecords, RebuildKeepsUnlistedRecordsInPlace)
 {
     const std::vector<std::string> records { "bad1", "ok0", "bad2", "ok1" };
     using V = std::vector<std::string>;
-    EXPECT_EQ(design::RebuildRecords(records, { "okA", "okB" }, Listed), (V { "bad1", "okA", "bad2", "okB" }));
+    EXPECT_EQ(
+        design::RebuildRecords(records, { "okA", "okB" }, Listed), (V { "bad1", "okA", "bad2", "okB" }));
     EXPECT_EQ(design::RebuildRecords(records, { "okA", "okB", "okC" }, Listed),
-              (V { "bad1", "okA", "bad2", "okB", "okC" }));
+        (V { "bad1", "okA", "bad2", "okB", "okC" }));
     EXPECT_EQ(design::RebuildRecords(records, { "okA" }, Listed), (V { "bad1", "okA", "bad2" }));
     EXPECT_EQ(design::RebuildRecords({}, { "okA" }, Listed), (V { "okA" }));
 }

@@ -71,8 +71,8 @@ TEST_F(DesignPageEntries, DeletingAMiddleEntryMovesTheLaterOnesUp)
     user::ClickRow(sections(), 1);
     page.Modified = 0;
 
-    prompts.ExpectMessage("The alignment / cross-section [ S2 ] will be deleted, are you sure to do that?", IDNO,
-                          MsgIcon::Question, plat::MsgButtons::YesNo);
+    prompts.ExpectMessage("The alignment / cross-section [ S2 ] will be deleted, are you sure to do that?",
+        IDNO, MsgIcon::Question, plat::MsgButtons::YesNo);
     Press(IDC_DELETE_ENTRY);
     EXPECT_EQ(page.SectionTable().Count(), 3);
     EXPECT_EQ(page.Modified, 0);
@@ -137,7 +137,7 @@ TEST_F(DesignPageEntries, ChoosingAnEntryShowsItsRows)
     EXPECT_EQ(page.GetItemText(IDC_ENTRY_NAME), "S1");
     ASSERT_EQ(rows()->GetItemCount(), 2);
     EXPECT_EQ(Row(rows(), 1),
-              (std::vector<std::string> { "2", "B", "3", "0", "Curve", "C", "0", "3", "1.570796", "3" }));
+        (std::vector<std::string> { "2", "B", "3", "0", "Curve", "C", "0", "3", "1.570796", "3" }));
     user::ClickRow(sections(), 1);
     EXPECT_EQ(rows()->GetItemCount(), 0);
     EXPECT_EQ(page.Modified, 0);

@@ -50,7 +50,7 @@ TEST(DesignPageSavePrompt, OnlyAModifiedPageAsksAndYesRunsItsExport)
         }
         if (c.answer)
             prompts.ExpectMessage("Alignment / Cross-section changed, do you want to save it ?", c.answer,
-                                  MsgIcon::Question, plat::MsgButtons::YesNo);
+                MsgIcon::Question, plat::MsgButtons::YesNo);
         page.AskSaveOnExit();
         EXPECT_EQ(page.exports, c.exports) << c.what;
         // The frame may also destroy the window afterwards: no second question.
@@ -86,7 +86,7 @@ TEST(DesignPageImportFilter, IndexIsPresetFromTheProfileAndStoredAfterOk)
     ASSERT_TRUE(page.AskImportFile(path, index));
     EXPECT_EQ(prompts.fileDialogs().back().filterIndex, 1);
     EXPECT_EQ(prompts.fileDialogs().back().filter,
-              "Horizontal Alignment File(*.HLN)|*.HLN|LandXML file(*.xml)|*.xml||");
+        "Horizontal Alignment File(*.HLN)|*.HLN|LandXML file(*.xml)|*.xml||");
     EXPECT_EQ(path, "/tmp/a.xml");
     EXPECT_EQ(index, 2);
     EXPECT_EQ(plat::GetProfileInt("Horizon", "FileFilter", 0), 2);
@@ -151,9 +151,12 @@ TEST(DesignPageTemplates, EachPageHasItsCaptionsAndColumns)
         bool images;
     };
     Case cases[] = {
-        { std::make_unique<design::CHorizonPage>(), "Horizontal Alignment", "Horiontal Alignment Element", 6, true },
-        { std::make_unique<design::CVerticalPage>(), "Vertical Alignment", "Vertical Alignment Element", 5, false },
-        { std::make_unique<design::CTransectPage>(), "Crosss Section", "Cross Section Element (In Clockwise)", 10, false },
+        { std::make_unique<design::CHorizonPage>(), "Horizontal Alignment", "Horiontal Alignment Element", 6,
+            true },
+        { std::make_unique<design::CVerticalPage>(), "Vertical Alignment", "Vertical Alignment Element", 5,
+            false },
+        { std::make_unique<design::CTransectPage>(), "Crosss Section", "Cross Section Element (In Clockwise)",
+            10, false },
     };
     for (Case& c : cases) {
         QWidget host;

@@ -121,13 +121,12 @@ TEST(TransectPageDrawing, SelectedElementIsRed)
 TEST(TransectPageDrawing, DegenerateSectionsDrawWithoutTrouble)
 {
     const std::vector<std::vector<std::string>> sections = {
-        {},
-        { "A,1,1,1,B,1,1,1.0,5" },             // a curve ending where it starts
-        { "A,0,0,1,B,3,0,1.570796," },         // a curve without radius
-        { "A,0,0,1,B,3,0,1.570796,0" },        // a curve of radius 0
-        { "A,5,5,0,B,5,5,," },                 // a line of no length
-        { "A,1e308,0,0,B,-1e308,1e308,," },    // absurd coordinates
-        { "A,0,0,1,B,0,0,6.283185,2" },        // a whole circle
+        {}, { "A,1,1,1,B,1,1,1.0,5" }, // a curve ending where it starts
+        { "A,0,0,1,B,3,0,1.570796," }, // a curve without radius
+        { "A,0,0,1,B,3,0,1.570796,0" }, // a curve of radius 0
+        { "A,5,5,0,B,5,5,," }, // a line of no length
+        { "A,1e308,0,0,B,-1e308,1e308,," }, // absurd coordinates
+        { "A,0,0,1,B,0,0,6.283185,2" }, // a whole circle
     };
     for (const auto& records : sections) {
         const QImage img = Draw(Rows(records), 0, QSize(200, 100));

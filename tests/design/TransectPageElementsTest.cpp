@@ -46,13 +46,14 @@ TEST_F(TransectPageTest, CurveAngleIsTypedInDmsAndStoredInRadians)
     AddElement("P1", "-4.5", "1.25", "P2", "4.5", "1.25", "90", "5");
     ASSERT_EQ(rows()->GetItemCount(), 1);
     EXPECT_EQ(Row(rows(), 0),
-              (V { "1", "P1", "-4.5000", "1.2500", "Curve", "P2", "4.5000", "1.2500", "1.570796", "5.0000" }));
+        (V { "1", "P1", "-4.5000", "1.2500", "Curve", "P2", "4.5000", "1.2500", "1.570796", "5.0000" }));
     EXPECT_EQ(records(), (V { "P1,-4.5,1.25,1,P2,4.5,1.25,1.570796,5" }));
 
     // A row clicked shows its angle back in ddd.mmss, without drift.
     AddElement("P2", "4.5", "1.25", "P3", "0", "-3", "123.4530", "7.25");
-    EXPECT_EQ(records()[1], "P2,4.5,1.25,1,P3,0,-3," + plat::Format("%.6f", (123 + 45 / 60.0 + 30 / 3600.0) * M_PI / 180)
-                                + ",7.25");
+    EXPECT_EQ(records()[1],
+        "P2,4.5,1.25,1,P3,0,-3," + plat::Format("%.6f", (123 + 45 / 60.0 + 30 / 3600.0) * M_PI / 180)
+            + ",7.25");
     user::ClickRow(rows(), 1);
     EXPECT_EQ(page.SelectedRow, 1);
     EXPECT_EQ(page.GetItemText(IDC_CENTRAL_ANGLE), "123.453");
@@ -61,8 +62,9 @@ TEST_F(TransectPageTest, CurveAngleIsTypedInDmsAndStoredInRadians)
     EXPECT_TRUE(page.item(IDC_RADIUS)->isEnabled());
     // Storing the shown value again keeps the radians.
     Press(IDC_UPDATE_ELEMENT);
-    EXPECT_EQ(records()[1], "P2,4.5,1.25,1,P3,0,-3," + plat::Format("%.6f", (123 + 45 / 60.0 + 30 / 3600.0) * M_PI / 180)
-                                + ",7.25");
+    EXPECT_EQ(records()[1],
+        "P2,4.5,1.25,1,P3,0,-3," + plat::Format("%.6f", (123 + 45 / 60.0 + 30 / 3600.0) * M_PI / 180)
+            + ",7.25");
     user::ClickRow(rows(), 0);
     EXPECT_EQ(page.GetItemText(IDC_CENTRAL_ANGLE), "90");
 }

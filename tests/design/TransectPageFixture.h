@@ -58,9 +58,9 @@ protected:
         Press(IDC_ADD_ENTRY);
     }
     // Types an element into the fields; a curve when `angle` is given.
-    void Element(const std::string& start, const std::string& sx, const std::string& sy, const std::string& end,
-                 const std::string& ex, const std::string& ey, const std::string& angle = "",
-                 const std::string& radius = "")
+    void Element(const std::string& start, const std::string& sx, const std::string& sy,
+        const std::string& end, const std::string& ex, const std::string& ey, const std::string& angle = "",
+        const std::string& radius = "")
     {
         if (!angle.empty())
             user::Choose(page.comboBox(IDC_ELEMENT_TYPE), 1);
@@ -77,9 +77,9 @@ protected:
             Type(IDC_RADIUS, radius);
         }
     }
-    void AddElement(const std::string& start, const std::string& sx, const std::string& sy, const std::string& end,
-                    const std::string& ex, const std::string& ey, const std::string& angle = "",
-                    const std::string& radius = "")
+    void AddElement(const std::string& start, const std::string& sx, const std::string& sy,
+        const std::string& end, const std::string& ex, const std::string& ey, const std::string& angle = "",
+        const std::string& radius = "")
     {
         Element(start, sx, sy, end, ex, ey, angle, radius);
         Press(IDC_ADD_ELEMENT);

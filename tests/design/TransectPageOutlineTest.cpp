@@ -12,14 +12,15 @@ constexpr double kPi = 3.14159265358979323846;
 
 ElementCells Line(std::string a, double x1, double y1, std::string b, double x2, double y2)
 {
-    return { a, std::to_string(x1), std::to_string(y1), "Line", b, std::to_string(x2), std::to_string(y2), "", "" };
+    return { a, std::to_string(x1), std::to_string(y1), "Line", b, std::to_string(x2), std::to_string(y2), "",
+        "" };
 }
 
 ElementCells Arc(std::string a, double x1, double y1, std::string b, double x2, double y2, double theta,
-                 std::string radius)
+    std::string radius)
 {
     return { a, std::to_string(x1), std::to_string(y1), "Curve", b, std::to_string(x2), std::to_string(y2),
-             std::to_string(theta), radius };
+        std::to_string(theta), radius };
 }
 
 std::vector<std::string> Names(const std::vector<SectionPoint>& pts)
@@ -42,7 +43,8 @@ double ClockwiseTurn(double a, double b)
 
 TEST(TransectPageOutline, ClosedSectionLabelsEachPointOnce)
 {
-    auto pts = BuildSectionPoints({ Line("A", 0, 0, "B", 0, 4), Line("B", 0, 4, "C", 4, 0), Line("C", 4, 0, "A", 0, 0) });
+    auto pts = BuildSectionPoints(
+        { Line("A", 0, 0, "B", 0, 4), Line("B", 0, 4, "C", 4, 0), Line("C", 4, 0, "A", 0, 0) });
     ASSERT_EQ(pts.size(), 6u);
     EXPECT_EQ(Names(pts), (std::vector<std::string> { "A", "B", "C" }));
     EXPECT_EQ(pts[1].row, 0);
@@ -133,8 +135,8 @@ TEST(TransectPageOutline, FullCircleFromOnePoint)
 
 TEST(TransectPageOutline, HostileNumbersStayFinite)
 {
-    auto pts = BuildSectionPoints({ Arc("A", 0, 0, "B", 1, 0, 1, "1e308"), Arc("B", 1, 0, "C", 2, 0, 1e300, "5"),
-                                    Line("C", 1e308, -1e308, "D", 0, 0) });
+    auto pts = BuildSectionPoints({ Arc("A", 0, 0, "B", 1, 0, 1, "1e308"),
+        Arc("B", 1, 0, "C", 2, 0, 1e300, "5"), Line("C", 1e308, -1e308, "D", 0, 0) });
     ASSERT_FALSE(pts.empty());
     for (const SectionPoint& p : pts)
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));

@@ -11,8 +11,14 @@ TEST(TransectPageRecord, TrimNumberTextShortensOnlyDecimals)
         const char* in;
         const char* out;
     } cases[] = {
-        { "12.5000", "12.5" }, { "10.0000", "10" }, { "0.0000", "0" }, { "-3.2500", "-3.25" },
-        { "100", "100" },      { "1000", "1000" },  { "", "" },        { "0.000100", "0.0001" },
+        { "12.5000", "12.5" },
+        { "10.0000", "10" },
+        { "0.0000", "0" },
+        { "-3.2500", "-3.25" },
+        { "100", "100" },
+        { "1000", "1000" },
+        { "", "" },
+        { "0.000100", "0.0001" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(TrimNumberText(c.in), c.out) << c.in;
@@ -49,7 +55,8 @@ TEST(TransectPageRecord, CurveStoresAngleInRadiansAndShortRadius)
     EXPECT_EQ(RecordFromCells(cells), "P1,-4.5,1.25,1,P2,4.5,1.25,1.570796,5");
 
     ElementCells updated = CellsForUpdate(f);
-    EXPECT_EQ(updated, (ElementCells { "P1", "-4.5", "1.25", "Curve", "P2", "4.5", "1.25", "1.570796", "5" }));
+    EXPECT_EQ(
+        updated, (ElementCells { "P1", "-4.5", "1.25", "Curve", "P2", "4.5", "1.25", "1.570796", "5" }));
     EXPECT_EQ(RecordForUpdate(updated, kTypeCurve), "P1,-4.5,1.25,1,P2,4.5,1.25,1.570796,5");
 }
 
