@@ -4,6 +4,7 @@
 #include "compute/ProjectProfile.h"
 #include "platform/DataExchange.h"
 #include "platform/IconButton.h"
+#include "platform/Numbers.h"
 #include "platform/Resources.h"
 #include "res/PrintIds.h"
 
@@ -48,8 +49,10 @@ void CProjectSettingDlg::DoDataExchange(plat::DataExchange& dx)
     dx.Text(res::IDC_PROJECT_CHAINAGE, ChainageText);
     dx.Radio(res::IDC_RADIO_SELF_ADAPTION_SCALE, ScaleTypeValue);
     dx.Text(res::IDC_SCALE_VALUE, ScaleValue);
-    // A fixed scale 1 : n needs n > 0, or the printed chart would have none.
-    if (dx.save() && !dx.failed() && ScaleTypeValue == 1 && !(ScaleValue > 0))
+    // A fixed scale 1 : n needs n > 0 as stored ("%.3f"), or the printed
+    // chart would have none.
+    const bool storesPositive = plat::ParseLeadingDouble(plat::Format("%.3f", ScaleValue)) > 0;
+    if (dx.save() && !dx.failed() && ScaleTypeValue == 1 && !storesPositive)
         dx.Fail(res::IDC_SCALE_VALUE, plat::LoadString(res::IDS_SCALE_NOT_POSITIVE));
 }
 

@@ -151,10 +151,9 @@ TEST(PrintSetting, RefusedScalesStoreNothingAndKeepTheDialogOpen)
         const char* message;
     };
     const Case cases[] = {
-        { "abc", "Enter a number." },
-        { "", "Enter a number." },
-        { "0", "Enter a number greater than 0." },
+        { "abc", "Enter a number." }, { "", "Enter a number." }, { "0", "Enter a number greater than 0." },
         { "-250", "Enter a number greater than 0." },
+        { "0.0004", "Enter a number greater than 0." }, // stored as 0.000
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
