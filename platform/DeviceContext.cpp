@@ -1,5 +1,6 @@
 #include "platform/DeviceContext.h"
 
+#include "platform/LineRaster.h"
 #include "platform/MemorySurface.h"
 
 #include <QFontMetricsF>
@@ -302,8 +303,14 @@ void DeviceContext::drawDeviceLine(QPoint a, QPoint b)
     }
     // Only the part that can be seen is rasterised: a far-away point must not
     // cost a pixel walk of its whole distance.
-    bool endClipped = false;
-    if (!clipToDevice(a, b, endClipped))
+    const QPaintDevice* device = painter_.device();
+    if (!device)
+        return;
+    QRectF bounds(0, 0, device->width(), device->height());
+    if (!painter_.transform().isIdentity())
+        bounds = painter_.transform().inverted().mapRect(bounds);
+    bool endCut = false;
+    if (!ClipSegment(a, b, bounds.adjusted(-2, -2, 2, 2), endCut))
         return;
     // One-pixel lines are rasterised here, so that exactly the end pixel is
     // left out (the next segment draws it) whatever the direction.
@@ -315,76 +322,10 @@ void DeviceContext::drawDeviceLine(QPoint a, QPoint b)
         : state_.pen.style == PenStyle::Dot                            ? dot
         : state_.pen.style == PenStyle::DashDot                        ? dashDot
                                                                        : solid;
-    const int dx = std::abs(b.x() - a.x());
-    const int dy = -std::abs(b.y() - a.y());
-    const int sx = a.x() < b.x() ? 1 : -1;
-    const int sy = a.y() < b.y() ? 1 : -1;
-    int err = dx + dy;
-    int x = a.x();
-    int y = a.y();
-    QPolygon points;
-    points.reserve(std::max(dx, -dy));
-    std::size_t segment = 0;
-    int left = pattern.empty() ? 0 : pattern[0];
-    while (x != b.x() || y != b.y()) {
-        if (pattern.empty() || segment % 2 == 0)
-            points << QPoint(x, y);
-        if (!pattern.empty() && --left == 0) {
-            segment = (segment + 1) % pattern.size();
-            left = pattern[segment];
-        }
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
-    if (endClipped)
+    QPolygon points = RasterLine(a, b, pattern);
+    if (endCut)
         points << b;
     painter_.drawPoints(points);
-}
-
-bool DeviceContext::clipToDevice(QPoint& a, QPoint& b, bool& endClipped) const
-{
-    const QPaintDevice* device = painter_.device();
-    if (!device)
-        return false;
-    QRectF bounds(0, 0, device->width(), device->height());
-    if (!painter_.transform().isIdentity())
-        bounds = painter_.transform().inverted().mapRect(bounds);
-    bounds.adjust(-2, -2, 2, 2);
-    if (bounds.contains(a) && bounds.contains(b))
-        return true;
-    // Liang-Barsky clipping of the segment against the bounds.
-    const double x0 = a.x(), y0 = a.y();
-    const double dx = b.x() - x0, dy = b.y() - y0;
-    double t0 = 0.0, t1 = 1.0;
-    const double p[4] = { -dx, dx, -dy, dy };
-    const double q[4] = { x0 - bounds.left(), bounds.right() - x0, y0 - bounds.top(), bounds.bottom() - y0 };
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0)
-                return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return false;
-    }
-    endClipped = t1 < 1.0;
-    const QPoint na(static_cast<int>(std::lround(x0 + t0 * dx)), static_cast<int>(std::lround(y0 + t0 * dy)));
-    const QPoint nb(static_cast<int>(std::lround(x0 + t1 * dx)), static_cast<int>(std::lround(y0 + t1 * dy)));
-    a = na;
-    b = nb;
-    return true;
 }
 
 void DeviceContext::LineTo(int x, int y)

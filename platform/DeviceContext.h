@@ -179,8 +179,6 @@ private:
     QFont deviceFont() const;
     void applyClip();
     void drawDeviceLine(QPoint a, QPoint b); // end pixel left out
-    // Cuts the segment to what the device can show; false when none of it can.
-    bool clipToDevice(QPoint& a, QPoint& b, bool& endClipped) const;
     void setupPen(QPainter& p) const;
     void setupBrush(QPainter& p) const;
 

@@ -1,6 +1,7 @@
 #include "platform/Dialog.h"
 
 #include "platform/ComboBox.h"
+#include "platform/ControlFactory.h"
 #include "platform/DataExchange.h"
 #include "platform/DrawArea.h"
 #include "platform/IconButton.h"
@@ -11,49 +12,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 
 namespace plat {
-
-QFont DialogFont()
-{
-    // "MS Shell Dlg" 8 pt is 11 pixels high at 96 pixels per inch.
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(11);
-    return font;
-}
-
-QSize DialogBaseUnits()
-{
-    static const QSize units = [] {
-        const QFontMetrics fm(DialogFont());
-        const int width = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-        // The average width of the 52 letters, rounded, as the dialog manager takes it.
-        return QSize((width / 26 + 1) / 2, fm.height());
-    }();
-    return units;
-}
-
-namespace {
-int mulDiv(int a, int b, int c)
-{
-    const long long p = static_cast<long long>(a) * b;
-    return static_cast<int>(p >= 0 ? (p + c / 2) / c : (p - c / 2) / c);
-}
-} // namespace
-
-QRect MapDialogUnits(int x, int y, int cx, int cy)
-{
-    const QSize base = DialogBaseUnits();
-    return QRect(mulDiv(x, base.width(), 4), mulDiv(y, base.height(), 8), mulDiv(cx, base.width(), 4),
-        mulDiv(cy, base.height(), 8));
-}
 
 Dialog::Dialog(int templateId)
     : QDialog(nullptr)
@@ -110,143 +75,40 @@ void Dialog::build(QWidget* parent)
 
 QWidget* Dialog::makeControl(const ControlTemplate& c, int index)
 {
-    const QString caption = QString::fromLocal8Bit(c.caption);
-    QRect geometry = MapDialogUnits(c.x, c.y, c.cx, c.cy);
-    QWidget* w = nullptr;
-    switch (c.kind) {
-    case ControlKind::PushButton: {
-        auto* b = new IconButton(caption, this);
-        const int id = c.id;
-        connect(b, &QPushButton::clicked, this, [this, id] {
-            auto it = clicked_.find(id);
-            if (it != clicked_.end() && it->second)
-                it->second();
+    QWidget* w = CreateControl(c, this);
+    if (!w)
+        return nullptr;
+    w->setObjectName(QStringLiteral("ctl%1_%2").arg(c.id).arg(index));
+    const int id = c.id;
+    auto run = [](const std::map<int, std::function<void()>>& handlers, int key) {
+        auto it = handlers.find(key);
+        if (it != handlers.end() && it->second)
+            it->second();
+    };
+    if (auto* b = qobject_cast<IconButton*>(w)) {
+        connect(b, &QPushButton::clicked, this, [this, id, run] {
+            if (clicked_.count(id))
+                run(clicked_, id);
             else if (id == kIdOk)
                 OnOK();
             else if (id == kIdCancel)
                 OnCancel();
         });
-        w = b;
-        break;
-    }
-    case ControlKind::Edit:
-        if (c.style & kMultiLine) {
-            auto* e = new QPlainTextEdit(caption, this);
-            e->setReadOnly(c.style & kReadOnly);
-            e->setLineWrapMode(c.style & kAutoHScroll ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
-            const int id = c.id;
-            connect(e, &QPlainTextEdit::textChanged, this, [this, id] {
-                auto it = editChange_.find(id);
-                if (it != editChange_.end() && it->second)
-                    it->second();
-            });
-            w = e;
-        } else {
-            auto* e = new QLineEdit(caption, this);
-            e->setReadOnly(c.style & kReadOnly);
-            if (c.style & kNumber)
-                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-            const int id = c.id;
-            connect(e, &QLineEdit::textChanged, this, [this, id] {
-                auto it = editChange_.find(id);
-                if (it != editChange_.end() && it->second)
-                    it->second();
-            });
-            w = e;
-        }
-        break;
-    case ControlKind::Static: {
-        auto* l = new QLabel(caption, this);
-        Qt::Alignment align = Qt::AlignLeft;
-        if (c.style & kCentre)
-            align = Qt::AlignHCenter;
-        if (c.style & kRight)
-            align = Qt::AlignRight;
-        align |= (c.style & kCentreV) ? Qt::AlignVCenter : Qt::AlignTop;
-        l->setAlignment(align);
-        l->setWordWrap(!(c.style & kCentreV));
-        if (c.style & (kStaticEdge | kBorder))
-            l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        w = l;
-        break;
-    }
-    case ControlKind::GroupBox: {
-        auto* g = new QGroupBox(caption, this);
-        g->setAttribute(Qt::WA_TransparentForMouseEvents);
-        w = g;
-        break;
-    }
-    case ControlKind::DrawArea:
-        w = new DrawArea(this);
-        break;
-    case ControlKind::ListBox: {
-        auto* l = new ListBox(c.style & kSorted, this);
-        const int id = c.id;
-        connect(l, &ListBox::selChange, this, [this, id] {
-            auto it = selChange_.find(id);
-            if (it != selChange_.end() && it->second)
-                it->second();
-        });
-        w = l;
-        break;
-    }
-    case ControlKind::ComboBox: {
-        auto* cb = new ComboBox(c.style & kSorted, c.style & kDropDown, this);
-        const int id = c.id;
-        connect(cb, &ComboBox::selChange, this, [this, id] {
-            auto it = selChange_.find(id);
-            if (it != selChange_.end() && it->second)
-                it->second();
-        });
-        // The template's height is that of the open list; the box itself
-        // keeps its natural height.
-        const int boxHeight = cb->sizeHint().height();
-        const int itemHeight = std::max(1, cb->fontMetrics().height() + 2);
-        cb->setMaxVisibleItems(std::max(1, (geometry.height() - boxHeight) / itemHeight));
-        geometry.setHeight(boxHeight);
-        w = cb;
-        break;
-    }
-    case ControlKind::ListView: {
-        auto* lv = new ListView(c.style & kSingleSel, this);
-        if (c.style & kNoSortHeader)
-            lv->header()->setSectionsClickable(false);
-        const int id = c.id;
-        connect(lv, &ListView::click, this, [this, id] {
-            auto it = listClick_.find(id);
-            if (it != listClick_.end() && it->second)
-                it->second();
-        });
-        w = lv;
-        break;
-    }
-    case ControlKind::Radio: {
-        auto* r = new QRadioButton(caption, this);
-        r->setAutoExclusive(false); // the group is kept exclusive here, so "none" stays possible
-        const int id = c.id;
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        connect(e, &QLineEdit::textChanged, this, [this, id, run] { run(editChange_, id); });
+    } else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) {
+        connect(m, &QPlainTextEdit::textChanged, this, [this, id, run] { run(editChange_, id); });
+    } else if (auto* l = qobject_cast<ListBox*>(w)) {
+        connect(l, &ListBox::selChange, this, [this, id, run] { run(selChange_, id); });
+    } else if (auto* cb = qobject_cast<ComboBox*>(w)) {
+        connect(cb, &ComboBox::selChange, this, [this, id, run] { run(selChange_, id); });
+    } else if (auto* lv = qobject_cast<ListView*>(w)) {
+        connect(lv, &ListView::click, this, [this, id, run] { run(listClick_, id); });
+    } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
         connect(r, &QRadioButton::clicked, this, [this, id] { radioClicked(id); });
-        w = r;
-        break;
+    } else if (auto* x = qobject_cast<QCheckBox*>(w)) {
+        connect(x, &QCheckBox::clicked, this, [this, id, run] { run(clicked_, id); });
     }
-    case ControlKind::CheckBox: {
-        auto* cb = new QCheckBox(caption, this);
-        const int id = c.id;
-        connect(cb, &QCheckBox::clicked, this, [this, id] {
-            auto it = clicked_.find(id);
-            if (it != clicked_.end() && it->second)
-                it->second();
-        });
-        w = cb;
-        break;
-    }
-    }
-    if (!w)
-        return nullptr;
-    w->setObjectName(QStringLiteral("ctl%1_%2").arg(c.id).arg(index));
-    w->setGeometry(geometry);
-    if (c.kind == ControlKind::GroupBox)
-        w->lower(); // a group frame never covers the controls inside it
     return w;
 }
 

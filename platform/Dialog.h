@@ -12,6 +12,7 @@
 // handlers with onClicked/onSelChange/onListClick/... in OnInitDialog.
 #pragma once
 
+#include "platform/DialogUnits.h"
 #include "platform/Resources.h"
 
 #include <QDialog>
@@ -40,12 +41,6 @@ class ListView;
 // End codes and the ids of the OK and Cancel buttons.
 constexpr int kIdOk = 1;
 constexpr int kIdCancel = 2;
-
-// The dialog font (the stand-in for "MS Shell Dlg" 8 pt) and its base units:
-// x px = dlu * baseX / 4, y px = dlu * baseY / 8 (rounded).
-QFont DialogFont();
-QSize DialogBaseUnits();
-QRect MapDialogUnits(int x, int y, int cx, int cy);
 
 class Dialog : public QDialog {
     Q_OBJECT
