@@ -26,14 +26,13 @@ namespace {
                     return true;
             return false;
         }
-        // The value of the last group `code`; `fallback` when there is none.
+        // The value of the first group `code`; "" when there is none.
         std::string_view Text(int code) const
         {
-            std::string_view text;
             for (const DxfPair& p : groups)
                 if (p.code == code)
-                    text = p.value;
-            return text;
+                    return p.value;
+            return {};
         }
         double Number(int code, double fallback = 0) const
         {

@@ -213,6 +213,27 @@ TEST(SectionDxfImport, LinesAfterAMalformedCodeAreIgnored)
     EXPECT_EQ(r.records, Records { "A,0.0000,0.0000,0,B,0.0000,1.0000,," });
 }
 
+TEST(SectionDxfImport, PolylineWithDownwardExtrusionIsMirrored)
+{
+    // Bulge 1 from (0,0) to (2,0) turns counter-clockwise below the chord;
+    // mirrored in x it runs clockwise from (0,0) to (-2,0), still below.
+    SectionDxfResult r = ReadSectionDxf(Drawing({ "0|POLYLINE|70|0|210|0|220|0|230|-1",
+        "0|VERTEX|10|0|20|0|42|1", "0|VERTEX|10|2|20|0", "0|SEQEND" }));
+    EXPECT_EQ(r.records, Records { "A,0.0000,0.0000,1,B,-2.0000,0.0000,3.141593,1.0000" });
+}
+
+TEST(SectionDxfImport, OnlyTheDrawingIsRead)
+{
+    // Header variables and block definitions hold group codes that look like
+    // coordinates; only the ENTITIES section is the drawing.
+    std::string text
+        = "0\nSECTION\n2\nHEADER\n9\n$EXTMIN\n10\n-5\n20\n-5\n9\n$DIMSTYLE\n2\nSTANDARD\n"
+          "0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n0\nLINE\n10\n9\n20\n9\n11\n8\n21\n8\n"
+          "0\nENDBLK\n0\nENDSEC\n"
+        + Drawing({ Line("0", "0", "0", "1") });
+    EXPECT_EQ(ReadSectionDxf(text).records, Records { "A,0.0000,0.0000,0,B,0.0000,1.0000,," });
+}
+
 TEST(SectionDxfImport, SplineFramePointsAreNotPartOfTheLine)
 {
     SectionDxfResult r = ReadSectionDxf(Drawing({ "0|POLYLINE|70|4", "0|VERTEX|10|0|20|0|70|8",
