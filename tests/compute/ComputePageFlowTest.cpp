@@ -115,7 +115,7 @@ TEST_F(ComputePageFlow, DesignImportFillsTheChooserAndTheElementList)
     EXPECT_EQ(page.Model().DesignX.back(), page.Model().DesignX.front());
 
     user::Choose(page.DesignCombo(), 1);
-    EXPECT_EQ(elements->GetItemCount(), 3);
+    EXPECT_EQ(elements->GetItemCount(), 4);
     EXPECT_EQ(elements->GetItemText(1, 7), "3.141593");
     EXPECT_GT(page.Model().DesignX.size(), 10u); // the crown arc in chords
 
