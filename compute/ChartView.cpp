@@ -33,14 +33,18 @@ namespace {
                 empty = false;
                 return;
             }
-            xmin = std::min(xmin, x);
-            xmax = std::max(xmax, x);
-            ymin = std::min(ymin, y);
-            ymax = std::max(ymax, y);
+            UpdateMinMax(xmin, xmax, x);
+            UpdateMinMax(ymin, ymax, y);
         }
     };
 
 } // namespace
+
+void UpdateMinMax(double& min, double& max, double v)
+{
+    min = std::min(min, v);
+    max = std::max(max, v);
+}
 
 ChartView::ChartView(ComputeModel& model)
     : model_(model)

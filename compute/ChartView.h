@@ -25,6 +25,10 @@ struct PixelPoint {
     bool operator==(const PixelPoint&) const = default;
 };
 
+// Widens [min, max] to take v: min becomes the smaller of min and v, max the
+// larger of max and v.
+void UpdateMinMax(double& min, double& max, double v);
+
 class ChartView {
 public:
     // Margin between the drawing area's edge and the chart rectangle.

@@ -1,5 +1,7 @@
+#include "ScriptedPrompter.h"
 #include "UserActions.h"
 #include "compute/CComputePage.h"
+#include "compute/CMorqArea.h"
 #include "platform/ComboBox.h"
 #include "platform/IconButton.h"
 #include "platform/ListView.h"
@@ -231,6 +233,41 @@ TEST_F(ComputePageFixture, ResizingStretchesTheListTheChartAndTheGroup)
     EXPECT_EQ(page.ItemRect(IDC_MEASURE_COMBO), combo);
     // The chart rectangle follows the drawing area.
     EXPECT_EQ(page.Chart().ChartRect.right, chart.width() + 50 - 15);
+}
+
+TEST(ComputePageHidden, DesignPolylineIsBuiltWithoutAnyPaint)
+{
+    // A page that was never shown never paints: choosing a design section
+    // must still give the outline that Compute, printing and the exports read.
+    QWidget host;
+    CComputePage page;
+    ASSERT_TRUE(page.Create(&host));
+    ScriptedPrompter prompts;
+    prompts.ExpectOpen({ std::string(GALVORA_FIXTURES) + "/compute/chart_sections.TLN" }, 1);
+    page.ClickButton(IDC_IMPORT_DESIGN);
+    ASSERT_EQ(page.DesignCombo()->GetCount(), 2);
+    ASSERT_EQ(page.DesignCombo()->GetCurSel(), 0);
+
+    const auto& m = page.Model();
+    auto area = [&] {
+        return compute::CMorqArea::GetPolygonArea(m.DesignX.data(), m.DesignY.data(), int(m.DesignX.size()));
+    };
+    ASSERT_GT(m.DesignX.size(), 100u);
+    EXPECT_EQ(m.DesignX.front(), m.DesignX.back());
+    EXPECT_EQ(m.DesignY.front(), m.DesignY.back());
+    // Walls and floor chord 35 m2, half-circle crown, and the sagging invert.
+    const double pi = 3.14159265358979323846, invert = 0.859551;
+    EXPECT_NEAR(area(), 35 + 12.5 * pi + 72 * (invert - std::sin(invert)), 0.01);
+    // Zoom All fitted the outline.
+    EXPECT_LE(m.ViewXMin, -5);
+    EXPECT_GE(m.ViewXMax, 5);
+
+    // The circle is one full-turn arc element.
+    user::Choose(page.DesignCombo(), 1);
+    EXPECT_EQ(m.SelectedDesign, 1);
+    EXPECT_NEAR(area(), 16 * pi, 0.01);
+    EXPECT_LE(m.ViewYMin, -3.99);
+    EXPECT_GE(m.ViewYMax, 3.99);
 }
 
 } // namespace
