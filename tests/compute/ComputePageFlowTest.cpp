@@ -269,4 +269,35 @@ TEST_F(ComputePageFlow, SaveAsWritesTheShownPointsAndReadsBack)
     page.ClickButton(IDC_SAVE_MEASURE_AS);
 }
 
+TEST_F(ComputePageFlow, ImportsBeyondTheTablesTellTheUserOnce)
+{
+    auto write = [this](const char* name, const std::string& bytes) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return dir.filePath(name).toStdString();
+    };
+    std::string design, measured;
+    for (int i = 0; i < 1003; ++i) {
+        design += ">>S" + std::to_string(i) + ",1\r\r\nA,0,0,0,B,1,0,,\r\r\n";
+        measured += ">>" + std::to_string(i) + "," + std::to_string(i) + ",s\r\nP,1,1\r\n";
+    }
+    std::string crowded = ">>5,5,s\r\n";
+    for (int i = 0; i <= compute::kMaxSectionPoints; ++i)
+        crowded += "P" + std::to_string(i) + ",1,1\r\n";
+
+    prompts.ExpectOpen({ write("many.TLN", design) });
+    prompts.ExpectMessageId(IDS_TOO_MANY_SECTIONS, plat::IDOK, plat::MsgIcon::Exclamation);
+    page.ClickButton(IDC_IMPORT_DESIGN);
+    EXPECT_EQ(page.DesignCombo()->GetCount(), 1000);
+
+    prompts.ExpectOpen({ write("crowded.obs", crowded), write("many.obs", measured) });
+    prompts.ExpectMessageId(IDS_TOO_MANY_SECTIONS, plat::IDOK, plat::MsgIcon::Exclamation);
+    prompts.ExpectMessageId(IDS_TOO_MANY_POINTS, plat::IDOK, plat::MsgIcon::Exclamation);
+    page.ClickButton(IDC_IMPORT_MEASURE);
+    EXPECT_EQ(page.MeasuredCombo()->GetCount(), 1000);
+    EXPECT_EQ(page.PointList()->GetItemCount(), compute::kMaxSectionPoints);
+    EXPECT_EQ(prompts.messages().size(), 3u);
+}
+
 } // namespace
