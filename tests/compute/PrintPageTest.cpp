@@ -223,6 +223,36 @@ TEST(PrintPageChart, SectionNameAndFlagsFollowTheCurrentSection)
     EXPECT_EQ(InkIn(without, x, tr.oY - 23, x + 60, tr.oY - 8), 0);
 }
 
+TEST(PrintPageChart, FlagsGoLeftWhenTheOriginIsNearTheRightEdge)
+{
+    ComputeModel m;
+    m.SelectedMeasured = 0;
+    m.MeasuredChainages[0] = 12005.5;
+    const ProjectProfile p;
+    struct Case {
+        std::vector<double> x;
+        bool left;
+    };
+    // The outline lies off the origin (x 1 to 10 m from it, y 0.5 to 5.5 m)
+    // so nothing but the flag texts comes near it.
+    const Case cases[] = { { { -10, -1, -1, -10 }, true }, { { 1, 10, 10, 1 }, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        m.DesignX = c.x;
+        m.DesignY = { 0.5, 0.5, 5.5, 5.5 };
+        const ChartTransform tr = TransformOf(m, p);
+        ASSERT_EQ(FlagsToLeft(tr.oX, ChartArea(PrintFrame(kDrawRect))), c.left);
+        const QImage image = Render(m, p, 0, 0);
+        // The chainage text "12005.500" beside the origin, above the flag line.
+        const int leftInk = InkIn(image, tr.oX - 60, tr.oY - 23, tr.oX - 8, tr.oY - 8);
+        const int frameRight = PrintFrame(kDrawRect).right;
+        const int rightInk
+            = InkIn(image, tr.oX + 10, tr.oY - 23, std::min(tr.oX + 62, frameRight), tr.oY - 8);
+        EXPECT_EQ(leftInk > 0, c.left);
+        EXPECT_EQ(rightInk > 0, !c.left);
+    }
+}
+
 TEST(PrintPageChart, DegenerateSectionsPrintWithoutFault)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
