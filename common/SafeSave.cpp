@@ -24,7 +24,10 @@ bool SafeSave(const QString& path, const std::function<bool(QIODevice&)>& write,
             *error = QStringLiteral("Cannot create file %1: %2").arg(path, file.errorString());
         return false;
     }
-    if (!write(file)) {
+    // The save file buffers, and its commit does not report a failure of the
+    // last flush (a full disk), so flush here where a failure still abandons
+    // the file.
+    if (!write(file) || !file.flush()) {
         const QString reason = file.errorString();
         file.cancelWriting();
         if (error)

@@ -5,7 +5,6 @@
 #include "design/SectionDxfImport.h"
 #include "design/SectionLandXmlImport.h"
 
-#include <QFileDevice>
 
 namespace design {
 
@@ -68,18 +67,7 @@ std::string TlnExportPath(const std::string& chosen)
 bool SaveSectionFile(const QString& path, const std::vector<common::Block>& sections, QString* error)
 {
     const std::string bytes = common::CrossSectionFile::Format(sections);
-    return common::SafeSave(
-        path,
-        [&bytes](QIODevice& device) {
-            if (!common::WriteAll(device, bytes))
-                return false;
-            // The save file buffers; a failure of its last flush (a full
-            // disk) is not reported by its commit, so flush here, where a
-            // failure abandons the file.
-            auto* file = qobject_cast<QFileDevice*>(&device);
-            return file == nullptr || file->flush();
-        },
-        error);
+    return common::SafeSaveBytes(path, bytes, error);
 }
 
 } // namespace design
