@@ -18,7 +18,7 @@ namespace {
         c.profileSection = "Horizon";
         c.filterStringId = IDS_HORIZON_FILTER;
         c.keyColumn = 1; // chainage
-        c.keyEditId = 1006;
+        c.keyEditId = IDC_CHAINAGE;
         c.columns = {
             { IDS_COL_INDEX, 60 },
             { IDS_COL_CHAINAGE, 80 },

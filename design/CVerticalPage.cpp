@@ -16,7 +16,7 @@ namespace {
         c.profileSection = "Vertical";
         c.filterStringId = IDS_VERTICAL_FILTER;
         c.keyColumn = 1; // chainage
-        c.keyEditId = 1006;
+        c.keyEditId = IDC_CHAINAGE;
         c.columns = {
             { IDS_COL_INDEX, 60 },
             { IDS_COL_CHAINAGE, 80 },

@@ -25,6 +25,9 @@ constexpr int IDC_EDIT_ENTRY_NAME = 1048; // "Edit Alignment Name(&E)"
 constexpr int IDC_IMPORT = 1054; // "Import Alignment(&I)..."
 constexpr int IDC_EXPORT = 1055; // "Export Alignment(&O)..."
 
+// The chainage edit of the alignment pages: the key of their overwrite question.
+constexpr int IDC_CHAINAGE = 1006;
+
 // Controls of the cross-section page.
 constexpr int IDC_END_NAME = 1007;
 constexpr int IDC_ELEMENT_TYPE = 1009;
