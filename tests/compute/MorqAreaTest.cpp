@@ -261,4 +261,79 @@ TEST(MorqArea, ManyPointsAgainstAFinelyCutOutline)
     EXPECT_NEAR(r.design - r.cut, r.measured - r.fill, 1e-6);
 }
 
+// Area of `subject` inside the convex clockwise outline `clip`
+// (Sutherland-Hodgman): an independent way to the overlap of two outlines.
+double OverlapWithConvex(const Outline& subject, const Outline& clip)
+{
+    Outline out = subject;
+    for (size_t i = 0; i < clip.size() && !out.empty(); ++i) {
+        const OutlinePoint a = clip[i], b = clip[(i + 1) % clip.size()];
+        // Clockwise: inside lies right of a->b.
+        auto side
+            = [&](const OutlinePoint& p) { return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x); };
+        Outline next;
+        for (size_t j = 0; j < out.size(); ++j) {
+            const OutlinePoint p = out[j], q = out[(j + 1) % out.size()];
+            const double sp = side(p), sq = side(q);
+            if (sp <= 0)
+                next.push_back(p);
+            if ((sp < 0 && sq > 0) || (sp > 0 && sq < 0)) {
+                const double t = sp / (sp - sq);
+                next.push_back({ p.x + t * (q.x - p.x), p.y + t * (q.y - p.y) });
+            }
+        }
+        out = next;
+    }
+    std::vector<double> x, y;
+    for (const auto& p : out) {
+        x.push_back(p.x);
+        y.push_back(p.y);
+    }
+    return CMorqArea::GetPolygonArea(x.data(), y.data(), int(x.size()));
+}
+
+TEST(MorqArea, NoisyProfilesAgainstAConvexTunnelMatchAClippedOverlap)
+{
+    // A convex tunnel outline (clockwise) and measured profiles scattered
+    // up to 0.4 m in and out of it, many crossings each.
+    const double pi = 3.14159265358979323846;
+    Outline design;
+    for (int i = 0; i <= 60; ++i) {
+        const double b = 3 * pi / 2 + i * pi / 60; // crown, left to right
+        design.push_back({ 5 * std::sin(b), 3.5 + 5 * std::cos(b) });
+    }
+    design.push_back({ 5, 0 });
+    design.push_back({ -5, 0 });
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> noise(-0.4, 0.4);
+    for (int round = 0; round < 20; ++round) {
+        Outline measured;
+        for (int i = 0; i < 240; ++i) {
+            const double t = -2 * pi * i / 240;
+            // Scale a point of the design outline's size about its middle.
+            const double dx = 5.2 * std::cos(t), dy = 4.6 * std::sin(t);
+            const double r = std::hypot(dx, dy);
+            const double grow = 1 + noise(random) / r;
+            measured.push_back({ dx * grow, 3.6 + dy * grow });
+        }
+        // Some measured points sit exactly on design vertices.
+        for (size_t i = round % 7; i < measured.size(); i += 17) {
+            const OutlinePoint m = measured[i];
+            const auto nearest
+                = std::min_element(design.begin(), design.end(), [&](const auto& a, const auto& b) {
+                      return std::hypot(a.x - m.x, a.y - m.y) < std::hypot(b.x - m.x, b.y - m.y);
+                  });
+            if (std::hypot(nearest->x - m.x, nearest->y - m.y) < 0.5)
+                measured[i] = *nearest;
+        }
+        const Areas r = Compare(design, measured);
+        // Snapping can swap two neighbours' angles about the mean; the areas
+        // refer to the outline as reordered.
+        const double overlap = OverlapWithConvex(CMorqArea::SortClockwise(measured), design);
+        SCOPED_TRACE("round " + std::to_string(round));
+        EXPECT_NEAR(r.cut, r.design - overlap, 1e-6);
+        EXPECT_NEAR(r.fill, r.measured - overlap, 1e-6);
+    }
+}
+
 } // namespace
