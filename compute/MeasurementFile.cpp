@@ -28,32 +28,25 @@ namespace {
 
     // The line without its end: LF and CR LF are gone already, the CR left by
     // CR CR LF goes too, so all three read alike.
-    void StripLineEnd(std::string& line)
+    void StripLineEnd(std::string_view& line)
     {
         while (!line.empty() && (line.back() == '\r' || line.back() == '\n'))
-            line.pop_back();
+            line.remove_suffix(1);
     }
 
-    bool IsBlank(const std::string& line)
-    {
-        for (char c : line) {
-            if (c != ' ' && c != '\t')
-                return false;
-        }
-        return true;
-    }
+    bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
     std::string Field(const std::vector<std::string>& fields, std::size_t i)
     {
         return i < fields.size() ? fields[i] : std::string();
     }
 
-    void ReadHeader(const std::string& line, ComputeModel& model, MeasurementImport& import)
+    void ReadHeader(std::string_view line, ComputeModel& model, MeasurementImport& import)
     {
         const std::vector<std::string> fields = common::SplitByComma(line);
         std::string first = Field(fields, 0);
-        first.erase(0, first.find_first_not_of('>') == std::string::npos ? first.size()
-                                                                        : first.find_first_not_of('>'));
+        const std::size_t afterArrows = first.find_first_not_of('>');
+        first.erase(0, afterArrows == std::string::npos ? first.size() : afterArrows);
         if (model.MeasuredCount >= ComputeModel::kSectionSlots) {
             import.sectionsDropped = true;
             import.droppingBlock = true;
@@ -71,7 +64,7 @@ namespace {
             model.SourceText = fields[2];
     }
 
-    void ReadRecord(const std::string& line, ComputeModel& model, MeasurementImport& import)
+    void ReadRecord(std::string_view line, ComputeModel& model, MeasurementImport& import)
     {
         if (IsBlank(line))
             return;
@@ -86,7 +79,7 @@ namespace {
             import.pointsDropped = true;
             return;
         }
-        rows.push_back(line);
+        rows.emplace_back(line);
     }
 
 } // namespace
@@ -117,9 +110,8 @@ void BeginMeasurementImport(ComputeModel& model)
 bool ReadMeasurementBytes(std::string_view bytes, ComputeModel& model, MeasurementImport& import)
 {
     common::LineReader reader(bytes);
-    std::string_view view;
-    while (reader.Next(view)) {
-        std::string line(view);
+    std::string_view line;
+    while (reader.Next(line)) {
         StripLineEnd(line);
         if (line.size() >= 2 && line[0] == '>' && line[1] == '>') {
             ReadHeader(line, model, import);
