@@ -280,16 +280,20 @@ TEST_F(TransectPageTest, RecordsWithoutRowsStayInPlaceAndRowsStayInStep)
     EXPECT_EQ(records(), (V { "A,0,0,0,B,0,4,,", "garbage,1", "B,0,4,0,X,4,4,,", "X,4,4,0,A,0,0,," }));
 }
 
-TEST_F(TransectPageTest, ClickingEmptySpaceClearsTheSelectedRow)
+TEST_F(TransectPageTest, ClickedRowFollowsTheSelectionMark)
 {
     AddSection("S1");
     AddElement("A", "0", "0", "B", "0", "4");
+    // No row chosen yet: a click on empty space chooses none.
+    user::ClickRow(rows(), -1);
+    EXPECT_EQ(page.SelectedRow, -1);
     user::ClickRow(rows(), 0);
     EXPECT_EQ(page.SelectedRow, 0);
-    // The mark stays on the row after a click on empty space, so the row is
-    // still the one shown.
+    // The mark stays on the row after a click on empty space.
     user::ClickRow(rows(), -1);
-    EXPECT_EQ(page.SelectedRow, rows()->GetSelectionMark());
+    EXPECT_EQ(page.SelectedRow, 0);
+    EXPECT_EQ(rows()->GetSelectionMark(), 0);
+    // Choosing the section again forgets the row.
     user::ClickRow(sections(), 0);
     EXPECT_EQ(page.SelectedRow, -1);
 }
