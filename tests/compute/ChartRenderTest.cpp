@@ -222,6 +222,7 @@ TEST_F(ChartRenderFixture, FirstPaintOfAFreshPageDrawsAWindowAroundTheOrigin)
     // a zero extent; afterwards it is centred on the origin.
     const QPixmap shot = page.grab();
     EXPECT_FALSE(shot.isNull());
+    shot.save("/tmp/compute_page_empty.png");
     const auto& m = page.Model();
     EXPECT_LT(m.ViewXMin, 0);
     EXPECT_GT(m.ViewXMax, 0);
