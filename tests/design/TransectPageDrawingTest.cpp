@@ -154,3 +154,15 @@ TEST_F(TransectPageTest, PageDrawsItsSection)
     // The grid line 25 pixels in.
     EXPECT_EQ(QColor(drawing.pixel(25, 3)), QColor(233, 233, 233));
 }
+
+TEST_F(TransectPageTest, HugeTypedNumbersAreStoredAndDrawn)
+{
+    AddSection("S1");
+    AddElement("A", "-1e300", "0", "B", "1e300", "1e-300");
+    AddElement("B", "1e300", "1e-300", "C", "0", "0", "359.5959", "99999999.999");
+    ASSERT_EQ(records().size(), 2u);
+    EXPECT_EQ(records()[0].substr(0, 4), "A,-1");
+    user::ClickRow(rows(), 1);
+    QApplication::processEvents();
+    EXPECT_FALSE(page.grab().isNull());
+}
