@@ -11,6 +11,7 @@
 #include "res/AppIds.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QMenuBar>
@@ -185,6 +186,25 @@ TEST_F(FrameTest, MenuToolbarAndPrompts)
     frame->Command(res::ID_VIEW_STATUS_BAR)->trigger();
     EXPECT_TRUE(frame->ToolBar()->isVisible());
     EXPECT_TRUE(frame->StatusBar()->isVisible());
+}
+
+TEST_F(FrameTest, LockKeysLightTheirIndicators)
+{
+    CMainFrame* frame = Start();
+    plat::StatusBar* status = frame->StatusBar();
+    frame->activateWindow();
+    frame->OutBar()->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), frame->OutBar());
+    for (int id : {res::IDS_INDICATOR_CAPS, res::IDS_INDICATOR_NUM, res::IDS_INDICATOR_SCRL})
+        EXPECT_FALSE(status->IsIndicatorOn(id));
+    QTest::keyClick(frame->OutBar(), Qt::Key_CapsLock);
+    QTest::keyClick(frame->OutBar(), Qt::Key_NumLock);
+    EXPECT_TRUE(status->IsIndicatorOn(res::IDS_INDICATOR_CAPS));
+    EXPECT_TRUE(status->IsIndicatorOn(res::IDS_INDICATOR_NUM));
+    EXPECT_FALSE(status->IsIndicatorOn(res::IDS_INDICATOR_SCRL));
+    QTest::keyClick(frame->OutBar(), Qt::Key_CapsLock);
+    EXPECT_FALSE(status->IsIndicatorOn(res::IDS_INDICATOR_CAPS));
+    EXPECT_EQ(status->MessageText(), "Ready");
 }
 
 TEST_F(FrameTest, FrameNeverGetsSmallerThanItsMinimum)
