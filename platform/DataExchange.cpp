@@ -212,7 +212,10 @@ void DataExchange::CBString(int id, std::string& value)
         value = box->GetWindowText();
         return;
     }
-    const int found = box->FindString(-1, value);
+    // The exact entry first: "COM1" must not pick "COM10" listed before it.
+    int found = box->FindStringExact(-1, value);
+    if (found < 0)
+        found = box->FindString(-1, value);
     if (found >= 0)
         box->SetCurSel(found);
     else

@@ -51,8 +51,9 @@ public:
     // Check box: 0 unchecked, 1 checked, 2 indeterminate.
     void Check(int id, int& state);
     // Combo box: the selected index (-1 none), or its text. Showing a text
-    // selects the first entry that begins with it (case-insensitive); with
-    // none, a drop-down combo shows the text in its edit.
+    // selects the entry equal to it, else the first that begins with it
+    // (case-insensitive); with none, a drop-down combo shows the text in its
+    // edit and a drop-down list keeps its choice.
     void CBIndex(int id, int& index);
     void CBString(int id, std::string& text);
     // List box: selected index (-1 none) or selected text.

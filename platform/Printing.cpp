@@ -90,6 +90,14 @@ bool Print(QWidget* parent, int pageCount, const PageDrawer& draw)
     return RenderPages(printer, pageCount, draw);
 }
 
+bool PrintWithoutDialog(int pageCount, const PageDrawer& draw)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
+        return false;
+    return RenderPages(printer, pageCount, draw);
+}
+
 void PrintPreview(QWidget* parent, int pageCount, const PageDrawer& draw)
 {
     QPrinter printer(QPrinter::HighResolution);

@@ -48,6 +48,10 @@ bool PrintToPdf(const std::string& path, int pageCount, const PageDrawer& draw,
 // The print dialog, then the pages; false when cancelled or failed.
 bool Print(QWidget* parent, int pageCount, const PageDrawer& draw);
 
+// The pages on the default printer, without asking; false when there is
+// none or it failed.
+bool PrintWithoutDialog(int pageCount, const PageDrawer& draw);
+
 // The modal print preview. With a preview hook installed the hook gets the
 // preview widget (pages already laid out) instead of a modal run.
 void PrintPreview(QWidget* parent, int pageCount, const PageDrawer& draw);

@@ -1,6 +1,8 @@
 #include "TestDialogs.h"
 
 #include "ScriptedPrompter.h"
+#include "platform/ComboBox.h"
+#include "platform/ListBox.h"
 #include "platform/Numbers.h"
 
 #include <QLineEdit>
@@ -118,6 +120,70 @@ TEST(Numbers, LeadingNumberParsing)
     EXPECT_EQ(plat::ParseLeadingInt("99999999999"), 2147483647);
     EXPECT_EQ(plat::ParseLeadingInt("x1", &ok), 0);
     EXPECT_FALSE(ok);
+}
+
+} // namespace
+
+namespace {
+
+// Selected texts of a combo box and a list box, as the data exchange tool binds them.
+class ChoicePage : public plat::Dialog {
+public:
+    ChoicePage()
+        : plat::Dialog(testdlg::kPage)
+    {
+    }
+    std::string port, entry;
+    int portIndex = -1;
+    bool withIndex = false;
+    void DoDataExchange(plat::DataExchange& dx) override
+    {
+        dx.CBString(1009, port);
+        if (withIndex)
+            dx.CBIndex(1009, portIndex);
+        dx.LBString(1004, entry);
+    }
+};
+
+TEST(DataExchange, ComboAndListTextsSelectTheirEntries)
+{
+    testdlg::Register();
+    ChoicePage page;
+    ASSERT_TRUE(page.Create(nullptr));
+    plat::ComboBox* combo = page.comboBox(1009);
+    plat::ListBox* list = page.listBox(1004);
+    for (const char* s : { "COM10", "COM1", "com2", "/dev/ttyUSB0" })
+        combo->AddString(s);
+    for (const char* s : { "Block A", "Block B" })
+        list->AddString(s);
+
+    const struct {
+        const char* shown;
+        int selected;
+    } cases[] = {
+        { "COM1", 1 },  // the exact entry, not the first that begins with it
+        { "COM2", 2 },  // without regard to case
+        { "/dev/tty", 3 }, // else the first that begins with it
+        { "LPT1", 3 },  // no such entry: the choice stays
+    };
+    for (const auto& c : cases) {
+        page.port = c.shown;
+        page.entry = "Block B";
+        page.UpdateData(false);
+        EXPECT_EQ(combo->GetCurSel(), c.selected) << c.shown;
+        EXPECT_EQ(list->GetCurSel(), 1);
+    }
+    // Reading takes the selected entries' texts.
+    combo->SetCurSel(2);
+    list->SetCurSel(0);
+    page.withIndex = true;
+    EXPECT_TRUE(page.UpdateData(true));
+    EXPECT_EQ(page.port, "com2");
+    EXPECT_EQ(page.portIndex, 2);
+    EXPECT_EQ(page.entry, "Block A");
+    page.entry = "Block C"; // not in the list: nothing selected
+    page.UpdateData(false);
+    EXPECT_EQ(list->GetCurSel(), -1);
 }
 
 } // namespace
