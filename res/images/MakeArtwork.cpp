@@ -524,25 +524,26 @@ void startPicture()
     for (int y = 0; y < 1000; y += 50) p.drawLine(0, y, 2000, y);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 246, 240));
-    p.drawPath(tunnel(QRectF(450, 220, 520, 600)));
-    sectionDrawing(p, QRectF(450, 220, 520, 600), QColor(210, 120, 110), QColor(110, 150, 200), 8);
+    // The view shows the picture from its left edge: keep the drawing there.
+    p.drawPath(tunnel(QRectF(130, 220, 520, 600)));
+    sectionDrawing(p, QRectF(130, 220, 520, 600), QColor(210, 120, 110), QColor(110, 150, 200), 8);
     // the axes of the section
     p.setPen(pen(QColor(170, 180, 195), 2));
-    p.drawLine(QPointF(710, 170), QPointF(710, 860));
-    p.drawLine(QPointF(400, 820), QPointF(1020, 820));
+    p.drawLine(QPointF(390, 170), QPointF(390, 860));
+    p.drawLine(QPointF(80, 820), QPointF(700, 820));
     // an alignment in plan to the right
     p.setPen(pen(QColor(150, 170, 200), 5));
     p.setBrush(Qt::NoBrush);
     QPainterPath road;
-    road.moveTo(1150, 800);
-    road.lineTo(1350, 650);
-    road.quadTo(1550, 500, 1600, 250);
+    road.moveTo(800, 800);
+    road.lineTo(1000, 650);
+    road.quadTo(1200, 500, 1250, 250);
     p.drawPath(road);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(120, 140, 170));
     p.setFont(QFont("DejaVu Sans", 44, QFont::Bold));
     p.setPen(QColor(140, 155, 180));
-    p.drawText(QPointF(1080, 900), "Galvora");
+    p.drawText(QPointF(760, 900), "Galvora");
     p.end();
     save(img, "bitmap_135.png");
 }
