@@ -5,6 +5,7 @@
 #include "compute/ComputeModel.h"
 #include "compute/CutFillCompute.h"
 #include "compute/MeasurementFile.h"
+#include "compute/SectionAdjust.h"
 
 #include "common/FileBytes.h"
 #include "common/LineReader.h"
@@ -141,6 +142,21 @@ void BM_ComputeTenThousandPointSection(benchmark::State& state)
     state.counters["deviations"] = static_cast<double>(model->Deviations.size());
 }
 BENCHMARK(BM_ComputeTenThousandPointSection)->Unit(benchmark::kMillisecond);
+
+// Setting's trim of a 10,000-point section at a height that cuts a crossing
+// pair into every wobble of its lower half.
+void BM_TrimTenThousandPointSection(benchmark::State& state)
+{
+    auto chosen = TenThousandPointSection();
+    for (auto _ : state) {
+        state.PauseTiming();
+        compute::LoadMeasuredSection(*chosen, 0);
+        state.ResumeTiming();
+        compute::TrimAtBottomHeight(*chosen, 1.0);
+        benchmark::DoNotOptimize(chosen->MeasuredX.data());
+    }
+}
+BENCHMARK(BM_TrimTenThousandPointSection)->Unit(benchmark::kMillisecond);
 
 // The floor of Compute: one pass over the points (their polygon area).
 void BM_PlainPassOverTenThousandPoints(benchmark::State& state)

@@ -49,7 +49,9 @@ void BeginMeasurementImport(ComputeModel& model);
 // field 1) and sets SourceText to field 2; a header with fewer than three
 // fields stores its name, sets import.formatError and stops the reading.
 // Line ends LF, CR LF and CR CR LF are removed; empty lines are no points.
-// Returns false when import.formatError is set.
+// Lines before the first header, headers beyond the last slot (with their
+// lines) and point lines beyond kMaxSectionPoints are not stored; `import`
+// records each. Returns false when import.formatError is set.
 bool ReadMeasurementBytes(std::string_view bytes, ComputeModel& model, MeasurementImport& import);
 
 // The same for the named file; false when it cannot be opened (nothing

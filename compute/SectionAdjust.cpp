@@ -3,6 +3,7 @@
 #include "ComputeModel.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,95 +22,139 @@ namespace {
         return buffer;
     }
 
-    template <typename T> void EraseAt(std::vector<T>& v, std::size_t i)
+    // One point of the section with everything that must stay in step.
+    struct SectionPoint {
+        std::string name;
+        double x = 0;
+        double y = 0;
+        PointRow row;
+    };
+
+    std::vector<SectionPoint> TakePoints(ComputeModel& m)
     {
-        if (i < v.size())
-            v.erase(v.begin() + static_cast<std::ptrdiff_t>(i));
+        const std::size_t n = std::min(m.MeasuredX.size(), m.MeasuredY.size());
+        std::vector<SectionPoint> points(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            points[i].x = m.MeasuredX[i];
+            points[i].y = m.MeasuredY[i];
+            if (i < m.PointNames.size())
+                points[i].name = std::move(m.PointNames[i]);
+            if (i < m.PointRows.size())
+                points[i].row = std::move(m.PointRows[i]);
+        }
+        return points;
     }
 
-    template <typename T> void InsertAt(std::vector<T>& v, std::size_t i, T value)
+    void PutPoints(ComputeModel& m, std::vector<SectionPoint>& points)
     {
-        if (i <= v.size())
-            v.insert(v.begin() + static_cast<std::ptrdiff_t>(i), std::move(value));
-    }
-
-    void DropBelowRuns(ComputeModel& m, double bottom)
-    {
-        auto below = [&](std::size_t i) { return m.MeasuredY[i] < bottom; };
-        // Downwards, so each removal leaves the indexes still to visit alone.
-        for (std::size_t i = m.MeasuredY.size(); i-- > 1;) {
-            const std::size_t n = m.MeasuredY.size();
-            if (i >= n)
-                continue;
-            const std::size_t next = i + 1 == n ? 0 : i + 1;
-            if (below(next) && below(i) && below(i - 1)) {
-                EraseAt(m.PointNames, i);
-                EraseAt(m.MeasuredX, i);
-                EraseAt(m.MeasuredY, i);
-                EraseAt(m.PointRows, i);
-            }
+        m.PointNames.clear();
+        m.MeasuredX.clear();
+        m.MeasuredY.clear();
+        m.PointRows.clear();
+        for (SectionPoint& p : points) {
+            m.PointNames.push_back(std::move(p.name));
+            m.MeasuredX.push_back(p.x);
+            m.MeasuredY.push_back(p.y);
+            m.PointRows.push_back(std::move(p.row));
         }
     }
 
-    void MoveOrInsertCrossings(ComputeModel& m, double bottom)
+    // Drops each point (but point 0) whose neighbours on both sides are also
+    // below, visiting from the last point down, so the neighbour above a
+    // point is the nearest one kept (point 0 past the end).
+    std::vector<SectionPoint> DropBelowRuns(std::vector<SectionPoint> points, double bottom)
     {
-        auto& x = m.MeasuredX;
-        auto& y = m.MeasuredY;
-        if (y.empty())
-            return;
-        auto insert = [&](std::size_t at, double d) {
-            InsertAt(x, at, d);
-            InsertAt(y, at, bottom);
-            InsertAt(m.PointNames, at, std::string());
-            InsertAt(m.PointRows, at, PointRow {});
+        const std::size_t n = points.size();
+        std::vector<bool> keep(n, true);
+        std::size_t next = 0;
+        for (std::size_t i = n; i-- > 1;) {
+            if (points[next].y < bottom && points[i].y < bottom && points[i - 1].y < bottom)
+                keep[i] = false;
+            else
+                next = i;
+        }
+        std::vector<SectionPoint> kept;
+        kept.reserve(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (keep[i])
+                kept.push_back(std::move(points[i]));
+        }
+        return kept;
+    }
+
+    // Walks the edges once: where an edge crosses the bottom height, the
+    // point below moves onto the crossing, or, when that point already took
+    // the crossing of its other edge, the crossing is inserted as a point of
+    // its own (no name). Linear: the result is built, not edited in place.
+    std::vector<SectionPoint> MoveOrInsertCrossings(const std::vector<SectionPoint>& points, double bottom)
+    {
+        std::vector<SectionPoint> out;
+        if (points.empty())
+            return out;
+        out.reserve(points.size() + points.size() / 2 + 1);
+        auto crossingPoint = [bottom](double d) {
+            SectionPoint p;
+            p.x = d;
+            p.y = bottom;
+            return p;
         };
-        long last = -1;
+        bool crossedBefore = false; // the edge into the previous point crossed
+        bool insertedBefore = false; // ... and its crossing was inserted
         // The crossing on the edge from the last point back to point 0 is
         // applied after the walk: moved at once, the last point would no
-        // longer show its own crossing when the walk reaches it.
+        // longer show the crossing of its own first edge.
         bool wrapPending = false;
         double wrapX = 0;
-        bool lastMovedInItsStep = false;
-        // The predecessor is the point examined in the step before, with the
-        // coordinates it had then (a move in that step does not count).
-        double predX = x.back(), predY = y.back();
-        for (std::size_t j = 0; j < y.size(); ++j) {
-            const double curX = x[j], curY = y[j];
-            if ((bottom - curY) * (bottom - predY) < 0) {
-                const double d = curX + (bottom - curY) / (predY - curY) * (predX - curX);
-                const bool follows = last != -1 && static_cast<long>(j) == last + 1;
-                if (predY > curY) {
-                    if (follows) {
-                        insert(j, d);
-                    } else {
-                        x[j] = d;
-                        y[j] = bottom;
-                        lastMovedInItsStep = j + 1 == y.size();
-                    }
-                } else if (j == 0) {
-                    wrapPending = true;
-                    wrapX = d;
-                } else if (follows) {
-                    insert(j, d);
-                } else {
-                    x[j - 1] = d;
-                    y[j - 1] = bottom;
-                }
-                last = static_cast<long>(j);
+        bool lastMoved = false;
+        const std::size_t n = points.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const SectionPoint& cur = points[k];
+            const SectionPoint& pred = points[k == 0 ? n - 1 : k - 1];
+            const bool follows = crossedBefore && !insertedBefore;
+            crossedBefore = false;
+            insertedBefore = false;
+            if ((bottom - cur.y) * (bottom - pred.y) >= 0) {
+                out.push_back(cur);
+                continue;
             }
-            predX = curX;
-            predY = curY;
+            const double d = cur.x + (bottom - cur.y) / (pred.y - cur.y) * (pred.x - cur.x);
+            crossedBefore = true;
+            if (pred.y > cur.y) { // the edge goes down into this point
+                if (follows) {
+                    out.push_back(crossingPoint(d));
+                    insertedBefore = true;
+                    out.push_back(cur);
+                } else {
+                    out.push_back(cur);
+                    out.back().x = d;
+                    out.back().y = bottom;
+                    lastMoved = k + 1 == n;
+                }
+            } else if (k == 0) {
+                wrapPending = true;
+                wrapX = d;
+                out.push_back(cur);
+            } else if (follows) {
+                out.push_back(crossingPoint(d));
+                insertedBefore = true;
+                out.push_back(cur);
+            } else {
+                out.back().x = d; // the point below, before this one
+                out.back().y = bottom;
+                out.push_back(cur);
+            }
         }
         if (wrapPending) {
             // A last point already on its first crossing gets the second
             // after it, as a single low point anywhere else does.
-            if (lastMovedInItsStep) {
-                insert(x.size(), wrapX);
+            if (lastMoved) {
+                out.push_back(crossingPoint(wrapX));
             } else {
-                x.back() = wrapX;
-                y.back() = bottom;
+                out.back().x = wrapX;
+                out.back().y = bottom;
             }
         }
+        return out;
     }
 
 } // namespace
@@ -134,17 +179,15 @@ void TrimAtBottomHeight(ComputeModel& model, double bottomHeight)
     model.Deviations.clear();
     if (std::isinf(bottomHeight) || std::isnan(bottomHeight))
         return;
-    // Arrays of unequal length (never after a section is chosen) are cut to
-    // the shortest, so every index below is valid in all of them.
-    const std::size_t n = std::min(model.MeasuredX.size(), model.MeasuredY.size());
-    model.MeasuredX.resize(n);
-    model.MeasuredY.resize(n);
-    DropBelowRuns(model, bottomHeight);
-    MoveOrInsertCrossings(model, bottomHeight);
-    for (std::size_t j = 0; j < model.MeasuredX.size() && j < model.PointRows.size(); ++j) {
-        model.PointRows[j].x = Format4(model.MeasuredX[j]);
-        model.PointRows[j].y = Format4(model.MeasuredY[j]);
+    std::vector<SectionPoint> points
+        = MoveOrInsertCrossings(DropBelowRuns(TakePoints(model), bottomHeight), bottomHeight);
+    // Every row shows its point: the moved and inserted ones too.
+    for (SectionPoint& p : points) {
+        p.row.name = p.name;
+        p.row.x = Format4(p.x);
+        p.row.y = Format4(p.y);
     }
+    PutPoints(model, points);
 }
 
 bool ParseBottomHeight(const std::string& text, double& value)
