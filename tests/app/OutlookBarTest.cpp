@@ -134,6 +134,7 @@ TEST(OutlookBar, ScrollArrowsAppearWhenItemsOverflowAndRepeat)
     QTest::mouseClick(&f.bar, Qt::LeftButton, {}, f.bar.ScrollArrowRect(false).center());
     EXPECT_EQ(f.bar.FirstVisibleItem(), 1);
     EXPECT_FALSE(f.bar.ScrollArrowRect(true).isEmpty());
+    f.bar.grab().save("/tmp/galvora_bar_scroll.png");
     // held down, the arrow repeats every 300 ms until the last item shows
     QTest::mousePress(&f.bar, Qt::LeftButton, {}, f.bar.ScrollArrowRect(false).center());
     QTest::qWait(700);
