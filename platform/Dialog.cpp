@@ -369,6 +369,8 @@ void Dialog::ClickButton(int id)
 
 bool Dialog::UpdateData(bool save)
 {
+    if (!created_)
+        return false; // no controls to exchange with yet
     DataExchange dx(*this, save);
     DoDataExchange(dx);
     return !dx.failed();

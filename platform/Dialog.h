@@ -115,7 +115,7 @@ public:
 
     // Data exchange between the members and the controls: save = true reads
     // the controls into the members (false after the first field that fails),
-    // save = false shows the members.
+    // save = false shows the members. False (and nothing done) before Create.
     bool UpdateData(bool save = true);
 
     // Dialog units to pixels with this dialog's font.

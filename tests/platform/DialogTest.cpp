@@ -7,6 +7,7 @@
 #include "platform/DrawArea.h"
 #include "platform/IconButton.h"
 #include "platform/ListView.h"
+#include "platform/WaitCursor.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -71,6 +72,10 @@ TEST(Dialog, BuildsControlsByIdInDialogUnits)
     EXPECT_EQ(page.GetItemText(4242), "");
     page.SetItemText(4242, "x"); // harmless
     EXPECT_FALSE(page.Create(nullptr)); // once only
+
+    testdlg::ExchangePage notCreated;
+    EXPECT_FALSE(notCreated.UpdateData(true)); // no controls yet: no message, members kept
+    EXPECT_EQ(notCreated.first, 1.0);
 
     plat::Dialog missing(-777);
     EXPECT_FALSE(missing.Create(nullptr));
@@ -214,6 +219,18 @@ TEST(Dialog, RendersFromItsTemplate)
     const QRect area = page.ItemRect(1026);
     EXPECT_EQ(image.pixelColor(area.topLeft() + QPoint(2, 60)), QColor(Qt::white));
     EXPECT_EQ(image.pixelColor(area.topLeft() + QPoint(10, 10)), QColor(0, 0, 255));
+}
+
+TEST(WaitCursor, ShowsTheWaitCursorWhileItLives)
+{
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    {
+        plat::WaitCursor outer;
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        plat::WaitCursor inner;
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST(IconButton, ColoursFollowTheMouseAndFocus)
