@@ -136,9 +136,14 @@ FileResult QtPrompter::File(const FileRequest& request)
     result.ok = true;
     for (const QString& path : dialog.selectedFiles())
         result.paths.push_back(path.toLocal8Bit().toStdString());
-    const int chosen = filters.indexOf(dialog.selectedNameFilter());
-    if (chosen >= 0)
-        result.filterIndex = chosen + 1;
+    // With the details hidden the dialog reports the label alone.
+    const QString selected = dialog.selectedNameFilter();
+    const std::vector<FilterEntry> entries = ParseFilter(request.filter);
+    for (int i = 0; i < filters.size(); ++i)
+        if (selected == filters[i] || selected == QString::fromLocal8Bit(entries[static_cast<std::size_t>(i)].label)) {
+            result.filterIndex = i + 1;
+            break;
+        }
     result.ok = !result.paths.empty();
     return result;
 }

@@ -3,6 +3,9 @@
 #include "platform/QtPrompter.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -161,6 +164,62 @@ TEST(QtPrompter, YesNoBoxIsNotAnsweredByEscape)
         QApplication::sendEvent(box, &escape); // an OK box closes with Escape
     });
     EXPECT_EQ(plat::MessageBox("Enter a number.", plat::MsgButtons::Ok, plat::MsgIcon::Exclamation), plat::IDOK);
+    plat::SetPrompter(previous);
+}
+
+} // namespace
+
+namespace {
+
+TEST(QtPrompter, FileDialogPresetsAndReportsTheFilterIndex)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.path() + QStringLiteral("/road.hln");
+    {
+        QFile f(existing);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    plat::QtPrompter real;
+    plat::Prompter* previous = plat::SetPrompter(&real);
+
+    plat::FileRequest open;
+    open.filter = "Horizontal Alignment(*.HLN)|*.HLN|LandXML File(*.xml)|*.xml||";
+    open.filterIndex = 2;
+    open.initialDir = dir.path().toStdString();
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        const QStringList filters = dialog->nameFilters();
+        ASSERT_EQ(filters.size(), 2);
+        EXPECT_TRUE(dialog->selectedNameFilter().startsWith(QStringLiteral("LandXML"))); // preset before it opened
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        dialog->selectNameFilter(filters[0]);
+        dialog->selectFile(existing);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const plat::FileResult opened = plat::FileDialog(open);
+    EXPECT_TRUE(opened.ok);
+    EXPECT_EQ(opened.path(), existing.toStdString());
+    EXPECT_EQ(opened.filterIndex, 1);
+
+    plat::FileRequest save;
+    save.open = false;
+    save.filter = "Cross Section(*.TLN)|*.TLN||";
+    save.defaultExt = "TLN";
+    save.initialDir = dir.path().toStdString();
+    save.initialName = "out";
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const plat::FileResult saved = plat::FileDialog(save);
+    EXPECT_TRUE(saved.ok);
+    EXPECT_EQ(saved.path(), (dir.path() + QStringLiteral("/out.TLN")).toStdString());
+
+    QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+    EXPECT_FALSE(plat::FileDialog(open).ok); // closed: cancelled
     plat::SetPrompter(previous);
 }
 
