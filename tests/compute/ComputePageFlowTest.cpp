@@ -235,6 +235,7 @@ TEST_F(ComputePageFlow, SingleLowPointInsertsANamedRow)
         EXPECT_EQ(page.PointList()->GetItemText(r, 0), m.PointNames[static_cast<std::size_t>(r)]);
     }
     EXPECT_EQ(unnamed, 1);
+    page.grab().save("/tmp/ccalc_trimmed_page.png");
 }
 
 TEST_F(ComputePageFlow, SaveAsWritesTheShownPointsAndReadsBack)

@@ -55,6 +55,7 @@ TEST(ComputeSetDialog, ShowsTheProfileAndStoresOnOk)
              shownMin = dlg.GetItemText(IDC_MIN_HEIGHT);
              checked = dlg.checkBox(IDC_MARK_POINT)->isChecked();
              icons = dlg.button(plat::kIdOk)->iconId() == 159 && dlg.button(plat::kIdCancel)->iconId() == 160;
+             dlg.grab().save("/tmp/ccalc_compute_set.png");
              Type(dlg, IDC_OFFSET_H, "0.25");
              Type(dlg, IDC_OFFSET_V, "-1");
              Type(dlg, IDC_MIN_HEIGHT, "-3.5");
