@@ -3,6 +3,7 @@
 #include "platform/QtPrompter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -124,6 +125,15 @@ TEST(FileFilters, ParseAndMatchWithoutRegardToCase)
     const QStringList qt = plat::QtPrompter::QtNameFilters("Tools File(*.exe)|*.exe||");
     ASSERT_EQ(qt.size(), 1);
     EXPECT_EQ(qt[0], QStringLiteral("Tools File(*.exe) (*.[eE][xX][eE])"));
+
+    // The patterns the real dialog gets list files whatever their case.
+    QTemporaryDir dir;
+    for (const char* name : { "a.hln", "B.HLN", "c.Hln", "d.txt", "e.hln.bak" })
+        QFile(dir.path() + QLatin1Char('/') + QLatin1String(name)).open(QIODevice::WriteOnly);
+    const QString filter = plat::QtPrompter::QtNameFilters("Horizontal Alignment(*.HLN)|*.HLN||").at(0);
+    const QString patterns = filter.mid(filter.lastIndexOf(QLatin1Char('(')) + 1).chopped(1);
+    EXPECT_EQ(QDir(dir.path()).entryList(patterns.split(QLatin1Char(' ')), QDir::Files, QDir::Name),
+        (QStringList { QStringLiteral("B.HLN"), QStringLiteral("a.hln"), QStringLiteral("c.Hln") }));
 }
 
 } // namespace
