@@ -6,7 +6,10 @@
 #include <QIcon>
 #include <QLabel>
 
-CAboutDlg::CAboutDlg() : plat::Dialog(res::IDD_ABOUTBOX) {}
+CAboutDlg::CAboutDlg()
+    : plat::Dialog(res::IDD_ABOUTBOX)
+{
+}
 
 bool CAboutDlg::OnInitDialog()
 {

@@ -36,9 +36,13 @@ long InitializeComponents()
 
 } // namespace
 
-CGalvoraApp::CGalvoraApp() : CGalvoraApp(Options{}) {}
+CGalvoraApp::CGalvoraApp()
+    : CGalvoraApp(Options {})
+{
+}
 
-CGalvoraApp::CGalvoraApp(Options options) : options_(options)
+CGalvoraApp::CGalvoraApp(Options options)
+    : options_(options)
 {
     g_app = this;
 }
@@ -50,15 +54,9 @@ CGalvoraApp::~CGalvoraApp()
         g_app = nullptr;
 }
 
-CGalvoraApp* CGalvoraApp::Instance()
-{
-    return g_app;
-}
+CGalvoraApp* CGalvoraApp::Instance() { return g_app; }
 
-void CGalvoraApp::SetComponentInit(ComponentInit init)
-{
-    ComponentInitHook() = std::move(init);
-}
+void CGalvoraApp::SetComponentInit(ComponentInit init) { ComponentInitHook() = std::move(init); }
 
 bool CGalvoraApp::InitInstance(const QStringList& arguments)
 {
@@ -112,10 +110,7 @@ bool CGalvoraApp::ProcessShellCommand(const QStringList& arguments)
     return true;
 }
 
-const plat::ImageList& CGalvoraApp::SmallImageList() const
-{
-    return res::SmallImageList();
-}
+const plat::ImageList& CGalvoraApp::SmallImageList() const { return res::SmallImageList(); }
 
 void CGalvoraApp::OnAppAbout()
 {

@@ -18,12 +18,12 @@ class CGalvoraApp {
 public:
     // Results of the component initialisation, with the values the start-up
     // compares against: only kInitOk lets the program start.
-    static constexpr long kInitOk = 0;       // S_OK
-    static constexpr long kInitAlready = 1;  // S_FALSE: already initialised
+    static constexpr long kInitOk = 0; // S_OK
+    static constexpr long kInitAlready = 1; // S_FALSE: already initialised
 
     struct Options {
-        int splashPauseMs = 1000;  // how long the splash window stays up alone
-        bool showFrame = true;     // show the frame maximised at the end
+        int splashPauseMs = 1000; // how long the splash window stays up alone
+        bool showFrame = true; // show the frame maximised at the end
     };
 
     CGalvoraApp();

@@ -11,17 +11,15 @@
 #include <QPixmap>
 #include <QTimer>
 
-CGalvoraView::CGalvoraView(QWidget* parent) : QFrame(parent)
+CGalvoraView::CGalvoraView(QWidget* parent)
+    : QFrame(parent)
 {
     // The static edge: one sunken pixel around the view.
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(1);
 }
 
-CGalvoraView::~CGalvoraView()
-{
-    DestroyPages();
-}
+CGalvoraView::~CGalvoraView() { DestroyPages(); }
 
 void CGalvoraView::OnInitialUpdate()
 {
@@ -30,7 +28,7 @@ void CGalvoraView::OnInitialUpdate()
     if (pagesCreated_)
         return;
     pagesCreated_ = true;
-    plat::Dialog* pages[] = {&HorizonPage, &VerticalPage, &TransectPage, &ComputePage};
+    plat::Dialog* pages[] = { &HorizonPage, &VerticalPage, &TransectPage, &ComputePage };
     for (std::size_t i = 0; i < pageTable_.size(); ++i) {
         pages[i]->Create(this);
         pageTable_[i] = pages[i];
@@ -54,10 +52,7 @@ plat::Dialog* CGalvoraView::PageAt(int index) const
     return index >= 0 && index < int(pageTable_.size()) ? pageTable_[index] : nullptr;
 }
 
-int CGalvoraView::MeasuredPointCount() const
-{
-    return int(ComputePage.Model().MeasuredX.size());
-}
+int CGalvoraView::MeasuredPointCount() const { return int(ComputePage.Model().MeasuredX.size()); }
 
 void CGalvoraView::ShowFunctionPage(int folder, int item)
 {
@@ -86,16 +81,14 @@ void CGalvoraView::ShowFunctionPage(int folder, int item)
     }
 }
 
-int CGalvoraView::OnPreparePrinting() const
-{
-    return app::PrintPageCount(PrintMode, MeasuredPointCount());
-}
+int CGalvoraView::OnPreparePrinting() const { return app::PrintPageCount(PrintMode, MeasuredPointCount()); }
 
 void CGalvoraView::OnFilePrint()
 {
-    plat::Print(window(), OnPreparePrinting(), [this](plat::DeviceContext& dc, QRect drawRect, int page, int count) {
-        DrawPrintPage(dc, drawRect, page, count);
-    });
+    plat::Print(
+        window(), OnPreparePrinting(), [this](plat::DeviceContext& dc, QRect drawRect, int page, int count) {
+            DrawPrintPage(dc, drawRect, page, count);
+        });
     update();
 }
 
@@ -104,8 +97,8 @@ void CGalvoraView::OnFilePrintPreview()
     // The wait cursor lasts until the preview is up, not while it is open.
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QTimer::singleShot(0, qApp, [] { QApplication::restoreOverrideCursor(); });
-    plat::PrintPreview(window(), OnPreparePrinting(),
-        [this](plat::DeviceContext& dc, QRect drawRect, int page, int count) {
+    plat::PrintPreview(
+        window(), OnPreparePrinting(), [this](plat::DeviceContext& dc, QRect drawRect, int page, int count) {
             DrawPrintPage(dc, drawRect, page, count);
         });
     // Back from the preview: the repaint shows the current page again.

@@ -62,7 +62,7 @@ public:
     design::CVerticalPage VerticalPage;
     design::CTransectPage TransectPage;
     CComputePage ComputePage;
-    CProjectSettingDlg ProjectSettingDlg{&ComputePage.Model()};
+    CProjectSettingDlg ProjectSettingDlg { &ComputePage.Model() };
 
     // The page now shown (null until one is chosen) and the page table
     // (null entries until OnInitialUpdate).
@@ -78,7 +78,7 @@ protected:
 private:
     void PlaceCurrentPage();
 
-    std::array<plat::Dialog*, 4> pageTable_{};
+    std::array<plat::Dialog*, 4> pageTable_ {};
     plat::Dialog* currentPage_ = nullptr;
     plat::OutlookBar* outBar_ = nullptr;
     bool pagesCreated_ = false;

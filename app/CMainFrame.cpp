@@ -25,17 +25,15 @@ using namespace res;
 
 namespace {
 
-QString Text(int id)
-{
-    return QString::fromLocal8Bit(plat::LoadString(id));
-}
+QString Text(int id) { return QString::fromLocal8Bit(plat::LoadString(id)); }
 
 // Flags the bar is created with: large icons, animated folders, item drags.
 constexpr unsigned kBarFlags = 0x1FC;
 
 } // namespace
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent)
 {
     setWindowIcon(QIcon(QStringLiteral(":/res/icon_%1.png").arg(IDI_PROGRAM)));
     setWindowTitle(Text(IDS_APP_TITLE));
@@ -47,10 +45,7 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 
 CMainFrame::~CMainFrame() = default;
 
-QRect CMainFrame::OnSizing(const QRect& proposed)
-{
-    return app::ApplyMinimumFrameSize(proposed);
-}
+QRect CMainFrame::OnSizing(const QRect& proposed) { return app::ApplyMinimumFrameSize(proposed); }
 
 QAction* CMainFrame::Command(int id) const
 {
@@ -108,13 +103,13 @@ bool CMainFrame::OnCreate()
 
     toolBar_ = new plat::TrueColorToolBar(this);
     toolBar_->setObjectName(QStringLiteral("ToolBar"));
-    toolBar_->SetButtons({Command(ID_DATA_EXCHANGE_TOOLS), nullptr, Command(ID_SAVE_AS_EXCEL_FILE),
-        Command(ID_SAVE_AS_BMP_IMAGE), Command(ID_SAVE_AS_DXF_FILE), nullptr, Command(ID_APP_ABOUT)});
+    toolBar_->SetButtons({ Command(ID_DATA_EXCHANGE_TOOLS), nullptr, Command(ID_SAVE_AS_EXCEL_FILE),
+        Command(ID_SAVE_AS_BMP_IMAGE), Command(ID_SAVE_AS_DXF_FILE), nullptr, Command(ID_APP_ABOUT) });
     toolBar_->LoadTrueColorToolBar(24, QStringLiteral(":/res/bitmap_%1.png").arg(IDB_TOOLBAR));
     addToolBar(Qt::TopToolBarArea, toolBar_);
 
     statusBar_ = new plat::StatusBar(this);
-    statusBar_->SetIndicators({IDS_INDICATOR_CAPS, IDS_INDICATOR_NUM, IDS_INDICATOR_SCRL});
+    statusBar_->SetIndicators({ IDS_INDICATOR_CAPS, IDS_INDICATOR_NUM, IDS_INDICATOR_SCRL });
     statusBar_->SetIdleText(Text(IDS_IDLE_MESSAGE));
     setStatusBar(statusBar_);
 
@@ -143,7 +138,7 @@ void CMainFrame::BuildMenu()
     QMenu* view = menuBar()->addMenu(QStringLiteral("View(&V)"));
     QAction* toolbar = MakeCommand(ID_VIEW_TOOLBAR, QStringLiteral("Toolbar(&T)"));
     QAction* status = MakeCommand(ID_VIEW_STATUS_BAR, QStringLiteral("Status Bar(&S)"));
-    for (QAction* toggle : {toolbar, status}) {
+    for (QAction* toggle : { toolbar, status }) {
         toggle->setCheckable(true);
         toggle->setChecked(true);
         view->addAction(toggle);
@@ -191,7 +186,7 @@ void CMainFrame::BuildAccelerators()
     QAction* previous = MakeCommand(ID_PREV_PANE, QString());
     previous->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
     connect(previous, &QAction::triggered, this, [this] { SwitchPane(-1); });
-    for (QAction* action : {fileNew, fileOpen, fileSave, next, previous})
+    for (QAction* action : { fileNew, fileOpen, fileSave, next, previous })
         addAction(action);
 }
 
@@ -221,8 +216,8 @@ long CMainFrame::OnOutBarNotify(int code, long data)
 
 void CMainFrame::OnDataExchangeTools()
 {
-    const std::string fallback = app::DefaultToolPath(app::FolderOf(
-        QCoreApplication::applicationFilePath().toLocal8Bit().toStdString()));
+    const std::string fallback = app::DefaultToolPath(
+        app::FolderOf(QCoreApplication::applicationFilePath().toLocal8Bit().toStdString()));
     std::string path = plat::GetProfileString("Tools", "DataExchange", fallback);
     if (!QFileInfo::exists(QString::fromLocal8Bit(path))) {
         plat::FileRequest request;

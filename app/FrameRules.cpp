@@ -42,10 +42,7 @@ std::string FolderOf(const std::string& programPath)
     return cut == std::string::npos ? std::string() : programPath.substr(0, cut + 1);
 }
 
-std::string DefaultToolPath(const std::string& programFolder)
-{
-    return programFolder + "Kestrion";
-}
+std::string DefaultToolPath(const std::string& programFolder) { return programFolder + "Kestrion"; }
 
 std::string WidenExecutablePatterns(const std::string& filter)
 {
@@ -58,7 +55,8 @@ std::string WidenExecutablePatterns(const std::string& filter)
         std::string piece = filter.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
         if (field % 2 == 1 && !piece.empty()) {
             std::string lower = piece;
-            std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                [](unsigned char c) { return char(std::tolower(c)); });
             if (lower.find("*.exe") != std::string::npos)
                 piece += ";*";
         }

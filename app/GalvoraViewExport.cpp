@@ -1,10 +1,6 @@
 // Excel and DXF exports of the view's compute page.
 #include "CGalvoraView.h"
 
-void CGalvoraView::OnSaveAsExcelFile()
-{
-}
+void CGalvoraView::OnSaveAsExcelFile() { }
 
-void CGalvoraView::OnSaveAsDxfFile()
-{
-}
+void CGalvoraView::OnSaveAsDxfFile() { }

@@ -9,15 +9,16 @@
 namespace plat {
 
 namespace {
-constexpr int kHeaderHeight = 22;
-constexpr int kIconSize = 32;
-constexpr int kArrowSize = 16;
-constexpr int kItemGap = 6;
-const QColor kBackground(128, 128, 128);
+    constexpr int kHeaderHeight = 22;
+    constexpr int kIconSize = 32;
+    constexpr int kArrowSize = 16;
+    constexpr int kItemGap = 6;
+    const QColor kBackground(128, 128, 128);
 } // namespace
 
 OutlookBar::OutlookBar(QWidget* parent, unsigned flags)
-    : QWidget(parent), flags_(flags)
+    : QWidget(parent)
+    , flags_(flags)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -36,10 +37,7 @@ void OutlookBar::SetLargeImages(std::vector<QPixmap> images)
     update();
 }
 
-void OutlookBar::SetAnimationTickCount(int ms)
-{
-    animTimer_.setInterval(ms > 0 ? ms : 1);
-}
+void OutlookBar::SetAnimationTickCount(int ms) { animTimer_.setInterval(ms > 0 ? ms : 1); }
 
 void OutlookBar::SetSelectedItemAnimation(int ms)
 {
@@ -51,7 +49,7 @@ void OutlookBar::SetSelectedItemAnimation(int ms)
 
 int OutlookBar::AddFolder(const QString& text, long data)
 {
-    folders_.push_back(Folder{text, data, {}});
+    folders_.push_back(Folder { text, data, {} });
     update();
     return int(folders_.size()) - 1;
 }
@@ -62,7 +60,7 @@ int OutlookBar::InsertItem(int folder, int index, const QString& text, int image
         return -1;
     auto& items = folders_[folder].items;
     const int at = std::clamp(index, 0, int(items.size()));
-    items.insert(items.begin() + at, Item{text, image, data});
+    items.insert(items.begin() + at, Item { text, image, data });
     update();
     return at;
 }
@@ -136,10 +134,7 @@ QRect OutlookBar::ItemArea() const
     return QRect(0, top, width(), std::max(0, bottom - top));
 }
 
-int OutlookBar::ItemHeight() const
-{
-    return kIconSize + 4 + 2 * fontMetrics().height() + kItemGap;
-}
+int OutlookBar::ItemHeight() const { return kIconSize + 4 + 2 * fontMetrics().height() + kItemGap; }
 
 int OutlookBar::ItemTop(int item) const
 {
@@ -184,11 +179,11 @@ OutlookBar::HitResult OutlookBar::HitTest(QPoint pos) const
         return {};
     for (int f = 0; f < GetFolderCount(); ++f)
         if (FolderHeaderRect(f).contains(pos))
-            return {Hit::Folder, f};
+            return { Hit::Folder, f };
     if (ScrollArrowRect(true).contains(pos))
-        return {Hit::UpArrow, -1};
+        return { Hit::UpArrow, -1 };
     if (ScrollArrowRect(false).contains(pos))
-        return {Hit::DownArrow, -1};
+        return { Hit::DownArrow, -1 };
     if (!ItemArea().contains(pos))
         return {};
     for (int i = firstItem_; i < GetItemCount(selFolder_); ++i) {
@@ -196,7 +191,7 @@ OutlookBar::HitResult OutlookBar::HitTest(QPoint pos) const
         if (r.isEmpty())
             break;
         if (r.contains(pos))
-            return {Hit::Item, i};
+            return { Hit::Item, i };
     }
     return {};
 }
@@ -213,10 +208,7 @@ int OutlookBar::InsertionIndex(QPoint pos) const
 
 // ---- behaviour --------------------------------------------------------------
 
-long OutlookBar::Notify(int code, long data)
-{
-    return notify_ ? notify_(code, data) : 0;
-}
+long OutlookBar::Notify(int code, long data) { return notify_ ? notify_(code, data) : 0; }
 
 void OutlookBar::Scroll(int step)
 {
@@ -254,10 +246,7 @@ void OutlookBar::OnHoverTick()
         SetHoverItem(-1);
 }
 
-void OutlookBar::OnScrollTick()
-{
-    Scroll(scrollStep_);
-}
+void OutlookBar::OnScrollTick() { Scroll(scrollStep_); }
 
 void OutlookBar::OnSelectionTick()
 {
@@ -369,8 +358,8 @@ void OutlookBar::DrawItem(QPainter& p, int item)
         return;
     const QRect icon((width() - kIconSize) / 2, cell.top() + 2, kIconSize, kIconSize);
     const QRect frame = icon.adjusted(-3, -3, 3, 3);
-    const bool pressedHere = pressed_.kind == Hit::Item && pressed_.index == item && !dragging_
-                             && hoverItem_ == item;
+    const bool pressedHere
+        = pressed_.kind == Hit::Item && pressed_.index == item && !dragging_ && hoverItem_ == item;
     if (item == shownSelItem_) {
         // the selected item: a sunken, lit frame that pulses after a change
         const int light = (selPhase_ % 2 == 0) ? 170 : 150;
@@ -406,7 +395,7 @@ void OutlookBar::paintEvent(QPaintEvent*)
             p.drawLine(6, y, width() - 7, y);
         }
         p.restore();
-        for (bool up : {true, false}) {
+        for (bool up : { true, false }) {
             const QRect r = ScrollArrowRect(up);
             if (r.isEmpty())
                 continue;

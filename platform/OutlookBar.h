@@ -24,11 +24,11 @@ public:
     };
     // Notification codes passed to the owner.
     enum Notification {
-        kItemClicked = 1,    // data: item index in the open folder
+        kItemClicked = 1, // data: item index in the open folder
         kItemRenamed = 2,
         kFolderRenamed = 3,
         kDragItemsDone = 4,
-        kFolderChanged = 5,  // data: the new folder index
+        kFolderChanged = 5, // data: the new folder index
     };
     // The owner's answer goes back to the bar (the bar ignores it).
     using NotifyHandler = std::function<long(int code, long data)>;
@@ -66,8 +66,8 @@ public:
 
     // Geometry, in the bar's coordinates, for tests and drawing.
     QRect FolderHeaderRect(int folder) const;
-    QRect ItemRect(int item) const;  // empty when the item is scrolled out
-    QRect ScrollArrowRect(bool up) const;  // empty when that arrow is hidden
+    QRect ItemRect(int item) const; // empty when the item is scrolled out
+    QRect ScrollArrowRect(bool up) const; // empty when that arrow is hidden
     int FirstVisibleItem() const { return firstItem_; }
     int HoverItem() const { return hoverItem_; }
     bool IsDragging() const { return dragging_; }
@@ -135,10 +135,10 @@ private:
     int animStep_ = 0;
     static constexpr int kAnimSteps = 8;
 
-    QTimer hoverTimer_;      // 100 ms: clears the hover mark once the mouse left
-    QTimer scrollTimer_;     // 300 ms: repeats a held scroll arrow
-    QTimer selectionTimer_;  // shows and animates the selected item
-    QTimer animTimer_;       // steps of the folder switch
+    QTimer hoverTimer_; // 100 ms: clears the hover mark once the mouse left
+    QTimer scrollTimer_; // 300 ms: repeats a held scroll arrow
+    QTimer selectionTimer_; // shows and animates the selected item
+    QTimer animTimer_; // steps of the folder switch
 };
 
 } // namespace plat

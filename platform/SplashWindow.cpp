@@ -11,7 +11,8 @@ QPoint CentredOrigin(QSize screen, QSize picture)
     return QPoint((screen.width() - picture.width()) / 2, (screen.height() - picture.height()) / 2);
 }
 
-SplashWindow::SplashWindow() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+SplashWindow::SplashWindow()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);

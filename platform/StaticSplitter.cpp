@@ -5,7 +5,8 @@
 namespace plat {
 
 StaticSplitter::StaticSplitter(int columns, QWidget* parent)
-    : QSplitter(Qt::Horizontal, parent), ideal_(std::max(columns, 1), 0)
+    : QSplitter(Qt::Horizontal, parent)
+    , ideal_(std::max(columns, 1), 0)
 {
     for (int c = 0; c < int(ideal_.size()); ++c) {
         addWidget(new QWidget);

@@ -7,7 +7,9 @@
 
 namespace plat {
 
-StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent), message_(new QLabel(this))
+StatusBar::StatusBar(QWidget* parent)
+    : QStatusBar(parent)
+    , message_(new QLabel(this))
 {
     addWidget(message_, 1);
     // Lock keys are followed as the user presses them; Qt reports no lock state.
@@ -46,10 +48,7 @@ bool StatusBar::IsIndicatorOn(int id) const
     return it != indicators_.end() && !it->second->text().isEmpty();
 }
 
-void StatusBar::SetIdleText(const QString& text)
-{
-    message_->setText(text);
-}
+void StatusBar::SetIdleText(const QString& text) { message_->setText(text); }
 
 QString StatusBar::MessageText() const
 {
@@ -62,10 +61,10 @@ bool StatusBar::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (!key->isAutoRepeat()) {
-            const int id = key->key() == Qt::Key_CapsLock     ? kIndicatorCaps
-                           : key->key() == Qt::Key_NumLock    ? kIndicatorNum
-                           : key->key() == Qt::Key_ScrollLock ? kIndicatorScroll
-                                                              : 0;
+            const int id = key->key() == Qt::Key_CapsLock ? kIndicatorCaps
+                : key->key() == Qt::Key_NumLock           ? kIndicatorNum
+                : key->key() == Qt::Key_ScrollLock        ? kIndicatorScroll
+                                                          : 0;
             if (id && watched == QApplication::focusWidget())
                 SetIndicatorOn(id, !IsIndicatorOn(id));
         }

@@ -8,7 +8,8 @@
 
 namespace plat {
 
-TrueColorToolBar::TrueColorToolBar(QWidget* parent) : QToolBar(parent)
+TrueColorToolBar::TrueColorToolBar(QWidget* parent)
+    : QToolBar(parent)
 {
     setMovable(true);
     setFloatable(true);

@@ -30,16 +30,16 @@ constexpr int ID_VIEW_TOOLBAR = 59392;
 constexpr int ID_VIEW_STATUS_BAR = 59393;
 
 // Strings.
-constexpr int IDS_COM_INIT_FAILED = 10000;    // "COM initialization failed!"
-constexpr int IDS_MAIN_TITLE = 10001;         // "Galvora - Corvanta Office"
+constexpr int IDS_COM_INIT_FAILED = 10000; // "COM initialization failed!"
+constexpr int IDS_MAIN_TITLE = 10001; // "Galvora - Corvanta Office"
 constexpr int IDS_FOLDER_TOOLS = 10100;
 constexpr int IDS_FOLDER_FUNCTIONS = 10101;
-constexpr int IDS_ITEM_HORIZONTAL = 10102;    // items of "Functions", 10102..10108
+constexpr int IDS_ITEM_HORIZONTAL = 10102; // items of "Functions", 10102..10108
 constexpr int IDS_ITEM_DATA_EXCHANGE = 10109;
-constexpr int IDS_TOOLS_FILTER = 10110;       // "Tools File(*.exe)|*.exe||"
-constexpr int IDR_MAINFRAME = 128;            // menu, accelerators, icon, document string
-constexpr int IDS_APP_TITLE = 57344;          // "Galvora"
-constexpr int IDS_IDLE_MESSAGE = 57345;       // "Ready"
+constexpr int IDS_TOOLS_FILTER = 10110; // "Tools File(*.exe)|*.exe||"
+constexpr int IDR_MAINFRAME = 128; // menu, accelerators, icon, document string
+constexpr int IDS_APP_TITLE = 57344; // "Galvora"
+constexpr int IDS_IDLE_MESSAGE = 57345; // "Ready"
 constexpr int IDS_INDICATOR_CAPS = 59137;
 constexpr int IDS_INDICATOR_NUM = 59138;
 constexpr int IDS_INDICATOR_SCRL = 59139;
@@ -47,12 +47,12 @@ constexpr int IDS_INDICATOR_SCRL = 59139;
 // Dialogs and pictures.
 constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDI_PROGRAM = 128;
-constexpr int IDB_BAR_IMAGES = 131;           // 256 x 32, eight 32 x 32 images
-constexpr int IDB_START_PICTURE = 135;        // 2000 x 1000
-constexpr int IDB_SMALL_IMAGE = 150;          // 16 x 16
-constexpr int IDB_SPLASH = 155;               // 600 x 350
+constexpr int IDB_BAR_IMAGES = 131; // 256 x 32, eight 32 x 32 images
+constexpr int IDB_START_PICTURE = 135; // 2000 x 1000
+constexpr int IDB_SMALL_IMAGE = 150; // 16 x 16
+constexpr int IDB_SPLASH = 155; // 600 x 350
 constexpr int IDI_OK = 159;
-constexpr int IDB_TOOLBAR = 161;              // 120 x 23, five 24 x 23 images
+constexpr int IDB_TOOLBAR = 161; // 120 x 23, five 24 x 23 images
 
 // Controls of the about box.
 constexpr int IDC_ABOUT_ICON = 1100;

@@ -87,7 +87,10 @@ void gear(QPainter& p, QPointF c, double r, const QColor& col)
         const double rr = (i % 2 == 0) ? r : r * 0.72;
         const QPointF p0 = c + QPointF(std::cos(a0) * rr, std::sin(a0) * rr);
         const QPointF p1 = c + QPointF(std::cos(a1) * rr, std::sin(a1) * rr);
-        if (i == 0) g.moveTo(p0); else g.lineTo(p0);
+        if (i == 0)
+            g.moveTo(p0);
+        else
+            g.lineTo(p0);
         g.lineTo(p1);
     }
     g.closeSubpath();
@@ -141,117 +144,136 @@ void theodolite(QPainter& p, double s)
 
 void icons()
 {
-    struct Icon { int id; Draw draw; };
+    struct Icon {
+        int id;
+        Draw draw;
+    };
     const Icon list[] = {
-        {144, [](QPainter& p) { // import: open folder with an arrow in
-             p.setPen(pen(QColor(150, 110, 20), 0.8));
-             p.setBrush(QColor(250, 210, 90));
-             p.drawRect(QRectF(1, 5, 12, 9));
-             p.setBrush(QColor(255, 230, 130));
-             p.drawPolygon(QPolygonF({QPointF(1, 14), QPointF(4, 8), QPointF(15, 8), QPointF(13, 14)}));
-             p.setPen(pen(QColor(0, 140, 40), 1.8));
-             p.drawLine(QPointF(9, 1), QPointF(9, 6));
-             p.drawLine(QPointF(6.5, 4), QPointF(9, 6.5));
-             p.drawLine(QPointF(11.5, 4), QPointF(9, 6.5));
-         }},
-        {145, [](QPainter& p) { // export: disk
-             p.setPen(pen(QColor(20, 50, 110), 0.8));
-             p.setBrush(QColor(60, 110, 200));
-             p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1, 1);
-             p.setBrush(Qt::white);
-             p.drawRect(QRectF(4, 2, 8, 5));
-             p.setBrush(QColor(200, 200, 210));
-             p.drawRect(QRectF(4.5, 9.5, 7, 5));
-             p.setBrush(QColor(20, 50, 110));
-             p.drawRect(QRectF(9, 3, 2, 3));
-         }},
-        {146, [](QPainter& p) { // add
-             p.setPen(pen(QColor(0, 120, 30), 3.2));
-             p.drawLine(QPointF(8, 2.5), QPointF(8, 13.5));
-             p.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));
-         }},
-        {147, [](QPainter& p) { // delete
-             p.setPen(pen(QColor(200, 30, 30), 3.2));
-             p.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));
-         }},
-        {148, [](QPainter& p) { // update: two turning arrows
-             p.setPen(pen(QColor(20, 90, 180), 1.8));
-             p.setBrush(Qt::NoBrush);
-             p.drawArc(QRectF(2.5, 2.5, 11, 11), 30 * 16, 150 * 16);
-             p.drawArc(QRectF(2.5, 2.5, 11, 11), 210 * 16, 150 * 16);
-             p.setPen(Qt::NoPen);
-             p.setBrush(QColor(20, 90, 180));
-             p.drawPolygon(QPolygonF({QPointF(10.5, 1), QPointF(15, 4.5), QPointF(10, 6.5)}));
-             p.drawPolygon(QPolygonF({QPointF(5.5, 15), QPointF(1, 11.5), QPointF(6, 9.5)}));
-         }},
-        {149, [](QPainter& p) { // edit name: pencil
-             p.setPen(pen(QColor(60, 60, 60), 0.7));
-             p.setBrush(QColor(250, 190, 40));
-             p.drawPolygon(QPolygonF({QPointF(3, 10.5), QPointF(11, 2.5), QPointF(13.5, 5), QPointF(5.5, 13)}));
-             p.setBrush(QColor(240, 210, 170));
-             p.drawPolygon(QPolygonF({QPointF(3, 10.5), QPointF(5.5, 13), QPointF(1.5, 14.5)}));
-             p.setBrush(QColor(230, 120, 140));
-             p.drawPolygon(QPolygonF({QPointF(11, 2.5), QPointF(12.2, 1.3), QPointF(14.7, 3.8), QPointF(13.5, 5)}));
-         }},
-        {151, [](QPainter& p) { // zoom in
-             magnifier(p);
-             p.setPen(pen(QColor(20, 60, 140), 1.4));
-             p.drawLine(QPointF(4, 6.5), QPointF(9, 6.5));
-             p.drawLine(QPointF(6.5, 4), QPointF(6.5, 9));
-         }},
-        {152, [](QPainter& p) { // zoom out
-             magnifier(p);
-             p.setPen(pen(QColor(20, 60, 140), 1.4));
-             p.drawLine(QPointF(4, 6.5), QPointF(9, 6.5));
-         }},
-        {153, [](QPainter& p) { // pan: four arrows
-             p.setPen(pen(QColor(30, 100, 60), 1.4));
-             p.drawLine(QPointF(8, 1.5), QPointF(8, 14.5));
-             p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
-             p.setPen(Qt::NoPen);
-             p.setBrush(QColor(30, 100, 60));
-             p.drawPolygon(QPolygonF({QPointF(8, 0.5), QPointF(5.5, 3.5), QPointF(10.5, 3.5)}));
-             p.drawPolygon(QPolygonF({QPointF(8, 15.5), QPointF(5.5, 12.5), QPointF(10.5, 12.5)}));
-             p.drawPolygon(QPolygonF({QPointF(0.5, 8), QPointF(3.5, 5.5), QPointF(3.5, 10.5)}));
-             p.drawPolygon(QPolygonF({QPointF(15.5, 8), QPointF(12.5, 5.5), QPointF(12.5, 10.5)}));
-         }},
-        {154, [](QPainter& p) { // zoom all: the drawing inside its extents
-             p.setPen(pen(QColor(40, 40, 40), 0.8));
-             p.setBrush(Qt::white);
-             p.drawRect(QRectF(1.5, 1.5, 13, 13));
-             p.setPen(pen(QColor(200, 40, 40), 1.2));
-             p.setBrush(Qt::NoBrush);
-             p.drawPath(tunnel(QRectF(4, 4, 8, 8.5)));
-             p.setPen(pen(QColor(20, 90, 180), 1.2));
-             for (QPointF c : {QPointF(1.5, 1.5), QPointF(14.5, 1.5), QPointF(1.5, 14.5), QPointF(14.5, 14.5)}) {
-                 const double sx = c.x() < 8 ? 1 : -1, sy = c.y() < 8 ? 1 : -1;
-                 p.drawLine(c, c + QPointF(3 * sx, 0));
-                 p.drawLine(c, c + QPointF(0, 3 * sy));
-             }
-         }},
-        {157, [](QPainter& p) { gear(p, QPointF(8, 8), 7, QColor(150, 160, 175)); }},
-        {158, [](QPainter& p) { // compute: calculator
-             p.setPen(pen(QColor(40, 40, 60), 0.8));
-             p.setBrush(QColor(90, 100, 120));
-             p.drawRoundedRect(QRectF(2.5, 1, 11, 14), 1.2, 1.2);
-             p.setBrush(QColor(190, 230, 190));
-             p.drawRect(QRectF(4, 2.5, 8, 3));
-             p.setPen(Qt::NoPen);
-             for (int r = 0; r < 3; ++r)
-                 for (int c = 0; c < 3; ++c) {
-                     p.setBrush(c == 2 && r == 2 ? QColor(240, 140, 40) : QColor(235, 235, 235));
-                     p.drawRect(QRectF(4 + c * 2.8, 7 + r * 2.6, 2.1, 1.9));
-                 }
-         }},
-        {159, [](QPainter& p) { // OK
-             p.setPen(pen(QColor(0, 150, 40), 2.8));
-             p.drawPolyline(QPolygonF({QPointF(2, 8.5), QPointF(6, 12.5), QPointF(14, 3.5)}));
-         }},
-        {160, [](QPainter& p) { // Cancel
-             p.setPen(pen(QColor(210, 30, 30), 2.8));
-             p.drawLine(QPointF(3, 3), QPointF(13, 13));
-             p.drawLine(QPointF(13, 3), QPointF(3, 13));
-         }},
+        { 144,
+            [](QPainter& p) { // import: open folder with an arrow in
+                p.setPen(pen(QColor(150, 110, 20), 0.8));
+                p.setBrush(QColor(250, 210, 90));
+                p.drawRect(QRectF(1, 5, 12, 9));
+                p.setBrush(QColor(255, 230, 130));
+                p.drawPolygon(QPolygonF({ QPointF(1, 14), QPointF(4, 8), QPointF(15, 8), QPointF(13, 14) }));
+                p.setPen(pen(QColor(0, 140, 40), 1.8));
+                p.drawLine(QPointF(9, 1), QPointF(9, 6));
+                p.drawLine(QPointF(6.5, 4), QPointF(9, 6.5));
+                p.drawLine(QPointF(11.5, 4), QPointF(9, 6.5));
+            } },
+        { 145,
+            [](QPainter& p) { // export: disk
+                p.setPen(pen(QColor(20, 50, 110), 0.8));
+                p.setBrush(QColor(60, 110, 200));
+                p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 1, 1);
+                p.setBrush(Qt::white);
+                p.drawRect(QRectF(4, 2, 8, 5));
+                p.setBrush(QColor(200, 200, 210));
+                p.drawRect(QRectF(4.5, 9.5, 7, 5));
+                p.setBrush(QColor(20, 50, 110));
+                p.drawRect(QRectF(9, 3, 2, 3));
+            } },
+        { 146,
+            [](QPainter& p) { // add
+                p.setPen(pen(QColor(0, 120, 30), 3.2));
+                p.drawLine(QPointF(8, 2.5), QPointF(8, 13.5));
+                p.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));
+            } },
+        { 147,
+            [](QPainter& p) { // delete
+                p.setPen(pen(QColor(200, 30, 30), 3.2));
+                p.drawLine(QPointF(2.5, 8), QPointF(13.5, 8));
+            } },
+        { 148,
+            [](QPainter& p) { // update: two turning arrows
+                p.setPen(pen(QColor(20, 90, 180), 1.8));
+                p.setBrush(Qt::NoBrush);
+                p.drawArc(QRectF(2.5, 2.5, 11, 11), 30 * 16, 150 * 16);
+                p.drawArc(QRectF(2.5, 2.5, 11, 11), 210 * 16, 150 * 16);
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(20, 90, 180));
+                p.drawPolygon(QPolygonF({ QPointF(10.5, 1), QPointF(15, 4.5), QPointF(10, 6.5) }));
+                p.drawPolygon(QPolygonF({ QPointF(5.5, 15), QPointF(1, 11.5), QPointF(6, 9.5) }));
+            } },
+        { 149,
+            [](QPainter& p) { // edit name: pencil
+                p.setPen(pen(QColor(60, 60, 60), 0.7));
+                p.setBrush(QColor(250, 190, 40));
+                p.drawPolygon(
+                    QPolygonF({ QPointF(3, 10.5), QPointF(11, 2.5), QPointF(13.5, 5), QPointF(5.5, 13) }));
+                p.setBrush(QColor(240, 210, 170));
+                p.drawPolygon(QPolygonF({ QPointF(3, 10.5), QPointF(5.5, 13), QPointF(1.5, 14.5) }));
+                p.setBrush(QColor(230, 120, 140));
+                p.drawPolygon(QPolygonF(
+                    { QPointF(11, 2.5), QPointF(12.2, 1.3), QPointF(14.7, 3.8), QPointF(13.5, 5) }));
+            } },
+        { 151,
+            [](QPainter& p) { // zoom in
+                magnifier(p);
+                p.setPen(pen(QColor(20, 60, 140), 1.4));
+                p.drawLine(QPointF(4, 6.5), QPointF(9, 6.5));
+                p.drawLine(QPointF(6.5, 4), QPointF(6.5, 9));
+            } },
+        { 152,
+            [](QPainter& p) { // zoom out
+                magnifier(p);
+                p.setPen(pen(QColor(20, 60, 140), 1.4));
+                p.drawLine(QPointF(4, 6.5), QPointF(9, 6.5));
+            } },
+        { 153,
+            [](QPainter& p) { // pan: four arrows
+                p.setPen(pen(QColor(30, 100, 60), 1.4));
+                p.drawLine(QPointF(8, 1.5), QPointF(8, 14.5));
+                p.drawLine(QPointF(1.5, 8), QPointF(14.5, 8));
+                p.setPen(Qt::NoPen);
+                p.setBrush(QColor(30, 100, 60));
+                p.drawPolygon(QPolygonF({ QPointF(8, 0.5), QPointF(5.5, 3.5), QPointF(10.5, 3.5) }));
+                p.drawPolygon(QPolygonF({ QPointF(8, 15.5), QPointF(5.5, 12.5), QPointF(10.5, 12.5) }));
+                p.drawPolygon(QPolygonF({ QPointF(0.5, 8), QPointF(3.5, 5.5), QPointF(3.5, 10.5) }));
+                p.drawPolygon(QPolygonF({ QPointF(15.5, 8), QPointF(12.5, 5.5), QPointF(12.5, 10.5) }));
+            } },
+        { 154,
+            [](QPainter& p) { // zoom all: the drawing inside its extents
+                p.setPen(pen(QColor(40, 40, 40), 0.8));
+                p.setBrush(Qt::white);
+                p.drawRect(QRectF(1.5, 1.5, 13, 13));
+                p.setPen(pen(QColor(200, 40, 40), 1.2));
+                p.setBrush(Qt::NoBrush);
+                p.drawPath(tunnel(QRectF(4, 4, 8, 8.5)));
+                p.setPen(pen(QColor(20, 90, 180), 1.2));
+                for (QPointF c :
+                    { QPointF(1.5, 1.5), QPointF(14.5, 1.5), QPointF(1.5, 14.5), QPointF(14.5, 14.5) }) {
+                    const double sx = c.x() < 8 ? 1 : -1, sy = c.y() < 8 ? 1 : -1;
+                    p.drawLine(c, c + QPointF(3 * sx, 0));
+                    p.drawLine(c, c + QPointF(0, 3 * sy));
+                }
+            } },
+        { 157, [](QPainter& p) { gear(p, QPointF(8, 8), 7, QColor(150, 160, 175)); } },
+        { 158,
+            [](QPainter& p) { // compute: calculator
+                p.setPen(pen(QColor(40, 40, 60), 0.8));
+                p.setBrush(QColor(90, 100, 120));
+                p.drawRoundedRect(QRectF(2.5, 1, 11, 14), 1.2, 1.2);
+                p.setBrush(QColor(190, 230, 190));
+                p.drawRect(QRectF(4, 2.5, 8, 3));
+                p.setPen(Qt::NoPen);
+                for (int r = 0; r < 3; ++r)
+                    for (int c = 0; c < 3; ++c) {
+                        p.setBrush(c == 2 && r == 2 ? QColor(240, 140, 40) : QColor(235, 235, 235));
+                        p.drawRect(QRectF(4 + c * 2.8, 7 + r * 2.6, 2.1, 1.9));
+                    }
+            } },
+        { 159,
+            [](QPainter& p) { // OK
+                p.setPen(pen(QColor(0, 150, 40), 2.8));
+                p.drawPolyline(QPolygonF({ QPointF(2, 8.5), QPointF(6, 12.5), QPointF(14, 3.5) }));
+            } },
+        { 160,
+            [](QPainter& p) { // Cancel
+                p.setPen(pen(QColor(210, 30, 30), 2.8));
+                p.drawLine(QPointF(3, 3), QPointF(13, 13));
+                p.drawLine(QPointF(13, 3), QPointF(3, 13));
+            } },
     };
     for (const Icon& icon : list)
         save(render(16, 16, icon.draw), QString("icon_%1.png").arg(icon.id));
@@ -269,7 +291,12 @@ void icons()
         p.setBrush(Qt::NoBrush);
         p.drawPath(tunnel(QRectF(4.2, 5.2, 7.6, 10.3)));
     };
-    save(render(32, 32, [&](QPainter& p) { p.scale(2, 2); programIcon(p); }), "icon_128.png");
+    save(render(32, 32,
+             [&](QPainter& p) {
+                 p.scale(2, 2);
+                 programIcon(p);
+             }),
+        "icon_128.png");
 }
 
 // ---- strips and pictures ----------------------------------------------------
@@ -277,14 +304,15 @@ void icons()
 void smallImage()
 {
     // the list views' point marker
-    save(keyed(render(16, 16, [](QPainter& p) {
-             p.setPen(pen(QColor(150, 0, 0), 1.0));
-             p.setBrush(QColor(230, 40, 40));
-             p.drawPolygon(QPolygonF({QPointF(8, 2), QPointF(14, 13), QPointF(2, 13)}));
-             p.setPen(pen(Qt::white, 1.0));
-             p.drawPoint(QPointF(8, 9.5));
-         })),
-         "bitmap_150.png");
+    save(keyed(render(16, 16,
+             [](QPainter& p) {
+                 p.setPen(pen(QColor(150, 0, 0), 1.0));
+                 p.setBrush(QColor(230, 40, 40));
+                 p.drawPolygon(QPolygonF({ QPointF(8, 2), QPointF(14, 13), QPointF(2, 13) }));
+                 p.setPen(pen(Qt::white, 1.0));
+                 p.drawPoint(QPointF(8, 9.5));
+             })),
+        "bitmap_150.png");
 }
 
 void barImages()
@@ -308,11 +336,12 @@ void barImages()
         },
         [](QPainter& p) { // vertical alignment: grade line with a vertical curve
             p.setPen(pen(QColor(170, 170, 170), 0.6));
-            for (int x = 4; x <= 28; x += 6) p.drawLine(QPointF(x, 4), QPointF(x, 28));
+            for (int x = 4; x <= 28; x += 6)
+                p.drawLine(QPointF(x, 4), QPointF(x, 28));
             p.setPen(pen(QColor(90, 90, 90), 1.0));
             p.drawLine(QPointF(2, 28), QPointF(30, 28));
             p.setPen(pen(QColor(40, 140, 60), 1.0));
-            p.drawPolyline(QPolygonF({QPointF(2, 24), QPointF(16, 8), QPointF(30, 20)}));
+            p.drawPolyline(QPolygonF({ QPointF(2, 24), QPointF(16, 8), QPointF(30, 20) }));
             p.setPen(pen(QColor(20, 90, 180), 2.2));
             QPainterPath path;
             path.moveTo(2, 24);
@@ -360,7 +389,8 @@ void barImages()
         [](QPainter& p) { // print data sheets
             printer(p, 2, [](QPainter& q) {
                 q.setPen(pen(QColor(60, 60, 200), 0.35));
-                for (double y = 2.5; y < 8; y += 1.1) q.drawLine(QPointF(5, y), QPointF(11, y));
+                for (double y = 2.5; y < 8; y += 1.1)
+                    q.drawLine(QPointF(5, y), QPointF(11, y));
                 q.drawLine(QPointF(8, 2), QPointF(8, 8));
             });
         },
@@ -369,7 +399,8 @@ void barImages()
             p.setBrush(Qt::white);
             p.drawRect(QRectF(4, 2, 18, 24));
             p.setPen(pen(QColor(150, 150, 150), 0.8));
-            for (int y = 7; y < 24; y += 3) p.drawLine(QPointF(7, y), QPointF(19, y));
+            for (int y = 7; y < 24; y += 3)
+                p.drawLine(QPointF(7, y), QPointF(19, y));
             gear(p, QPointF(22, 22), 8, QColor(150, 160, 175));
         },
         [](QPainter& p) { // data exchange: total station with arrows
@@ -402,8 +433,10 @@ void toolbarImages()
             p.setBrush(QColor(235, 250, 235));
             p.drawRect(QRectF(3, 2, 18, 19));
             p.setPen(pen(QColor(20, 110, 50), 0.6));
-            for (double y = 6; y < 21; y += 3) p.drawLine(QPointF(3, y), QPointF(21, y));
-            for (double x = 9; x < 21; x += 6) p.drawLine(QPointF(x, 2), QPointF(x, 21));
+            for (double y = 6; y < 21; y += 3)
+                p.drawLine(QPointF(3, y), QPointF(21, y));
+            for (double x = 9; x < 21; x += 6)
+                p.drawLine(QPointF(x, 2), QPointF(x, 21));
             p.setBrush(QColor(20, 130, 60));
             p.drawRect(QRectF(3, 2, 18, 4));
         },
@@ -413,7 +446,8 @@ void toolbarImages()
             p.drawRect(QRectF(2, 3, 20, 17));
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(60, 160, 60));
-            p.drawPolygon(QPolygonF({QPointF(2.5, 19.5), QPointF(9, 10), QPointF(14, 16), QPointF(17, 12), QPointF(21.5, 19.5)}));
+            p.drawPolygon(QPolygonF({ QPointF(2.5, 19.5), QPointF(9, 10), QPointF(14, 16), QPointF(17, 12),
+                QPointF(21.5, 19.5) }));
             p.setBrush(QColor(255, 200, 0));
             p.drawEllipse(QPointF(17, 7.5), 2.2, 2.2);
         },
@@ -478,8 +512,8 @@ void splash()
     // rock face and the portal
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(86, 74, 62));
-    p.drawPolygon(QPolygonF({QPointF(320, 350), QPointF(360, 120), QPointF(430, 60), QPointF(520, 40),
-                             QPointF(600, 70), QPointF(600, 350)}));
+    p.drawPolygon(QPolygonF({ QPointF(320, 350), QPointF(360, 120), QPointF(430, 60), QPointF(520, 40),
+        QPointF(600, 70), QPointF(600, 350) }));
     QRadialGradient hole(QPointF(470, 280), 120);
     hole.setColorAt(0, QColor(250, 220, 140));
     hole.setColorAt(0.25, QColor(60, 50, 40));
@@ -520,8 +554,10 @@ void startPicture()
     p.fillRect(img.rect(), bg);
     // faint survey grid
     p.setPen(pen(QColor(212, 222, 236), 3));
-    for (int x = 0; x < 2000; x += 50) p.drawLine(x, 0, x, 1000);
-    for (int y = 0; y < 1000; y += 50) p.drawLine(0, y, 2000, y);
+    for (int x = 0; x < 2000; x += 50)
+        p.drawLine(x, 0, x, 1000);
+    for (int y = 0; y < 1000; y += 50)
+        p.drawLine(0, y, 2000, y);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 246, 240));
     // The view shows the picture from its left edge: keep the drawing there.

@@ -13,17 +13,18 @@ TEST(FrameRules, TooSmallFrameGrowsAtRightAndBottom)
     };
     const Case cases[] = {
         // dragging the left or top edge inwards: the right/bottom edges move out
-        {QRect(300, 200, 400, 300), QRect(300, 200, 850, 610)},
-        {QRect(-50, -20, 849, 609), QRect(-50, -20, 850, 610)},
+        { QRect(300, 200, 400, 300), QRect(300, 200, 850, 610) },
+        { QRect(-50, -20, 849, 609), QRect(-50, -20, 850, 610) },
         // only the dimension that is too small changes
-        {QRect(0, 0, 1200, 500), QRect(0, 0, 1200, 610)},
-        {QRect(10, 10, 600, 900), QRect(10, 10, 850, 900)},
+        { QRect(0, 0, 1200, 500), QRect(0, 0, 1200, 610) },
+        { QRect(10, 10, 600, 900), QRect(10, 10, 850, 900) },
         // large enough stays as proposed
-        {QRect(5, 6, 850, 610), QRect(5, 6, 850, 610)},
-        {QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080)},
+        { QRect(5, 6, 850, 610), QRect(5, 6, 850, 610) },
+        { QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080) },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(app::ApplyMinimumFrameSize(c.proposed), c.expected) << c.proposed.x() << "," << c.proposed.width();
+        EXPECT_EQ(app::ApplyMinimumFrameSize(c.proposed), c.expected)
+            << c.proposed.x() << "," << c.proposed.width();
 }
 
 TEST(FrameRules, PageCoversViewOnePixelShortOfItsWindow)
@@ -39,8 +40,8 @@ TEST(FrameRules, StartPictureIsCentredInTheViewRectangle)
     // view rectangle = window less 2 on each side; division truncates toward zero
     EXPECT_EQ(app::StartPictureTop(QSize(800, 1004), 1000), 0);
     EXPECT_EQ(app::StartPictureTop(QSize(800, 700), 1000), -152);
-    EXPECT_EQ(app::StartPictureTop(QSize(800, 703), 1000), -150);  // -301/2
-    EXPECT_EQ(app::StartPictureTop(QSize(800, 1205), 1000), 100);  // 201/2
+    EXPECT_EQ(app::StartPictureTop(QSize(800, 703), 1000), -150); // -301/2
+    EXPECT_EQ(app::StartPictureTop(QSize(800, 1205), 1000), 100); // 201/2
 }
 
 TEST(FrameRules, PrintPageCount)
@@ -49,12 +50,20 @@ TEST(FrameRules, PrintPageCount)
         int mode, points, pages;
     };
     const Case cases[] = {
-        {1, 0, 1}, {1, 45, 1}, {1, 46, 2}, {1, 91, 2}, {1, 92, 3}, {1, 10000, 218},
-        {1, -5, 1},
-        {0, 0, 1}, {0, 92, 1}, {0, 10000, 1},
+        { 1, 0, 1 },
+        { 1, 45, 1 },
+        { 1, 46, 2 },
+        { 1, 91, 2 },
+        { 1, 92, 3 },
+        { 1, 10000, 218 },
+        { 1, -5, 1 },
+        { 0, 0, 1 },
+        { 0, 92, 1 },
+        { 0, 10000, 1 },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(app::PrintPageCount(c.mode, c.points), c.pages) << "mode " << c.mode << " points " << c.points;
+        EXPECT_EQ(app::PrintPageCount(c.mode, c.points), c.pages)
+            << "mode " << c.mode << " points " << c.points;
 }
 
 TEST(FrameRules, ViewportShowsTheLogicalPageAt96UnitsPerInch)
@@ -82,11 +91,11 @@ TEST(FrameRules, ExecutableFilterAlsoShowsExtensionlessPrograms)
         const char* out;
     };
     const Case cases[] = {
-        {"Tools File(*.exe)|*.exe||", "Tools File(*.exe)|*.exe;*||"},
-        {"Programs|*.EXE;*.com|Text|*.txt||", "Programs|*.EXE;*.com;*|Text|*.txt||"},
+        { "Tools File(*.exe)|*.exe||", "Tools File(*.exe)|*.exe;*||" },
+        { "Programs|*.EXE;*.com|Text|*.txt||", "Programs|*.EXE;*.com;*|Text|*.txt||" },
         // a label that mentions *.exe is left alone; other filters unchanged
-        {"Run *.exe|*.bat||", "Run *.exe|*.bat||"},
-        {"", ""},
+        { "Run *.exe|*.bat||", "Run *.exe|*.bat||" },
+        { "", "" },
     };
     for (const Case& c : cases)
         EXPECT_EQ(app::WidenExecutablePatterns(c.in), c.out) << c.in;

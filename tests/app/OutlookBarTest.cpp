@@ -9,7 +9,7 @@ namespace {
 
 // A bar of two folders like the frame's, recording its notifications.
 struct BarFixture {
-    plat::OutlookBar bar{nullptr, plat::OutlookBar::kDragItems | plat::OutlookBar::kAnimateFolders};
+    plat::OutlookBar bar { nullptr, plat::OutlookBar::kDragItems | plat::OutlookBar::kAnimateFolders };
     std::vector<std::pair<int, long>> notes;
 
     explicit BarFixture(QSize size = QSize(168, 600), int items = 7)
@@ -49,7 +49,7 @@ struct BarFixture {
 TEST(OutlookBar, ClickOnAnItemSelectsItThenNotifies)
 {
     BarFixture f;
-    for (int item : {0, 3, 6}) {
+    for (int item : { 0, 3, 6 }) {
         f.notes.clear();
         int selectedWhenNotified = -2;
         f.bar.SetNotifyHandler([&](int code, long data) {

@@ -1,10 +1,10 @@
+#include "WhenModal.h"
 #include "app/CAboutDlg.h"
 #include "app/CGalvoraApp.h"
 #include "app/CMainFrame.h"
 #include "app/CSplash.h"
 #include "platform/IconButton.h"
 #include "res/AppIds.h"
-#include "WhenModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,10 +22,10 @@ TEST(Splash, PictureIsCentredOnTheScreen)
         QPoint origin;
     };
     const Case cases[] = {
-        {QSize(1920, 1080), QSize(600, 350), QPoint(660, 365)},
-        {QSize(1025, 769), QSize(600, 350), QPoint(212, 209)},
+        { QSize(1920, 1080), QSize(600, 350), QPoint(660, 365) },
+        { QSize(1025, 769), QSize(600, 350), QPoint(212, 209) },
         // a screen smaller than the picture: negative, truncated toward zero
-        {QSize(500, 301), QSize(600, 350), QPoint(-50, -24)},
+        { QSize(500, 301), QSize(600, 350), QPoint(-50, -24) },
     };
     for (const Case& c : cases)
         EXPECT_EQ(plat::CentredOrigin(c.screen, c.picture), c.origin);
@@ -43,7 +43,8 @@ TEST(Splash, ShowsTheStartUpPictureOneToOne)
     ASSERT_EQ(shown.size(), picture.size());
     for (int y = 0; y < 350; y += 23)
         for (int x = 0; x < 600; x += 29)
-            ASSERT_EQ(shown.pixel(x, y), picture.convertToFormat(QImage::Format_RGB32).pixel(x, y)) << x << "," << y;
+            ASSERT_EQ(shown.pixel(x, y), picture.convertToFormat(QImage::Format_RGB32).pixel(x, y))
+                << x << "," << y;
 
     CSplash missing;
     EXPECT_FALSE(missing.Create(9999));
@@ -52,7 +53,7 @@ TEST(Splash, ShowsTheStartUpPictureOneToOne)
 
 TEST(AboutBox, OpensModallyFromHelpAndToolbarAndClosesWithOkOrEscape)
 {
-    CGalvoraApp app(CGalvoraApp::Options{0, true});
+    CGalvoraApp app(CGalvoraApp::Options { 0, true });
     ASSERT_TRUE(app.InitInstance());
     QAction* about = app.MainFrame()->Command(res::ID_APP_ABOUT);
     ASSERT_NE(about, nullptr);

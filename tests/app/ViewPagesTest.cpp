@@ -1,4 +1,5 @@
 #include "ScriptedPrompter.h"
+#include "WhenModal.h"
 #include "app/CGalvoraApp.h"
 #include "app/CGalvoraView.h"
 #include "app/CMainFrame.h"
@@ -6,7 +7,6 @@
 #include "platform/OutlookBar.h"
 #include "platform/Printing.h"
 #include "res/AppIds.h"
-#include "WhenModal.h"
 
 #include <QAction>
 #include <QPrintPreviewWidget>
@@ -26,7 +26,7 @@ protected:
             modesAtPreview.push_back(view->PrintMode);
             pageVisibleDuringPreview = view->CurrentPage() && view->CurrentPage()->isVisible();
         });
-        app = std::make_unique<CGalvoraApp>(CGalvoraApp::Options{0, true});
+        app = std::make_unique<CGalvoraApp>(CGalvoraApp::Options { 0, true });
         ASSERT_TRUE(app->InitInstance());
         frame = app->MainFrame();
         view = frame->View();
@@ -59,7 +59,8 @@ protected:
 
 TEST_F(ViewTest, PagesAreCreatedHiddenInTheView)
 {
-    plat::Dialog* expected[] = {&view->HorizonPage, &view->VerticalPage, &view->TransectPage, &view->ComputePage};
+    plat::Dialog* expected[]
+        = { &view->HorizonPage, &view->VerticalPage, &view->TransectPage, &view->ComputePage };
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(view->PageAt(i), expected[i]);
         EXPECT_TRUE(expected[i]->isCreated());
@@ -73,7 +74,7 @@ TEST_F(ViewTest, PagesAreCreatedHiddenInTheView)
 
 TEST_F(ViewTest, EachFunctionItemShowsItsPageOverTheWholeView)
 {
-    for (int item : {0, 1, 2, 3, 2, 0}) {
+    for (int item : { 0, 1, 2, 3, 2, 0 }) {
         Click(item);
         plat::Dialog* page = view->PageAt(item);
         ASSERT_EQ(view->CurrentPage(), page) << item;
@@ -130,8 +131,12 @@ TEST_F(ViewTest, PrintItemsPreviewWithTheirModeAndPageCount)
         int pages;
     };
     const Case cases[] = {
-        {5, 0, 1, 1}, {5, 45, 1, 1}, {5, 46, 1, 2}, {5, 92, 1, 3},
-        {4, 92, 0, 1}, {4, 0, 0, 1},
+        { 5, 0, 1, 1 },
+        { 5, 45, 1, 1 },
+        { 5, 46, 1, 2 },
+        { 5, 92, 1, 3 },
+        { 4, 92, 0, 1 },
+        { 4, 0, 0, 1 },
     };
     Click(3);
     for (const Case& c : cases) {
@@ -162,7 +167,7 @@ TEST_F(ViewTest, MenuPreviewUsesTheModeLastSet)
     frame->Command(res::ID_FILE_PRINT_PREVIEW)->trigger();
     Click(5);
     frame->Command(res::ID_FILE_PRINT_PREVIEW)->trigger();
-    EXPECT_EQ(previews, std::vector<int>({2, 1, 1, 2, 2}));
+    EXPECT_EQ(previews, std::vector<int>({ 2, 1, 1, 2, 2 }));
     // previewed with no page chosen, the view shows its start picture again
     EXPECT_EQ(view->CurrentPage(), nullptr);
 }

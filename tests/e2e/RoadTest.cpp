@@ -22,16 +22,13 @@
 
 namespace {
 
-std::string Fixture(const char* name)
-{
-    return std::string(GALVORA_FIXTURES) + "/app/" + name;
-}
+std::string Fixture(const char* name) { return std::string(GALVORA_FIXTURES) + "/app/" + name; }
 
 // Pages of a PDF file as pdfinfo reads them; -1 when it cannot.
 int PdfPages(const QString& path)
 {
     QProcess info;
-    info.start("pdfinfo", {path});
+    info.start("pdfinfo", { path });
     if (!info.waitForFinished(30000))
         return -1;
     for (const QByteArray& line : info.readAllStandardOutput().split('\n'))
@@ -47,13 +44,14 @@ TEST(Road, MeasuredProfileFromImportToPrintedPagesAndBitmap)
     plat::SetPreviewHook([&](QPrintPreviewWidget& preview) { previewPages.push_back(preview.pageCount()); });
 
     {
-        CGalvoraApp app(CGalvoraApp::Options{0, true});
+        CGalvoraApp app(CGalvoraApp::Options { 0, true });
         ASSERT_TRUE(app.InitInstance());
         CMainFrame* frame = app.MainFrame();
         CGalvoraView* view = frame->View();
         plat::OutlookBar* bar = frame->OutBar();
         (void)QTest::qWaitForWindowExposed(frame);
-        auto click = [&](int item) { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ItemRect(item).center()); };
+        auto click
+            = [&](int item) { QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ItemRect(item).center()); };
 
         // 1-2: the compute page comes up over the view
         click(3);
@@ -63,9 +61,9 @@ TEST(Road, MeasuredProfileFromImportToPrintedPagesAndBitmap)
         // 3-5: design, measurement, compute
         {
             ScriptedPrompter prompts;
-            prompts.ExpectOpen({Fixture("road_horseshoe.TLN")});
+            prompts.ExpectOpen({ Fixture("road_horseshoe.TLN") });
             page.ClickButton(res::IDC_IMPORT_DESIGN);
-            prompts.ExpectOpen({Fixture("road_section.obs")});
+            prompts.ExpectOpen({ Fixture("road_section.obs") });
             page.ClickButton(res::IDC_IMPORT_MEASURE);
             page.ClickButton(res::IDC_COMPUTE);
         }
@@ -82,7 +80,7 @@ TEST(Road, MeasuredProfileFromImportToPrintedPagesAndBitmap)
         // 6-9: the bar's print items preview the chart and the data sheets
         click(4);
         click(5);
-        EXPECT_EQ(previewPages, std::vector<int>({1, 2}));
+        EXPECT_EQ(previewPages, std::vector<int>({ 1, 2 }));
         view->repaint();
         EXPECT_TRUE(page.isVisible());
 
@@ -90,13 +88,14 @@ TEST(Road, MeasuredProfileFromImportToPrintedPagesAndBitmap)
         auto draw = [view](plat::DeviceContext& dc, QRect rect, int p, int count) {
             view->DrawPrintPage(dc, rect, p, count);
         };
-        for (int mode : {0, 1}) {
+        for (int mode : { 0, 1 }) {
             view->PrintMode = mode;
             const QString pdf = dir.filePath(QString("road%1.pdf").arg(mode));
             ASSERT_TRUE(plat::PrintToPdf(pdf.toStdString(), view->OnPreparePrinting(), draw));
             EXPECT_EQ(PdfPages(pdf), mode == 0 ? 1 : 2);
-            QProcess::execute("pdftoppm", {"-png", "-r", "50", "-f", "1", "-l", "1", pdf,
-                                              QString("/tmp/galvora_road_print%1").arg(mode)});
+            QProcess::execute("pdftoppm",
+                { "-png", "-r", "50", "-f", "1", "-l", "1", pdf,
+                    QString("/tmp/galvora_road_print%1").arg(mode) });
         }
 
         // the chart as a BMP image through the File menu, read back by Qt
