@@ -73,6 +73,15 @@ TEST(Dialog, BuildsControlsByIdInDialogUnits)
     page.SetItemText(4242, "x"); // harmless
     EXPECT_FALSE(page.Create(nullptr)); // once only
 
+    // The mouse passes through draw areas, labels and group frames to the page
+    // itself (its OnMouseMove and friends), but not through other controls.
+    view.resize(page.size());
+    page.ShowWindow(true);
+    view.show();
+    EXPECT_EQ(page.childAt(page.ItemRect(1026).center()), nullptr);
+    EXPECT_EQ(page.childAt(page.ItemRect(1023).topLeft() + QPoint(3, 60)), nullptr);
+    EXPECT_NE(page.childAt(page.ItemRect(1001).center()), nullptr);
+
     testdlg::ExchangePage notCreated;
     EXPECT_FALSE(notCreated.UpdateData(true)); // no controls yet: no message, members kept
     EXPECT_EQ(notCreated.first, 1.0);

@@ -1,7 +1,9 @@
 #include "platform/DeviceContext.h"
 #include "platform/Printing.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QTimer>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -74,6 +76,22 @@ TEST(Printing, PreviewRunsThroughTheHookWithoutBlocking)
     plat::SetPreviewHook(nullptr);
     EXPECT_EQ(previewPages, 2);
     EXPECT_GE(drawn, 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Printing, CancelledPrintDialogPrintsNothing)
+{
+    int drawn = 0;
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        QMetaObject::invokeMethod(dialog, "reject");
+    });
+    EXPECT_FALSE(plat::Print(nullptr, 2, [&](plat::DeviceContext&, QRect, int, int) { ++drawn; }));
+    EXPECT_EQ(drawn, 0);
 }
 
 } // namespace
