@@ -9,6 +9,7 @@
 #include "platform/ComboBox.h"
 #include "platform/ListView.h"
 #include "platform/OutlookBar.h"
+#include "platform/Profile.h"
 #include "res/ComputeIds.h"
 
 #include <QTemporaryDir>
@@ -90,6 +91,57 @@ TEST(ComputeEndToEnd, ImportComputeSaveAndImportAgain)
     for (const Shown& r : results)
         EXPECT_EQ(page.GetItemText(r.id), r.text) << r.id;
     EXPECT_EQ(m.Deviations.size(), 4u);
+}
+
+TEST(ComputeEndToEnd, SectionExportedByTheCrossSectionPageIsComputed)
+{
+    ScriptedPrompter prompts;
+    auto app = std::make_unique<CGalvoraApp>(CGalvoraApp::Options { 0, true });
+    ASSERT_TRUE(app->InitInstance());
+    CMainFrame* frame = app->MainFrame();
+    CGalvoraView* view = frame->View();
+    frame->showNormal();
+    frame->resize(1200, 800);
+    (void)QTest::qWaitForWindowExposed(frame);
+    plat::OutlookBar* bar = frame->OutBar();
+    QTemporaryDir dir;
+
+    // The design sections pass through the cross-section page's own import
+    // and .TLN export, as the surveyor's do.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ItemRect(2).center());
+    plat::WriteProfileInt("Transect", "FileFilter", 1);
+    prompts.ExpectOpen({ Fixture("calc_square.TLN") }, 1);
+    view->TransectPage.OnImportAlignment();
+    ASSERT_EQ(view->TransectPage.SectionTable().Count(), 2);
+    prompts.ExpectSave(dir.filePath("design").toStdString());
+    view->TransectPage.OnExportAlignment();
+
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ItemRect(3).center());
+    CComputePage& page = view->ComputePage;
+    prompts.ExpectOpen({ dir.filePath("design.TLN").toStdString() });
+    page.ClickButton(IDC_IMPORT_DESIGN);
+    ASSERT_EQ(page.DesignCombo()->GetCount(), 2);
+    page.DesignCombo()->SetCurSel(1); // "Horseshoe": walls, a half-circle crown, a flat invert
+    page.OnSelchangeDesign();
+    prompts.ExpectOpen({ Fixture("calc_horseshoe.obs") });
+    page.ClickButton(IDC_IMPORT_MEASURE);
+    const int points = page.PointList()->GetItemCount();
+    ASSERT_EQ(points, 14);
+
+    page.ClickButton(IDC_COMPUTE);
+    const compute::ComputeModel& m = page.Model();
+    // Every point was measured 0.1 m outside the outline.
+    ASSERT_EQ(m.Deviations.size(), static_cast<std::size_t>(points));
+    for (std::size_t i = 0; i < m.Deviations.size(); ++i)
+        EXPECT_NEAR(m.Deviations[i], 0.1, 1e-3) << m.PointNames[i];
+    EXPECT_EQ(page.GetItemText(IDC_MEAN_CUT), "0");
+    EXPECT_NEAR(m.MeanFill, 0.1, 1e-3);
+    // 10 m x 5 m below a crown of radius 5, its arc in chords.
+    EXPECT_NEAR(m.DesignArea, 50 + 12.5 * M_PI, 0.01);
+    // What the measured outline gains over the design is fill less cut.
+    EXPECT_NEAR(m.MeasureArea - m.DesignArea, m.FillArea - m.CutArea, 1e-3);
+    EXPECT_GT(m.FillArea, m.CutArea);
+    page.grab().save("/tmp/ccalc_horseshoe_page.png");
 }
 
 } // namespace
