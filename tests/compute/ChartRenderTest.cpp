@@ -216,6 +216,27 @@ TEST_F(ChartRenderFixture, ChainageAtTheFlagAndTheClosedPolygon)
     EXPECT_GT(Count(image, QRect(diagonal - QPoint(2, 2), QSize(5, 5)), compute::ChartColours::kMeasured), 0);
 }
 
+TEST_F(ChartRenderFixture, OnePointIsANameTwoPointsASegment)
+{
+    page.Model().ViewXMin = -2;
+    page.Model().ViewXMax = 10;
+    page.Model().ViewYMin = -2;
+    page.Model().ViewYMax = 10;
+    page.Model().PointNames = { "P1", "P2" };
+    // Half-way between the two points, well clear of both names.
+    const QRect between = QRect(Screen(4, 6) - QPoint(3, 3), QSize(7, 7));
+
+    page.Model().MeasuredX = { 8 };
+    page.Model().MeasuredY = { 8 };
+    const QImage one = Render();
+    EXPECT_EQ(CountTinted(one, between, compute::ChartColours::kMeasured), 0);
+    EXPECT_GT(CountTinted(one, QRect(Screen(8, 8), QSize(16, 14)), compute::ChartColours::kMeasured), 5);
+
+    page.Model().MeasuredX = { 0, 8 };
+    page.Model().MeasuredY = { 4, 8 };
+    EXPECT_GT(Count(Render(), between, compute::ChartColours::kMeasured), 0);
+}
+
 TEST_F(ChartRenderFixture, FirstPaintOfAFreshPageDrawsAWindowAroundTheOrigin)
 {
     // The page's own paint: the window starts empty and must not divide by
