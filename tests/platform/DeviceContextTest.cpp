@@ -304,3 +304,30 @@ TEST(DeviceContext, PolygonFillsWithTheBrushAndDashedPensLeaveGaps)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DeviceContext, TextScalesWithThePrintMapping)
+{
+    plat::MemorySurface screen(400, 200, 96);
+    plat::MemorySurface printer(800, 400, 192);
+    plat::PreparePrintMapping(screen.dc());
+    plat::PreparePrintMapping(printer.dc());
+    const plat::Font font = plat::Font::FromPoints("Arial", 10);
+    EXPECT_EQ(font.height, 13);
+    for (plat::MemorySurface* s : { &screen, &printer }) {
+        s->dc().SelectFont(font);
+        s->dc().SetBkMode(plat::BackgroundMode::Transparent);
+        s->dc().TextOut(100, 50, "Scale: 1 : 500");
+    }
+    const QSize small = screen.dc().GetTextExtent("Scale: 1 : 500");
+    const QSize large = printer.dc().GetTextExtent("Scale: 1 : 500");
+    EXPECT_NEAR(large.width(), small.width(), small.width() / 10 + 1); // the same in logical units
+    EXPECT_NEAR(large.height(), small.height(), 2);
+    // On the 192 dpi device the text starts at twice the position and is twice as big.
+    EXPECT_EQ(inked(printer.image(), QRect(0, 0, 800, 100)), 0);
+    EXPECT_EQ(inked(printer.image(), QRect(0, 0, 200, 400)), 0);
+    EXPECT_GT(inked(printer.image(), QRect(200, 100, 2 * small.width(), 2 * small.height())), 100);
+}
+
+} // namespace
