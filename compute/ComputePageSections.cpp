@@ -12,6 +12,7 @@
 #include "res/ComputeCalcIds.h"
 #include "res/ComputeIds.h"
 
+#include <QFileInfo>
 #include <QString>
 
 using namespace res;
@@ -151,7 +152,16 @@ void CComputePage::OnSaveMeasureAs()
     const plat::FileResult chosen = plat::FileDialog(request);
     if (!chosen.ok)
         return;
+    const std::string path = compute::MeasurementSavePath(chosen.path());
+    if (path != chosen.path() && QFileInfo::exists(LocalPath(path))) {
+        std::string question = plat::LoadString(IDS_REPLACE_MEASURE_FILE);
+        const std::size_t at = question.find("%s");
+        if (at != std::string::npos)
+            question.replace(at, 2, path);
+        if (plat::MessageBox(question, plat::MsgButtons::YesNo, plat::MsgIcon::Exclamation) != plat::IDYES)
+            return;
+    }
     QString error;
-    if (!compute::WriteMeasurementFile(LocalPath(compute::MeasurementSavePath(chosen.path())), m, &error))
+    if (!compute::WriteMeasurementFile(LocalPath(path), m, &error))
         plat::MessageBox(error.toLocal8Bit().toStdString(), plat::MsgButtons::Ok, plat::MsgIcon::Stop);
 }

@@ -254,6 +254,15 @@ TEST_F(ComputePageFlow, SaveAsWritesTheShownPointsAndReadsBack)
         ">>12005.500,12005.500,Site\r\nM2,-1.5000,8.0000\r\nM3,-9.5000,8.0000\r\nM4,-9.5000,-2.0000\r\n"
         "M1,-1.5000,-2.0000\r\n");
 
+    // The name with ".obs" added exists: the page asks, and No keeps it.
+    prompts.ExpectSave(typed);
+    prompts.ExpectMessage(dir.filePath("Run1.obs").toStdString() + " already exists.\nDo you want to replace it?",
+        plat::IDNO, plat::MsgIcon::Exclamation, plat::MsgButtons::YesNo);
+    Setting("1", "0", "");
+    page.ClickButton(IDC_SAVE_MEASURE_AS);
+    EXPECT_EQ(ReadAll(dir.filePath("Run1.obs")), bytes);
+    Setting("-1", "0", "");
+
     // A name ending in .OBS is kept as typed.
     prompts.ExpectSave(dir.filePath("Run2.OBS").toStdString());
     page.ClickButton(IDC_SAVE_MEASURE_AS);
