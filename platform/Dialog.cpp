@@ -80,10 +80,13 @@ QWidget* Dialog::makeControl(const ControlTemplate& c, int index)
         return nullptr;
     w->setObjectName(QStringLiteral("ctl%1_%2").arg(c.id).arg(index));
     const int id = c.id;
+    // A copy runs, so a handler may replace itself while it runs.
     auto run = [](const std::map<int, std::function<void()>>& handlers, int key) {
         auto it = handlers.find(key);
-        if (it != handlers.end() && it->second)
-            it->second();
+        if (it == handlers.end() || !it->second)
+            return;
+        const std::function<void()> handler = it->second;
+        handler();
     };
     if (auto* b = qobject_cast<IconButton*>(w)) {
         connect(b, &QPushButton::clicked, this, [this, id, run] {
@@ -128,8 +131,10 @@ void Dialog::radioClicked(int id)
         break;
     }
     auto it = clicked_.find(id);
-    if (it != clicked_.end() && it->second)
-        it->second();
+    if (it != clicked_.end() && it->second) {
+        const std::function<void()> handler = it->second;
+        handler();
+    }
 }
 
 bool Dialog::Create(QWidget* parent)
@@ -242,9 +247,10 @@ std::string Dialog::GetItemText(int id) const
 void Dialog::SetItemText(int id, const std::string& bytes)
 {
     QString text = ToDisplay(bytes);
-    if (auto* e = edit(id))
+    if (auto* e = edit(id)) {
         e->setText(text);
-    else if (auto* m = multiEdit(id)) {
+        text = e->text();
+    } else if (auto* m = multiEdit(id)) {
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         m->setPlainText(text);
         text = m->toPlainText();
@@ -286,9 +292,7 @@ void Dialog::FocusItem(int id)
 void Dialog::SelectItemText(int id)
 {
     if (auto* e = edit(id)) {
-        e->selectAll();
-        e->setCursorPosition(e->text().size());
-        e->setSelection(0, static_cast<int>(e->text().size()));
+        e->selectAll(); // caret at the end, the text scrolled into view
     } else if (auto* m = multiEdit(id)) {
         m->selectAll();
         m->ensureCursorVisible();
