@@ -17,10 +17,10 @@ public:
     // IDCANCEL.
     int Run();
 
-    double OffsetHValue = 0;     // edit 1061, metres
-    double OffsetVValue = 0;     // edit 1062, metres
-    std::string MinHeightText;   // edit 1063; empty = no bottom height
-    int MarkPointValue = 0;      // check box 1069
+    double OffsetHValue = 0; // edit 1061, metres
+    double OffsetVValue = 0; // edit 1062, metres
+    std::string MinHeightText; // edit 1063; empty = no bottom height
+    int MarkPointValue = 0; // check box 1069
 
 protected:
     bool OnInitDialog() override;

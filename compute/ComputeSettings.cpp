@@ -18,7 +18,8 @@ ComputeSettings LoadComputeSettings()
 bool StoreComputeSettings(const ComputeSettings& settings)
 {
     bool ok = plat::WriteProfileString(kComputeSetSection, "OffsetH", plat::Format("%.3f", settings.offsetH));
-    ok = plat::WriteProfileString(kComputeSetSection, "OffsetV", plat::Format("%.3f", settings.offsetV)) && ok;
+    ok = plat::WriteProfileString(kComputeSetSection, "OffsetV", plat::Format("%.3f", settings.offsetV))
+        && ok;
     ok = plat::WriteProfileString(kComputeSetSection, "MinHeight", settings.minHeight) && ok;
     ok = plat::WriteProfileInt(kComputeSetSection, "MarkPoint", settings.markPoint) && ok;
     return ok;

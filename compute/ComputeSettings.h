@@ -10,10 +10,10 @@ namespace compute {
 inline constexpr const char* kComputeSetSection = "ComputeSet";
 
 struct ComputeSettings {
-    double offsetH = 0;      // OffsetH, metres, stored "%.3f"
-    double offsetV = 0;      // OffsetV, metres, stored "%.3f"
-    std::string minHeight;   // MinHeight as typed; empty = no bottom height
-    int markPoint = 0;       // MarkPoint: 1 = mark every second point when printed
+    double offsetH = 0; // OffsetH, metres, stored "%.3f"
+    double offsetV = 0; // OffsetV, metres, stored "%.3f"
+    std::string minHeight; // MinHeight as typed; empty = no bottom height
+    int markPoint = 0; // MarkPoint: 1 = mark every second point when printed
 };
 
 // The stored values; the defaults above where an entry is missing.

@@ -123,8 +123,8 @@ void ComputeDeviations(const std::vector<double>& designX, const std::vector<dou
         // away it lies; the first of equal distances wins.
         std::size_t best = 0;
         double bestX = 0, bestY = 0, bestDistance = 0;
-        NearestPointOnSegment(px, py, designX[0], designY[0], designX[1], designY[1], bestX, bestY,
-            bestDistance);
+        NearestPointOnSegment(
+            px, py, designX[0], designY[0], designX[1], designY[1], bestX, bestY, bestDistance);
         for (std::size_t s = 1; s + 1 < nD; ++s) {
             double fx, fy, d;
             NearestPointOnSegment(px, py, designX[s], designY[s], designX[s + 1], designY[s + 1], fx, fy, d);
@@ -143,8 +143,8 @@ void ComputeDeviations(const std::vector<double>& designX, const std::vector<dou
     }
 }
 
-double AreaBelowHeight(const std::vector<double>& designX, const std::vector<double>& designY,
-    double bottomHeight)
+double AreaBelowHeight(
+    const std::vector<double>& designX, const std::vector<double>& designY, double bottomHeight)
 {
     const std::size_t n = std::min(designX.size(), designY.size());
     std::vector<double> x, y;

@@ -41,8 +41,8 @@ void ComputeDeviations(const std::vector<double>& designX, const std::vector<dou
 
 // Area of the part of the design polyline that lies below `bottomHeight`
 // (the design polygon cut by the horizontal line); 0 when none lies below.
-double AreaBelowHeight(const std::vector<double>& designX, const std::vector<double>& designY,
-    double bottomHeight);
+double AreaBelowHeight(
+    const std::vector<double>& designX, const std::vector<double>& designY, double bottomHeight);
 
 // Mean of the positive deviations (fill) and of the negative ones (cut, as a
 // positive number), both truncated; 0 when there is none. Zeros count for

@@ -31,12 +31,12 @@ std::string FormatChainage(double metres);
 // What one measurement import met besides its sections; it runs on across
 // all files of one import.
 struct MeasurementImport {
-    int currentSlot = -1;        // slot of the last header stored; -1 before the first
-    bool droppingBlock = false;  // the last header found no free slot
-    bool formatError = false;    // a header with fewer than three fields ended the import
-    int linesBeforeHeader = 0;   // record lines before the first header (ignored)
+    int currentSlot = -1; // slot of the last header stored; -1 before the first
+    bool droppingBlock = false; // the last header found no free slot
+    bool formatError = false; // a header with fewer than three fields ended the import
+    int linesBeforeHeader = 0; // record lines before the first header (ignored)
     bool sectionsDropped = false; // headers beyond the last slot
-    bool pointsDropped = false;   // point lines beyond kMaxSectionPoints in a section
+    bool pointsDropped = false; // point lines beyond kMaxSectionPoints in a section
 };
 
 // Starts a measurement import: no section selected, every slot's lines and

@@ -46,7 +46,8 @@ std::vector<std::size_t> ClockwiseOrder(const std::vector<double>& x, const std:
         angle[i] = VectorAngle(x[i] - cx, y[i] - cy);
     // A stable sort gives exactly the order of an exchange-when-smaller
     // bubble sort, without its quadratic time.
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return angle[a] < angle[b]; });
+    std::stable_sort(
+        order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return angle[a] < angle[b]; });
 
     std::size_t start = 0;
     for (std::size_t i = 1; i < n; ++i) {

@@ -69,7 +69,8 @@ struct ComputePageFlow : ::testing::Test {
         std::vector<std::string> rows;
         plat::ListView* list = page.PointList();
         for (int r = 0; r < list->GetItemCount(); ++r)
-            rows.push_back(list->GetItemText(r, 0) + "," + list->GetItemText(r, 1) + "," + list->GetItemText(r, 2));
+            rows.push_back(
+                list->GetItemText(r, 0) + "," + list->GetItemText(r, 1) + "," + list->GetItemText(r, 2));
         return rows;
     }
 
@@ -140,7 +141,8 @@ TEST_F(ComputePageFlow, TwoMeasurementFilesContinueTheSections)
     EXPECT_EQ(page.Model().SelectedMeasured, 0);
     EXPECT_EQ(page.Model().SourceText, "Tail");
     // Clockwise about their centroid: top, right, bottom-left.
-    EXPECT_EQ(ListedPoints(), (std::vector<std::string> { "c,1.0000,3.0000", "b,2.0000,2.0000", "a,1.0000,1.0000" }));
+    EXPECT_EQ(ListedPoints(),
+        (std::vector<std::string> { "c,1.0000,3.0000", "b,2.0000,2.0000", "a,1.0000,1.0000" }));
 
     user::Choose(page.MeasuredCombo(), 4);
     EXPECT_EQ(page.Model().SelectedMeasured, 4);
@@ -190,12 +192,14 @@ TEST_F(ComputePageFlow, SettingOffsetsAddUpAndTheBottomHeightTrimsInStep)
     ImportMeasure({ Fixture("calc_rect.obs") });
     const std::vector<std::string> before = ListedPoints();
     // Clockwise from the top left (the file lists M3, M1, M4, M2).
-    ASSERT_EQ(before, (std::vector<std::string> { "M2,1.0000,8.0000", "M3,9.0000,8.0000", "M4,9.0000,-2.0000",
-                          "M1,1.0000,-2.0000" }));
+    ASSERT_EQ(before,
+        (std::vector<std::string> {
+            "M2,1.0000,8.0000", "M3,9.0000,8.0000", "M4,9.0000,-2.0000", "M1,1.0000,-2.0000" }));
     Setting("0.1", "-0.2", "");
     Setting("0.1", "-0.2", "");
-    EXPECT_EQ(ListedPoints(), (std::vector<std::string> { "M2,1.2000,7.6000", "M3,9.2000,7.6000", "M4,9.2000,-2.4000",
-                                  "M1,1.2000,-2.4000" }));
+    EXPECT_EQ(ListedPoints(),
+        (std::vector<std::string> {
+            "M2,1.2000,7.6000", "M3,9.2000,7.6000", "M4,9.2000,-2.4000", "M1,1.2000,-2.4000" }));
     EXPECT_DOUBLE_EQ(page.Model().MeasuredY[3], -2.4);
 
     // Choosing the section again restores the file's coordinates.
@@ -206,8 +210,9 @@ TEST_F(ComputePageFlow, SettingOffsetsAddUpAndTheBottomHeightTrimsInStep)
     // crossings move M1 and M4 onto y = 0.
     Setting("0", "0", "0");
     EXPECT_EQ(page.Model().BottomHeight, 0);
-    EXPECT_EQ(ListedPoints(), (std::vector<std::string> { "M2,1.0000,8.0000", "M3,9.0000,8.0000", "M4,9.0000,0.0000",
-                                  "M1,1.0000,0.0000" }));
+    EXPECT_EQ(ListedPoints(),
+        (std::vector<std::string> {
+            "M2,1.0000,8.0000", "M3,9.0000,8.0000", "M4,9.0000,0.0000", "M1,1.0000,0.0000" }));
     const auto& m = page.Model();
     EXPECT_EQ(m.PointNames.size(), m.MeasuredX.size());
     EXPECT_EQ(m.PointRows.size(), m.MeasuredX.size());
@@ -256,8 +261,9 @@ TEST_F(ComputePageFlow, SaveAsWritesTheShownPointsAndReadsBack)
 
     // The name with ".obs" added exists: the page asks, and No keeps it.
     prompts.ExpectSave(typed);
-    prompts.ExpectMessage(dir.filePath("Run1.obs").toStdString() + " already exists.\nDo you want to replace it?",
-        plat::IDNO, plat::MsgIcon::Exclamation, plat::MsgButtons::YesNo);
+    prompts.ExpectMessage(
+        dir.filePath("Run1.obs").toStdString() + " already exists.\nDo you want to replace it?", plat::IDNO,
+        plat::MsgIcon::Exclamation, plat::MsgButtons::YesNo);
     Setting("1", "0", "");
     page.ClickButton(IDC_SAVE_MEASURE_AS);
     EXPECT_EQ(ReadAll(dir.filePath("Run1.obs")), bytes);

@@ -49,19 +49,18 @@ TEST(ComputeSetDialog, ShowsTheProfileAndStoresOnOk)
     CComputeSetDlg dlg;
     std::string shownH, shownMin;
     bool checked = false, icons = false;
-    const int code = RunWith(dlg,
-        { [&] {
-             shownH = dlg.GetItemText(IDC_OFFSET_H);
-             shownMin = dlg.GetItemText(IDC_MIN_HEIGHT);
-             checked = dlg.checkBox(IDC_MARK_POINT)->isChecked();
-             icons = dlg.button(plat::kIdOk)->iconId() == 159 && dlg.button(plat::kIdCancel)->iconId() == 160;
-             dlg.grab().save("/tmp/ccalc_compute_set.png");
-             Type(dlg, IDC_OFFSET_H, "0.25");
-             Type(dlg, IDC_OFFSET_V, "-1");
-             Type(dlg, IDC_MIN_HEIGHT, "-3.5");
-             dlg.checkBox(IDC_MARK_POINT)->setChecked(false);
-             dlg.ClickButton(plat::kIdOk);
-         } });
+    const int code = RunWith(dlg, { [&] {
+        shownH = dlg.GetItemText(IDC_OFFSET_H);
+        shownMin = dlg.GetItemText(IDC_MIN_HEIGHT);
+        checked = dlg.checkBox(IDC_MARK_POINT)->isChecked();
+        icons = dlg.button(plat::kIdOk)->iconId() == 159 && dlg.button(plat::kIdCancel)->iconId() == 160;
+        dlg.grab().save("/tmp/ccalc_compute_set.png");
+        Type(dlg, IDC_OFFSET_H, "0.25");
+        Type(dlg, IDC_OFFSET_V, "-1");
+        Type(dlg, IDC_MIN_HEIGHT, "-3.5");
+        dlg.checkBox(IDC_MARK_POINT)->setChecked(false);
+        dlg.ClickButton(plat::kIdOk);
+    } });
     EXPECT_EQ(code, plat::IDOK);
     EXPECT_EQ(shownH, "0.1");
     EXPECT_EQ(shownMin, "1.5");
@@ -83,13 +82,12 @@ TEST(ComputeSetDialog, CancelStoresWhatWasTypedForTheNextOpening)
     StoreProfile("0.000", "0.000", "", 0);
     {
         CComputeSetDlg dlg;
-        const int code = RunWith(dlg,
-            { [&] {
-                 Type(dlg, IDC_OFFSET_H, "2");
-                 Type(dlg, IDC_MIN_HEIGHT, "4");
-                 dlg.checkBox(IDC_MARK_POINT)->setChecked(true);
-                 dlg.ClickButton(plat::kIdCancel);
-             } });
+        const int code = RunWith(dlg, { [&] {
+            Type(dlg, IDC_OFFSET_H, "2");
+            Type(dlg, IDC_MIN_HEIGHT, "4");
+            dlg.checkBox(IDC_MARK_POINT)->setChecked(true);
+            dlg.ClickButton(plat::kIdCancel);
+        } });
         EXPECT_EQ(code, plat::IDCANCEL);
     }
     EXPECT_EQ(Stored("OffsetH"), "2.000");
@@ -132,13 +130,12 @@ TEST(ComputeSetDialog, CancelWithAFaultyFieldKeepsTheOpeningValuesFromThere)
     // The message comes while the dialog closes.
     prompts.ExpectMessage("Enter a number.", plat::IDOK, plat::MsgIcon::Exclamation);
     CComputeSetDlg dlg;
-    RunWith(dlg,
-        { [&] {
-             Type(dlg, IDC_OFFSET_H, "3");
-             Type(dlg, IDC_OFFSET_V, "x");
-             Type(dlg, IDC_MIN_HEIGHT, "9");
-             dlg.ClickButton(plat::kIdCancel);
-         } });
+    RunWith(dlg, { [&] {
+        Type(dlg, IDC_OFFSET_H, "3");
+        Type(dlg, IDC_OFFSET_V, "x");
+        Type(dlg, IDC_MIN_HEIGHT, "9");
+        dlg.ClickButton(plat::kIdCancel);
+    } });
     EXPECT_EQ(Stored("OffsetH"), "3.000"); // exchanged before the faulty field
     EXPECT_EQ(Stored("OffsetV"), "0.700");
     EXPECT_EQ(Stored("MinHeight"), "1");
@@ -146,10 +143,9 @@ TEST(ComputeSetDialog, CancelWithAFaultyFieldKeepsTheOpeningValuesFromThere)
     // A bottom height that is no number, cancelled: the previous text stays.
     prompts.ExpectMessage("Enter a number.", plat::IDOK);
     CComputeSetDlg again;
-    RunWith(again,
-        { [&] {
-             Type(again, IDC_MIN_HEIGHT, "deep");
-             again.ClickButton(plat::kIdCancel);
-         } });
+    RunWith(again, { [&] {
+        Type(again, IDC_MIN_HEIGHT, "deep");
+        again.ClickButton(plat::kIdCancel);
+    } });
     EXPECT_EQ(Stored("MinHeight"), "1");
 }

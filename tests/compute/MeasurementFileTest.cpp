@@ -1,7 +1,7 @@
 // Reading and writing measurement files, section names, and the building of
 // the current measured section with its clockwise ordering.
-#include "compute/ComputeModel.h"
 #include "compute/MeasurementFile.h"
+#include "compute/ComputeModel.h"
 #include "compute/PointOrdering.h"
 
 #include "common/FailingDevice.h"
@@ -42,7 +42,8 @@ std::vector<std::string> Names(const ComputeModel& m)
 std::string PointLine(const std::string& name, double x, double y)
 {
     char buffer[128];
-    std::snprintf(buffer, sizeof buffer, "%s,%.4f,%.4f", name.c_str(), x * kMeasureXFactor, y * kMeasureYFactor);
+    std::snprintf(
+        buffer, sizeof buffer, "%s,%.4f,%.4f", name.c_str(), x * kMeasureXFactor, y * kMeasureYFactor);
     return buffer;
 }
 
@@ -100,7 +101,8 @@ TEST(MeasurementFileRead, LineEndsReadAlike)
 {
     const std::string lf = ">>10,10,s\nA,1,2\nB,3,4,x\n";
     for (const std::string& bytes : { lf, std::string(">>10,10,s\r\nA,1,2\r\nB,3,4,x\r\n"),
-             std::string(">>10,10,s\r\r\nA,1,2\r\r\nB,3,4,x\r\r\n"), std::string(">>10,10,s\nA,1,2\nB,3,4,x") }) {
+             std::string(">>10,10,s\r\r\nA,1,2\r\r\nB,3,4,x\r\r\n"),
+             std::string(">>10,10,s\nA,1,2\nB,3,4,x") }) {
         auto m = NewModel();
         Import(*m, { bytes });
         ASSERT_EQ(m->MeasuredCount, 1);
@@ -251,7 +253,8 @@ TEST(MeasurementFileSection, EmptyOrMissingSection)
     m->MeasuredY = { 1 };
     m->PointRows = { { "old", "1", "1" } };
     LoadMeasuredSection(*m, 0);
-    EXPECT_TRUE(m->PointNames.empty() && m->MeasuredX.empty() && m->MeasuredY.empty() && m->PointRows.empty());
+    EXPECT_TRUE(
+        m->PointNames.empty() && m->MeasuredX.empty() && m->MeasuredY.empty() && m->PointRows.empty());
     EXPECT_EQ(m->SelectedMeasured, 0);
 
     LoadMeasuredSection(*m, 1);
@@ -269,10 +272,8 @@ TEST(MeasurementFileSave, HeaderFieldGivesTheNameBack)
         const char* field;
     };
     const Case cases[] = {
-        { "K12+5.50", 12005.5, "12005.500" },
-        { "125.50", 125.5, "125.500" },
-        { "1000.00", 999.999, "999.999" },
-        { "K-1+-500.25", -1500.25, "-1500.250" },
+        { "K12+5.50", 12005.5, "12005.500" }, { "125.50", 125.5, "125.500" },
+        { "1000.00", 999.999, "999.999" }, { "K-1+-500.25", -1500.25, "-1500.250" },
         { "100.00", 200, "100.000" }, // a name that differs from the chainage
         { "Portal", 310.5, "310.500" }, // a typed name cannot come back; the chainage does
     };
