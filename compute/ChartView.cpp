@@ -54,6 +54,10 @@ ChartView::ChartView(ComputeModel& model)
 void ChartView::SetClientSize(int width, int height)
 {
     ChartRect = PixelRect { 0, 0, width, height }.Deflated(kMargin);
+    // A drawing area narrower than both margins leaves an empty rectangle,
+    // never a reversed one.
+    ChartRect.right = std::max(ChartRect.right, ChartRect.left);
+    ChartRect.bottom = std::max(ChartRect.bottom, ChartRect.top);
 }
 
 double ChartView::Scale() const

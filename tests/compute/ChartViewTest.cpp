@@ -89,6 +89,16 @@ TEST_F(ChartFixture, NoExtentNeverDividesByZero)
     EXPECT_EQ(fresh.ViewYMax, 150);
     EXPECT_DOUBLE_EQ(first.Scale(), 1);
     EXPECT_FALSE(first.EnsureWindow());
+
+    // A drawing area squeezed below its margins: an empty rectangle, a
+    // metre per pixel, and nothing to fit into.
+    first.SetClientSize(20, 10);
+    EXPECT_EQ(first.ChartRect.Width(), 0);
+    EXPECT_EQ(first.ChartRect.Height(), 0);
+    EXPECT_DOUBLE_EQ(first.Scale(), 1);
+    fresh.MeasuredX = { 1, 2 };
+    fresh.MeasuredY = { 1, 2 };
+    EXPECT_FALSE(first.ZoomAll(true, false));
 }
 
 TEST_F(ChartFixture, ZoomAllFitsTheBoxCentred)
