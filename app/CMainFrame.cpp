@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QMenuBar>
+#include <functional>
 
 using namespace res;
 
@@ -167,27 +168,45 @@ void CMainFrame::BuildMenu()
 
 void CMainFrame::BuildAccelerators()
 {
-    Command(ID_FILE_PRINT)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    // The accelerators act only while the focus is outside the pages: a page
+    // keeps every key for itself, as a dialog does.
+    auto key = [this](const QKeySequence& sequence, std::function<void()> run) {
+        auto* accelerator = new QAction(this);
+        accelerator->setShortcut(sequence);
+        connect(accelerator, &QAction::triggered, this, [this, run] {
+            if (!FocusInPage())
+                run();
+        });
+        addAction(accelerator);
+    };
+    key(QKeySequence(Qt::CTRL | Qt::Key_P), [this] { Command(ID_FILE_PRINT)->trigger(); });
     // New, Open and Save have no menu entry and the document stores nothing:
-    // the keys only re-send the view's first update, which leaves the pages
-    // alone, and never write or empty a file.
+    // New only re-sends the view's first update, which leaves the pages
+    // alone; none of them writes or empties a file.
     QAction* fileNew = MakeCommand(ID_FILE_NEW, QString());
-    fileNew->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(fileNew, &QAction::triggered, view_, &CGalvoraView::OnInitialUpdate);
-    QAction* fileOpen = MakeCommand(ID_FILE_OPEN, QString());
-    fileOpen->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    QAction* fileSave = MakeCommand(ID_FILE_SAVE, QString());
-    fileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    MakeCommand(ID_FILE_OPEN, QString());
+    MakeCommand(ID_FILE_SAVE, QString());
+    key(QKeySequence(Qt::CTRL | Qt::Key_N), [this] { Command(ID_FILE_NEW)->trigger(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { Command(ID_FILE_OPEN)->trigger(); });
+    key(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { Command(ID_FILE_SAVE)->trigger(); });
     // Edit keys are not taken here: inside a page's fields they stay the
     // fields' own clipboard and undo keys.
-    QAction* next = MakeCommand(ID_NEXT_PANE, QString());
-    next->setShortcut(QKeySequence(Qt::Key_F6));
-    connect(next, &QAction::triggered, this, [this] { SwitchPane(1); });
-    QAction* previous = MakeCommand(ID_PREV_PANE, QString());
-    previous->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F6));
-    connect(previous, &QAction::triggered, this, [this] { SwitchPane(-1); });
-    for (QAction* action : { fileNew, fileOpen, fileSave, next, previous })
-        addAction(action);
+    MakeCommand(ID_NEXT_PANE, QString());
+    MakeCommand(ID_PREV_PANE, QString());
+    connect(Command(ID_NEXT_PANE), &QAction::triggered, this, [this] { SwitchPane(1); });
+    connect(Command(ID_PREV_PANE), &QAction::triggered, this, [this] { SwitchPane(-1); });
+    key(QKeySequence(Qt::Key_F6), [this] { Command(ID_NEXT_PANE)->trigger(); });
+    key(QKeySequence(Qt::SHIFT | Qt::Key_F6), [this] { Command(ID_PREV_PANE)->trigger(); });
+}
+
+bool CMainFrame::FocusInPage() const
+{
+    QWidget* focus = QApplication::focusWidget();
+    for (int i = 0; i < 4; ++i)
+        if (QWidget* page = view_->PageAt(i); page && (page == focus || page->isAncestorOf(focus)))
+            return true;
+    return false;
 }
 
 void CMainFrame::SwitchPane(int)

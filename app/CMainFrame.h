@@ -56,6 +56,7 @@ private:
     void BuildMenu();
     void BuildAccelerators();
     void SwitchPane(int step);
+    bool FocusInPage() const;
 
     plat::StaticSplitter* splitter_ = nullptr;
     plat::OutlookBar* outBar_ = nullptr;

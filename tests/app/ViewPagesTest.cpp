@@ -9,6 +9,8 @@
 #include "res/AppIds.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -187,6 +189,39 @@ TEST_F(ViewTest, CtrlPOpensThePrintDialogAndCancelPrintsNothing)
     // the page is still the one shown
     view->repaint();
     EXPECT_TRUE(view->ComputePage.isVisible());
+}
+
+TEST_F(ViewTest, InsideAPageTheFrameKeysStayThePagesOwn)
+{
+    Click(0);
+    frame->activateWindow();
+    QLineEdit* field = view->HorizonPage.findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+
+    // Ctrl+P, F6: nothing happens while the focus is in the page
+    bool modalSeen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modalSeen = true;
+            QTest::keyClick(modal, Qt::Key_Escape);
+        }
+    });
+    watch.start(10);
+    QTest::keyClick(field, Qt::Key_P, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_F6);
+    QTest::qWait(100);
+    watch.stop();
+    EXPECT_FALSE(modalSeen);
+    EXPECT_EQ(QApplication::focusWidget(), field);
+
+    // Ctrl+C copies the field's selection
+    field->setText("1250.5");
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "1250.5");
 }
 
 TEST_F(ViewTest, F6MovesTheFocusBetweenBarAndView)
