@@ -111,6 +111,24 @@ TEST_F(ViewTest, ChoosingTheShownPageAgainKeepsItAndItsData)
     view->TransectPage.Modified = 0;
 }
 
+TEST_F(ViewTest, OpeningTheToolsFolderLeavesThePageShown)
+{
+    Click(2);
+    plat::OutlookBar* bar = frame->OutBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->FolderHeaderRect(0).center());
+    EXPECT_EQ(bar->GetSelFolder(), 0);
+    view->repaint();
+    EXPECT_EQ(view->CurrentPage(), &view->TransectPage);
+    EXPECT_TRUE(view->TransectPage.isVisible());
+    // back to "Functions": the bar still marks the page shown
+    for (int i = 0; i < 100 && bar->IsAnimatingFolders(); ++i)
+        QTest::qWait(5);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->FolderHeaderRect(1).center());
+    view->repaint();
+    EXPECT_EQ(bar->GetSelFolder(), 1);
+    EXPECT_EQ(bar->GetSelectedItem(), 2);
+}
+
 TEST_F(ViewTest, PrintSettingOpensBesideTheCurrentPage)
 {
     Click(3);
