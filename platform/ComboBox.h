@@ -16,14 +16,14 @@ public:
     // drop-down kind with an edit field (the list-only kind otherwise).
     explicit ComboBox(bool sorted = false, bool editable = false, QWidget* parent = nullptr);
 
-    int AddString(const std::string& text);           // index of the new item
+    int AddString(const std::string& text); // index of the new item
     int InsertString(int index, const std::string& text); // -1 or past the end appends
-    int DeleteString(int index);                       // remaining count, -1 when out of range
+    int DeleteString(int index); // remaining count, -1 when out of range
     void ResetContent();
     int GetCount() const { return count(); }
     int GetCurSel() const { return currentIndex(); }
-    int SetCurSel(int index);                          // -1 clears; returns -1 when out of range
-    std::string GetLBText(int index) const;            // "" when out of range
+    int SetCurSel(int index); // -1 clears; returns -1 when out of range
+    std::string GetLBText(int index) const; // "" when out of range
     // First item beginning with `prefix` (case-insensitive) from after `start`; -1 none.
     int FindString(int start, const std::string& prefix) const;
     int FindStringExact(int start, const std::string& text) const;

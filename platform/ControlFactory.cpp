@@ -38,7 +38,8 @@ QWidget* CreateControl(const ControlTemplate& c, QWidget* parent)
             auto* e = new QLineEdit(caption, parent);
             e->setReadOnly(c.style & kReadOnly);
             if (c.style & kNumber)
-                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+                e->setValidator(
+                    new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
             w = e;
         }
         break;

@@ -13,26 +13,26 @@ namespace plat {
 
 namespace {
 
-// The class library's own texts; a string table may override them.
-std::string text(int id)
-{
-    std::string s = LoadString(id);
-    if (!s.empty())
-        return s;
-    return id == kIdsEnterNumber ? "Enter a number." : "Enter a number between %1 and %2.";
-}
+    // The class library's own texts; a string table may override them.
+    std::string text(int id)
+    {
+        std::string s = LoadString(id);
+        if (!s.empty())
+            return s;
+        return id == kIdsEnterNumber ? "Enter a number." : "Enter a number between %1 and %2.";
+    }
 
-std::string fillRange(const std::string& low, const std::string& high)
-{
-    std::string s = text(kIdsEnterNumberRange);
-    const std::size_t p1 = s.find("%1");
-    if (p1 != std::string::npos)
-        s.replace(p1, 2, low);
-    const std::size_t p2 = s.find("%2");
-    if (p2 != std::string::npos)
-        s.replace(p2, 2, high);
-    return s;
-}
+    std::string fillRange(const std::string& low, const std::string& high)
+    {
+        std::string s = text(kIdsEnterNumberRange);
+        const std::size_t p1 = s.find("%1");
+        if (p1 != std::string::npos)
+            s.replace(p1, 2, low);
+        const std::size_t p2 = s.find("%2");
+        if (p2 != std::string::npos)
+            s.replace(p2, 2, high);
+        return s;
+    }
 
 } // namespace
 
@@ -41,10 +41,7 @@ std::string RangeMessage(double min, double max)
     return fillRange(FormatDouble15(min), FormatDouble15(max));
 }
 
-std::string RangeMessage(int min, int max)
-{
-    return fillRange(std::to_string(min), std::to_string(max));
-}
+std::string RangeMessage(int min, int max) { return fillRange(std::to_string(min), std::to_string(max)); }
 
 DataExchange::DataExchange(Dialog& dialog, bool save)
     : dialog_(dialog)

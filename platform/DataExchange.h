@@ -22,7 +22,7 @@ namespace plat {
 class Dialog;
 
 // Ids of the messages above in the string table.
-constexpr int kIdsEnterNumber = 61713;      // "Enter a number."
+constexpr int kIdsEnterNumber = 61713; // "Enter a number."
 constexpr int kIdsEnterNumberRange = 61715; // "Enter a number between %1 and %2."
 
 class DataExchange {

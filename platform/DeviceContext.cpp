@@ -12,32 +12,29 @@ namespace plat {
 
 namespace {
 
-constexpr int kCoordinateLimit = (1 << 27) - 1;
+    constexpr int kCoordinateLimit = (1 << 27) - 1;
 
-long long roundDiv(long long num, long long den)
-{
-    if (den < 0) {
-        num = -num;
-        den = -den;
+    long long roundDiv(long long num, long long den)
+    {
+        if (den < 0) {
+            num = -num;
+            den = -den;
+        }
+        return num >= 0 ? (num + den / 2) / den : -((-num + den / 2) / den);
     }
-    return num >= 0 ? (num + den / 2) / den : -((-num + den / 2) / den);
-}
 
-QString faceFor(const std::string& face)
-{
-    // The faces the programs ask for, on the font every machine here has.
-    static const char* const sans[] = { "Arial", "MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif", "Tahoma",
-        "System", "" };
-    for (const char* s : sans)
-        if (face == s)
-            return QStringLiteral("DejaVu Sans");
-    return QString::fromLocal8Bit(face);
-}
+    QString faceFor(const std::string& face)
+    {
+        // The faces the programs ask for, on the font every machine here has.
+        static const char* const sans[]
+            = { "Arial", "MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif", "Tahoma", "System", "" };
+        for (const char* s : sans)
+            if (face == s)
+                return QStringLiteral("DejaVu Sans");
+        return QString::fromLocal8Bit(face);
+    }
 
-QString qtext(const std::string& text)
-{
-    return QString::fromLocal8Bit(text);
-}
+    QString qtext(const std::string& text) { return QString::fromLocal8Bit(text); }
 
 } // namespace
 
@@ -74,19 +71,20 @@ DeviceContext::DeviceContext(QPainter& painter, int dpiX, int dpiY)
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
-DeviceContext::~DeviceContext()
-{
-    painter_.restore();
-}
+DeviceContext::~DeviceContext() { painter_.restore(); }
 
 int DeviceContext::GetDeviceCaps(DeviceCap cap) const
 {
     const QPaintDevice* device = painter_.device();
     switch (cap) {
-    case DeviceCap::LogPixelsX: return dpiX_ > 0 ? dpiX_ : (device ? device->logicalDpiX() : 96);
-    case DeviceCap::LogPixelsY: return dpiY_ > 0 ? dpiY_ : (device ? device->logicalDpiY() : 96);
-    case DeviceCap::HorzRes: return device ? device->width() : 0;
-    case DeviceCap::VertRes: return device ? device->height() : 0;
+    case DeviceCap::LogPixelsX:
+        return dpiX_ > 0 ? dpiX_ : (device ? device->logicalDpiX() : 96);
+    case DeviceCap::LogPixelsY:
+        return dpiY_ > 0 ? dpiY_ : (device ? device->logicalDpiY() : 96);
+    case DeviceCap::HorzRes:
+        return device ? device->width() : 0;
+    case DeviceCap::VertRes:
+        return device ? device->height() : 0;
     }
     return 0;
 }
@@ -127,22 +125,26 @@ double DeviceContext::scaleY() const
 
 QPoint DeviceContext::LPtoDP(QPoint p) const
 {
-    const long long x = roundDiv(static_cast<long long>(p.x() - state_.windowOrg.x()) * state_.viewportExt.width(),
-                            state_.windowExt.width())
+    const long long x
+        = roundDiv(static_cast<long long>(p.x() - state_.windowOrg.x()) * state_.viewportExt.width(),
+              state_.windowExt.width())
         + state_.viewportOrg.x();
-    const long long y = roundDiv(static_cast<long long>(p.y() - state_.windowOrg.y()) * state_.viewportExt.height(),
-                            state_.windowExt.height())
+    const long long y
+        = roundDiv(static_cast<long long>(p.y() - state_.windowOrg.y()) * state_.viewportExt.height(),
+              state_.windowExt.height())
         + state_.viewportOrg.y();
     return QPoint(static_cast<int>(x), static_cast<int>(y));
 }
 
 QPoint DeviceContext::DPtoLP(QPoint p) const
 {
-    const long long x = roundDiv(static_cast<long long>(p.x() - state_.viewportOrg.x()) * state_.windowExt.width(),
-                            state_.viewportExt.width())
+    const long long x
+        = roundDiv(static_cast<long long>(p.x() - state_.viewportOrg.x()) * state_.windowExt.width(),
+              state_.viewportExt.width())
         + state_.windowOrg.x();
-    const long long y = roundDiv(static_cast<long long>(p.y() - state_.viewportOrg.y()) * state_.windowExt.height(),
-                            state_.viewportExt.height())
+    const long long y
+        = roundDiv(static_cast<long long>(p.y() - state_.viewportOrg.y()) * state_.windowExt.height(),
+              state_.viewportExt.height())
         + state_.windowOrg.y();
     return QPoint(static_cast<int>(x), static_cast<int>(y));
 }
@@ -265,10 +267,17 @@ void DeviceContext::setupPen(QPainter& p) const
     }
     // Pixel patterns of the dashed styles (lengths in pen widths for wide pens).
     switch (state_.pen.style) {
-    case PenStyle::Dash: pen.setDashPattern({ 18, 6 }); break;
-    case PenStyle::Dot: pen.setDashPattern({ 3, 3 }); break;
-    case PenStyle::DashDot: pen.setDashPattern({ 9, 6, 3, 6 }); break;
-    default: break;
+    case PenStyle::Dash:
+        pen.setDashPattern({ 18, 6 });
+        break;
+    case PenStyle::Dot:
+        pen.setDashPattern({ 3, 3 });
+        break;
+    case PenStyle::DashDot:
+        pen.setDashPattern({ 9, 6, 3, 6 });
+        break;
+    default:
+        break;
     }
     p.setPen(pen);
 }
@@ -319,9 +328,9 @@ void DeviceContext::drawDeviceLine(QPoint a, QPoint b)
     static const std::vector<int> dot { 3, 3 };
     static const std::vector<int> dashDot { 9, 6, 3, 6 };
     const std::vector<int>& pattern = state_.pen.style == PenStyle::Dash ? dash
-        : state_.pen.style == PenStyle::Dot                            ? dot
-        : state_.pen.style == PenStyle::DashDot                        ? dashDot
-                                                                       : solid;
+        : state_.pen.style == PenStyle::Dot                              ? dot
+        : state_.pen.style == PenStyle::DashDot                          ? dashDot
+                                                                         : solid;
     QPolygon points = RasterLine(a, b, pattern);
     if (endCut)
         points << b;
@@ -401,13 +410,14 @@ void DeviceContext::Arc(int left, int top, int right, int bottom, int xs, int ys
         span += 360.0;
     setupPen(painter_);
     painter_.setBrush(Qt::NoBrush);
-    painter_.drawArc(QRect(box.topLeft(), box.size() - QSize(1, 1)), static_cast<int>(std::lround(start * 16)),
-        static_cast<int>(std::lround(span * 16)));
+    painter_.drawArc(QRect(box.topLeft(), box.size() - QSize(1, 1)),
+        static_cast<int>(std::lround(start * 16)), static_cast<int>(std::lround(span * 16)));
 }
 
 void DeviceContext::FillSolidRect(int left, int top, int right, int bottom, QColor colour)
 {
-    const QRect box = QRect(LPtoDP(QPoint(left, top)), LPtoDP(QPoint(right, bottom)) - QPoint(1, 1)).normalized();
+    const QRect box
+        = QRect(LPtoDP(QPoint(left, top)), LPtoDP(QPoint(right, bottom)) - QPoint(1, 1)).normalized();
     if (right == left || bottom == top)
         return;
     painter_.fillRect(box, colour);
@@ -457,7 +467,8 @@ void DeviceContext::TextOut(int x, int y, const std::string& text)
     painter_.restore();
 }
 
-void DeviceContext::DrawText(const std::string& text, int left, int top, int right, int bottom, unsigned flags)
+void DeviceContext::DrawText(
+    const std::string& text, int left, int top, int right, int bottom, unsigned flags)
 {
     const QFont font = deviceFont();
     const QFontMetricsF fm(font, painter_.device());

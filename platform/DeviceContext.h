@@ -53,9 +53,9 @@ struct Brush {
 
 struct Font {
     std::string face = "DejaVu Sans";
-    int height = 11;     // em height in logical units
-    int escapement = 0;  // tenths of a degree, counter-clockwise
-    int weight = 400;    // 400 normal, 700 bold
+    int height = 11; // em height in logical units
+    int escapement = 0; // tenths of a degree, counter-clockwise
+    int weight = 400; // 400 normal, 700 bold
     bool italic = false;
     // The default GUI font (what "MS Shell Dlg" 8 pt is on screen).
     static Font DefaultGui() { return Font(); }
@@ -121,7 +121,7 @@ public:
     QColor GetTextColor() const { return state_.textColour; }
     QColor SetBkColor(QColor colour);
     BackgroundMode SetBkMode(BackgroundMode mode);
-    int SaveDC();           // returns the saved level (1, 2, ...)
+    int SaveDC(); // returns the saved level (1, 2, ...)
     bool RestoreDC(int level); // -1: the last saved
 
     // Clipping (logical rectangle l,t,r,b; right and bottom excluded).
@@ -131,7 +131,10 @@ public:
 
     // Lines and shapes. QRect arguments are read as QRect(QPoint(l,t), QPoint(r,b))
     // helpers: use Box(l,t,r,b) to make them.
-    static QRect Box(int left, int top, int right, int bottom) { return QRect(QPoint(left, top), QPoint(right, bottom)); }
+    static QRect Box(int left, int top, int right, int bottom)
+    {
+        return QRect(QPoint(left, top), QPoint(right, bottom));
+    }
     QPoint MoveTo(int x, int y); // returns the previous position
     QPoint GetCurrentPosition() const { return state_.position; }
     void LineTo(int x, int y);

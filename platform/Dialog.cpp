@@ -12,8 +12,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -29,10 +29,7 @@ Dialog::Dialog(int templateId)
 
 Dialog::~Dialog() = default;
 
-bool Dialog::isChildPage() const
-{
-    return template_ && template_->child;
-}
+bool Dialog::isChildPage() const { return template_ && template_->child; }
 
 QRect Dialog::MapDialogRect(const QRect& r) const
 {
@@ -45,7 +42,8 @@ void Dialog::build(QWidget* parent)
     if (t.child) {
         setParent(parent, Qt::Widget);
     } else {
-        setParent(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+        setParent(
+            parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         setWindowTitle(QString::fromLocal8Bit(t.caption));
     }
     setFont(DialogFont());
@@ -123,7 +121,8 @@ void Dialog::radioClicked(int id)
         if (controls[i].id != id)
             continue;
         std::size_t first = i;
-        while (first > 0 && !(controls[first].style & kGroup) && controls[first - 1].kind == ControlKind::Radio)
+        while (
+            first > 0 && !(controls[first].style & kGroup) && controls[first - 1].kind == ControlKind::Radio)
             --first;
         for (int member : RadioGroup(controls[first].id))
             if (QRadioButton* r = radio(member))
@@ -193,10 +192,7 @@ void Dialog::ShowWindow(bool show)
     }
 }
 
-void Dialog::MoveWindow(int x, int y, int width, int height)
-{
-    setGeometry(x, y, width, height);
-}
+void Dialog::MoveWindow(int x, int y, int width, int height) { setGeometry(x, y, width, height); }
 
 QWidget* Dialog::item(int id) const
 {
@@ -392,10 +388,7 @@ void Dialog::OnOK()
         EndDialog(kIdOk);
 }
 
-void Dialog::OnCancel()
-{
-    EndDialog(kIdCancel);
-}
+void Dialog::OnCancel() { EndDialog(kIdCancel); }
 
 void Dialog::DoDataExchange(DataExchange&) { }
 void Dialog::OnSize(int, int) { }

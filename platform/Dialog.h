@@ -71,7 +71,7 @@ public:
 
     // Controls by id; nullptr when the id is missing or of another kind.
     QWidget* item(int id) const;
-    QLineEdit* edit(int id) const;           // single-line edit
+    QLineEdit* edit(int id) const; // single-line edit
     QPlainTextEdit* multiEdit(int id) const; // multi-line edit
     ComboBox* comboBox(int id) const;
     ListBox* listBox(int id) const;
@@ -104,7 +104,7 @@ public:
 
     // Handlers of control actions (user actions only, except clicks sent by
     // ClickButton). Setting a handler again replaces the previous one.
-    void onClicked(int id, std::function<void()> handler);   // push button, radio, check box
+    void onClicked(int id, std::function<void()> handler); // push button, radio, check box
     void onSelChange(int id, std::function<void()> handler); // combo box, list box
     void onListClick(int id, std::function<void()> handler); // list view left click
     void onEditChange(int id, std::function<void()> handler); // edit text changed (also from code)

@@ -16,7 +16,8 @@ QSize DialogBaseUnits()
 {
     static const QSize units = [] {
         const QFontMetrics fm(DialogFont());
-        const int width = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        const int width
+            = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
         // The average width of the 52 letters, rounded, as the dialog manager takes it.
         return QSize((width / 26 + 1) / 2, fm.height());
     }();
@@ -24,11 +25,11 @@ QSize DialogBaseUnits()
 }
 
 namespace {
-int mulDiv(int a, int b, int c)
-{
-    const long long p = static_cast<long long>(a) * b;
-    return static_cast<int>(p >= 0 ? (p + c / 2) / c : (p - c / 2) / c);
-}
+    int mulDiv(int a, int b, int c)
+    {
+        const long long p = static_cast<long long>(a) * b;
+        return static_cast<int>(p >= 0 ? (p + c / 2) / c : (p - c / 2) / c);
+    }
 } // namespace
 
 QRect MapDialogUnits(int x, int y, int cx, int cy)

@@ -65,9 +65,10 @@ void IconButton::paintEvent(QPaintEvent*)
             painter.drawPixmap(x, y, QIcon(pixmap_).pixmap(pixmap_.size(), QIcon::Disabled));
         x += iconWidth + gap;
     }
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(QRect(x, shift, textWidth + 2, r.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic,
-        caption);
+    painter.setPen(
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    painter.drawText(QRect(x, shift, textWidth + 2, r.height()),
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, caption);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

@@ -15,74 +15,75 @@ namespace plat {
 
 namespace {
 
-std::string trim(const std::string& s)
-{
-    std::size_t b = 0, e = s.size();
-    while (b < e && (s[b] == ' ' || s[b] == '\t'))
-        ++b;
-    while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t'))
-        --e;
-    return s.substr(b, e - b);
-}
-
-bool sameText(const std::string& a, const std::string& b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-    });
-}
-
-std::vector<std::string> readLines(const std::string& path)
-{
-    std::vector<std::string> lines;
-    std::ifstream in(path, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        while (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
+    std::string trim(const std::string& s)
+    {
+        std::size_t b = 0, e = s.size();
+        while (b < e && (s[b] == ' ' || s[b] == '\t'))
+            ++b;
+        while (e > b && (s[e - 1] == ' ' || s[e - 1] == '\t'))
+            --e;
+        return s.substr(b, e - b);
     }
-    return lines;
-}
 
-// "[name]" -> name; otherwise false.
-bool sectionName(const std::string& line, std::string& name)
-{
-    const std::string t = trim(line);
-    if (t.size() < 2 || t.front() != '[')
-        return false;
-    const std::size_t close = t.find(']');
-    if (close == std::string::npos)
-        return false;
-    name = trim(t.substr(1, close - 1));
-    return true;
-}
+    bool sameText(const std::string& a, const std::string& b)
+    {
+        return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+            return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+        });
+    }
 
-// "key=value" -> key and value; otherwise false.
-bool keyValue(const std::string& line, std::string& key, std::string& value)
-{
-    const std::size_t eq = line.find('=');
-    if (eq == std::string::npos)
-        return false;
-    key = trim(line.substr(0, eq));
-    value = trim(line.substr(eq + 1));
-    return true;
-}
-
-bool lookUp(const std::string& path, const std::string& section, const std::string& key, std::string& value)
-{
-    bool inSection = false;
-    for (const std::string& line : readLines(path)) {
-        std::string name, k, v;
-        if (sectionName(line, name))
-            inSection = sameText(name, section);
-        else if (inSection && keyValue(line, k, v) && sameText(k, key)) {
-            value = v;
-            return true;
+    std::vector<std::string> readLines(const std::string& path)
+    {
+        std::vector<std::string> lines;
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            while (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            lines.push_back(line);
         }
+        return lines;
     }
-    return false;
-}
+
+    // "[name]" -> name; otherwise false.
+    bool sectionName(const std::string& line, std::string& name)
+    {
+        const std::string t = trim(line);
+        if (t.size() < 2 || t.front() != '[')
+            return false;
+        const std::size_t close = t.find(']');
+        if (close == std::string::npos)
+            return false;
+        name = trim(t.substr(1, close - 1));
+        return true;
+    }
+
+    // "key=value" -> key and value; otherwise false.
+    bool keyValue(const std::string& line, std::string& key, std::string& value)
+    {
+        const std::size_t eq = line.find('=');
+        if (eq == std::string::npos)
+            return false;
+        key = trim(line.substr(0, eq));
+        value = trim(line.substr(eq + 1));
+        return true;
+    }
+
+    bool lookUp(
+        const std::string& path, const std::string& section, const std::string& key, std::string& value)
+    {
+        bool inSection = false;
+        for (const std::string& line : readLines(path)) {
+            std::string name, k, v;
+            if (sectionName(line, name))
+                inSection = sameText(name, section);
+            else if (inSection && keyValue(line, k, v) && sameText(k, key)) {
+                value = v;
+                return true;
+            }
+        }
+        return false;
+    }
 
 } // namespace
 
@@ -101,7 +102,8 @@ int IniFile::GetInt(const std::string& section, const std::string& key, int defa
     return ok ? value : defaultValue;
 }
 
-std::string IniFile::GetString(const std::string& section, const std::string& key, const std::string& defaultValue) const
+std::string IniFile::GetString(
+    const std::string& section, const std::string& key, const std::string& defaultValue) const
 {
     std::string text;
     return lookUp(path_, section, key, text) ? text : defaultValue;

@@ -15,7 +15,7 @@ public:
 
     int AddString(const std::string& text);
     int InsertString(int index, const std::string& text); // -1 or past the end appends
-    int DeleteString(int index);                           // remaining count, -1 when out of range
+    int DeleteString(int index); // remaining count, -1 when out of range
     void ResetContent();
     int GetCount() const { return count(); }
     int GetCurSel() const;

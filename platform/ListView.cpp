@@ -10,14 +10,17 @@
 namespace plat {
 
 namespace {
-Qt::Alignment alignmentOf(int format)
-{
-    switch (format) {
-    case ListView::kFormatRight: return Qt::AlignRight | Qt::AlignVCenter;
-    case ListView::kFormatCentre: return Qt::AlignHCenter | Qt::AlignVCenter;
-    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    Qt::Alignment alignmentOf(int format)
+    {
+        switch (format) {
+        case ListView::kFormatRight:
+            return Qt::AlignRight | Qt::AlignVCenter;
+        case ListView::kFormatCentre:
+            return Qt::AlignHCenter | Qt::AlignVCenter;
+        default:
+            return Qt::AlignLeft | Qt::AlignVCenter;
+        }
     }
-}
 } // namespace
 
 ListView::ListView(bool singleSelection, QWidget* parent)
@@ -29,7 +32,8 @@ ListView::ListView(bool singleSelection, QWidget* parent)
     setSortingEnabled(false);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(singleSelection ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
+    setSelectionMode(
+        singleSelection ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
     setAllColumnsShowFocus(true);
     setIconSize(QSize(16, 16));
     header()->setStretchLastSection(false);
@@ -206,10 +210,7 @@ void ListView::EnsureVisible(int rowIndex)
         scrollToItem(item);
 }
 
-void ListView::SetExtendedStyle(unsigned style)
-{
-    extendedStyle_ = style;
-}
+void ListView::SetExtendedStyle(unsigned style) { extendedStyle_ = style; }
 
 void ListView::SetImageList(const ImageList* images)
 {

@@ -13,10 +13,7 @@
 
 namespace plat {
 
-void InitApplicationLocale()
-{
-    std::setlocale(LC_NUMERIC, "C");
-}
+void InitApplicationLocale() { std::setlocale(LC_NUMERIC, "C"); }
 
 double ParseLeadingDouble(const std::string& text, bool* ok)
 {
@@ -92,9 +89,6 @@ std::string Format(const char* format, ...)
     return out;
 }
 
-std::string FormatDouble15(double value)
-{
-    return Format("%.15g", value);
-}
+std::string FormatDouble15(double value) { return Format("%.15g", value); }
 
 } // namespace plat

@@ -11,11 +11,11 @@
 namespace plat {
 
 namespace {
-PreviewHook& previewHook()
-{
-    static PreviewHook hook;
-    return hook;
-}
+    PreviewHook& previewHook()
+    {
+        static PreviewHook hook;
+        return hook;
+    }
 } // namespace
 
 QSize PrintViewportExtent(int dpiX, int dpiY)
@@ -25,8 +25,8 @@ QSize PrintViewportExtent(int dpiX, int dpiY)
 
 void PreparePrintMapping(DeviceContext& dc)
 {
-    const QSize viewport
-        = PrintViewportExtent(dc.GetDeviceCaps(DeviceCap::LogPixelsX), dc.GetDeviceCaps(DeviceCap::LogPixelsY));
+    const QSize viewport = PrintViewportExtent(
+        dc.GetDeviceCaps(DeviceCap::LogPixelsX), dc.GetDeviceCaps(DeviceCap::LogPixelsY));
     dc.SetMapMode(MapMode::Anisotropic);
     dc.SetWindowExt(kPrintWindowWidth, kPrintWindowHeight);
     dc.SetViewportExt(viewport.width(), viewport.height());
@@ -37,9 +37,10 @@ QRect PrintDrawRect(QSize devicePixels, int dpiX, int dpiY)
     const QSize viewport = PrintViewportExtent(dpiX, dpiY);
     if (viewport.width() <= 0 || viewport.height() <= 0)
         return QRect();
-    const int right = static_cast<int>(static_cast<long long>(devicePixels.width()) * kPrintWindowWidth / viewport.width());
-    const int bottom
-        = static_cast<int>(static_cast<long long>(devicePixels.height()) * kPrintWindowHeight / viewport.height());
+    const int right = static_cast<int>(
+        static_cast<long long>(devicePixels.width()) * kPrintWindowWidth / viewport.width());
+    const int bottom = static_cast<int>(
+        static_cast<long long>(devicePixels.height()) * kPrintWindowHeight / viewport.height());
     return QRect(QPoint(0, 0), QPoint(right, bottom)); // right/bottom as corners (l,t,r,b)
 }
 
@@ -62,14 +63,15 @@ bool RenderPages(QPrinter& printer, int pageCount, const PageDrawer& draw)
         DeviceContext dc(painter);
         PreparePrintMapping(dc);
         const QRect device = painter.viewport();
-        const QRect rect = PrintDrawRect(device.size(), dc.GetDeviceCaps(DeviceCap::LogPixelsX),
-            dc.GetDeviceCaps(DeviceCap::LogPixelsY));
+        const QRect rect = PrintDrawRect(
+            device.size(), dc.GetDeviceCaps(DeviceCap::LogPixelsX), dc.GetDeviceCaps(DeviceCap::LogPixelsY));
         draw(dc, rect, page, pageCount);
     }
     return painter.end();
 }
 
-bool PrintToPdf(const std::string& path, int pageCount, const PageDrawer& draw, QPageLayout::Orientation orientation)
+bool PrintToPdf(
+    const std::string& path, int pageCount, const PageDrawer& draw, QPageLayout::Orientation orientation)
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);

@@ -9,13 +9,13 @@ namespace plat {
 
 // NativeFormat: the registry on Windows, an INI-style .conf file elsewhere.
 namespace {
-const QString kOrganisation = QStringLiteral("Torvalen");
-const QString kApplication = QStringLiteral("Galvora");
+    const QString kOrganisation = QStringLiteral("Torvalen");
+    const QString kApplication = QStringLiteral("Galvora");
 
-QString key(const std::string& section, const std::string& entry)
-{
-    return QString::fromLocal8Bit(section) + QLatin1Char('/') + QString::fromLocal8Bit(entry);
-}
+    QString key(const std::string& section, const std::string& entry)
+    {
+        return QString::fromLocal8Bit(section) + QLatin1Char('/') + QString::fromLocal8Bit(entry);
+    }
 } // namespace
 
 int GetProfileInt(const std::string& section, const std::string& entry, int defaultValue)
@@ -29,7 +29,8 @@ int GetProfileInt(const std::string& section, const std::string& entry, int defa
     return ok ? n : defaultValue;
 }
 
-std::string GetProfileString(const std::string& section, const std::string& entry, const std::string& defaultValue)
+std::string GetProfileString(
+    const std::string& section, const std::string& entry, const std::string& defaultValue)
 {
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kOrganisation, kApplication);
     const QVariant value = settings.value(key(section, entry));
@@ -63,7 +64,9 @@ std::string ProfileFilePath()
 std::string UserConfigFilePath(const std::string& fileName)
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return (base + QStringLiteral("/Torvalen/") + QString::fromLocal8Bit(fileName)).toLocal8Bit().toStdString();
+    return (base + QStringLiteral("/Torvalen/") + QString::fromLocal8Bit(fileName))
+        .toLocal8Bit()
+        .toStdString();
 }
 
 } // namespace plat

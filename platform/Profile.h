@@ -12,8 +12,8 @@ namespace plat {
 // when the stored text does not begin with an integer.
 int GetProfileInt(const std::string& section, const std::string& entry, int defaultValue);
 // The text stored at section/entry; `defaultValue` when there is none.
-std::string GetProfileString(const std::string& section, const std::string& entry,
-    const std::string& defaultValue = std::string());
+std::string GetProfileString(
+    const std::string& section, const std::string& entry, const std::string& defaultValue = std::string());
 // Both return false when the store could not be written.
 bool WriteProfileInt(const std::string& section, const std::string& entry, int value);
 bool WriteProfileString(const std::string& section, const std::string& entry, const std::string& value);

@@ -8,65 +8,63 @@
 namespace plat {
 
 namespace {
-Prompter* g_prompter = nullptr;
-std::string g_caption = "Galvora";
+    Prompter* g_prompter = nullptr;
+    std::string g_caption = "Galvora";
 
-Prompter& defaultPrompter()
-{
-    static QtPrompter prompter;
-    return prompter;
-}
-
-std::vector<std::string> splitPatterns(const std::string& text)
-{
-    std::vector<std::string> out;
-    std::string cur;
-    for (char c : text) {
-        if (c == ';') {
-            if (!cur.empty())
-                out.push_back(cur);
-            cur.clear();
-        } else if (c != ' ' || !cur.empty()) {
-            cur += c;
-        }
+    Prompter& defaultPrompter()
+    {
+        static QtPrompter prompter;
+        return prompter;
     }
-    while (!cur.empty() && cur.back() == ' ')
-        cur.pop_back();
-    if (!cur.empty())
-        out.push_back(cur);
-    return out;
-}
 
-bool wildMatch(const char* pat, const char* name)
-{
-    // Iterative matcher with one back-tracking point: linear enough for file names.
-    const char* starPat = nullptr;
-    const char* starName = nullptr;
-    while (*name) {
-        if (*pat == '*') {
-            starPat = ++pat;
-            starName = name;
-        } else if (*pat == '?'
-            || std::tolower(static_cast<unsigned char>(*pat)) == std::tolower(static_cast<unsigned char>(*name))) {
+    std::vector<std::string> splitPatterns(const std::string& text)
+    {
+        std::vector<std::string> out;
+        std::string cur;
+        for (char c : text) {
+            if (c == ';') {
+                if (!cur.empty())
+                    out.push_back(cur);
+                cur.clear();
+            } else if (c != ' ' || !cur.empty()) {
+                cur += c;
+            }
+        }
+        while (!cur.empty() && cur.back() == ' ')
+            cur.pop_back();
+        if (!cur.empty())
+            out.push_back(cur);
+        return out;
+    }
+
+    bool wildMatch(const char* pat, const char* name)
+    {
+        // Iterative matcher with one back-tracking point: linear enough for file names.
+        const char* starPat = nullptr;
+        const char* starName = nullptr;
+        while (*name) {
+            if (*pat == '*') {
+                starPat = ++pat;
+                starName = name;
+            } else if (*pat == '?'
+                || std::tolower(static_cast<unsigned char>(*pat))
+                    == std::tolower(static_cast<unsigned char>(*name))) {
+                ++pat;
+                ++name;
+            } else if (starPat) {
+                pat = starPat;
+                name = ++starName;
+            } else {
+                return false;
+            }
+        }
+        while (*pat == '*')
             ++pat;
-            ++name;
-        } else if (starPat) {
-            pat = starPat;
-            name = ++starName;
-        } else {
-            return false;
-        }
+        return *pat == '\0';
     }
-    while (*pat == '*')
-        ++pat;
-    return *pat == '\0';
-}
 } // namespace
 
-Prompter& CurrentPrompter()
-{
-    return g_prompter ? *g_prompter : defaultPrompter();
-}
+Prompter& CurrentPrompter() { return g_prompter ? *g_prompter : defaultPrompter(); }
 
 Prompter* SetPrompter(Prompter* prompter)
 {
@@ -89,10 +87,7 @@ int MessageBoxId(int stringId, MsgButtons buttons, MsgIcon icon)
     return MessageBox(LoadString(stringId), buttons, icon);
 }
 
-FileResult FileDialog(const FileRequest& request)
-{
-    return CurrentPrompter().File(request);
-}
+FileResult FileDialog(const FileRequest& request) { return CurrentPrompter().File(request); }
 
 std::vector<FilterEntry> ParseFilter(const std::string& filter)
 {
@@ -125,14 +120,8 @@ bool MatchesFilter(const std::string& fileName, const std::vector<std::string>& 
     return false;
 }
 
-void SetMessageCaption(const std::string& caption)
-{
-    g_caption = caption;
-}
+void SetMessageCaption(const std::string& caption) { g_caption = caption; }
 
-std::string MessageCaption()
-{
-    return g_caption;
-}
+std::string MessageCaption() { return g_caption; }
 
 } // namespace plat

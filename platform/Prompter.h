@@ -20,29 +20,29 @@ enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class MsgIcon { None, Stop, Exclamation, Question, Information };
 
 struct MessageRequest {
-    std::string text;     // bytes in the local 8-bit encoding
-    std::string caption;  // empty: the application's name
+    std::string text; // bytes in the local 8-bit encoding
+    std::string caption; // empty: the application's name
     MsgButtons buttons = MsgButtons::Ok;
     MsgIcon icon = MsgIcon::None;
 };
 
 struct FileRequest {
-    bool open = true;              // open dialog, otherwise save dialog
-    std::string title;             // empty: "Open" / "Save As"
-    std::string filter;            // "Label|*.ext|Label|*.a;*.b||"
-    int filterIndex = 1;           // 1-based filter preselected
-    std::string defaultExt;        // appended on save when the name has none ("txt", no dot)
-    std::string initialName;       // file name proposed in the name field
-    std::string initialDir;        // folder shown first; empty: the current one
-    bool overwritePrompt = false;  // save: ask before replacing an existing file
-    bool hideReadOnly = true;      // the read-only check box is never shown here
-    bool multiSelect = false;      // open: several files may be chosen
+    bool open = true; // open dialog, otherwise save dialog
+    std::string title; // empty: "Open" / "Save As"
+    std::string filter; // "Label|*.ext|Label|*.a;*.b||"
+    int filterIndex = 1; // 1-based filter preselected
+    std::string defaultExt; // appended on save when the name has none ("txt", no dot)
+    std::string initialName; // file name proposed in the name field
+    std::string initialDir; // folder shown first; empty: the current one
+    bool overwritePrompt = false; // save: ask before replacing an existing file
+    bool hideReadOnly = true; // the read-only check box is never shown here
+    bool multiSelect = false; // open: several files may be chosen
 };
 
 struct FileResult {
-    bool ok = false;                 // false when the user cancelled
-    std::vector<std::string> paths;  // chosen paths (one unless multiSelect)
-    int filterIndex = 1;             // 1-based filter chosen by the user
+    bool ok = false; // false when the user cancelled
+    std::vector<std::string> paths; // chosen paths (one unless multiSelect)
+    int filterIndex = 1; // 1-based filter chosen by the user
     std::string path() const { return paths.empty() ? std::string() : paths.front(); }
 };
 

@@ -9,49 +9,46 @@ namespace plat {
 
 namespace {
 
-// A Yes/No box must be answered by one of its buttons: Escape and the close
-// box would otherwise pick "No" for the user.
-class AnswerBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-    bool mustAnswer = false;
+    // A Yes/No box must be answered by one of its buttons: Escape and the close
+    // box would otherwise pick "No" for the user.
+    class AnswerBox : public QMessageBox {
+    public:
+        using QMessageBox::QMessageBox;
+        bool mustAnswer = false;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (mustAnswer && event->key() == Qt::Key_Escape) {
-            event->accept();
-            return;
+    protected:
+        void keyPressEvent(QKeyEvent* event) override
+        {
+            if (mustAnswer && event->key() == Qt::Key_Escape) {
+                event->accept();
+                return;
+            }
+            QMessageBox::keyPressEvent(event);
         }
-        QMessageBox::keyPressEvent(event);
-    }
-    void closeEvent(QCloseEvent* event) override
-    {
-        if (mustAnswer && !clickedButton()) {
-            event->ignore();
-            return;
+        void closeEvent(QCloseEvent* event) override
+        {
+            if (mustAnswer && !clickedButton()) {
+                event->ignore();
+                return;
+            }
+            QMessageBox::closeEvent(event);
         }
-        QMessageBox::closeEvent(event);
-    }
-};
+    };
 
-QString caseFreePattern(const std::string& pattern)
-{
-    QString out;
-    for (char c : pattern) {
-        const QChar ch = QChar::fromLatin1(c);
-        if (ch.isLetter())
-            out += QLatin1Char('[') + ch.toLower() + ch.toUpper() + QLatin1Char(']');
-        else
-            out += ch;
+    QString caseFreePattern(const std::string& pattern)
+    {
+        QString out;
+        for (char c : pattern) {
+            const QChar ch = QChar::fromLatin1(c);
+            if (ch.isLetter())
+                out += QLatin1Char('[') + ch.toLower() + ch.toUpper() + QLatin1Char(']');
+            else
+                out += ch;
+        }
+        return out;
     }
-    return out;
-}
 
-QWidget* dialogParent()
-{
-    return QApplication::activeWindow();
-}
+    QWidget* dialogParent() { return QApplication::activeWindow(); }
 
 } // namespace
 
@@ -74,15 +71,28 @@ int QtPrompter::Message(const MessageRequest& request)
     box.setWindowTitle(QString::fromLocal8Bit(request.caption.empty() ? MessageCaption() : request.caption));
     box.setText(QString::fromLocal8Bit(request.text));
     switch (request.icon) {
-    case MsgIcon::Stop: box.setIcon(QMessageBox::Critical); break;
-    case MsgIcon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MsgIcon::None: break;
+    case MsgIcon::Stop:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MsgIcon::Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MsgIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MsgIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MsgIcon::None:
+        break;
     }
     switch (request.buttons) {
-    case MsgButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case MsgButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case MsgButtons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case MsgButtons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
     case MsgButtons::YesNo:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.mustAnswer = true;
@@ -93,10 +103,14 @@ int QtPrompter::Message(const MessageRequest& request)
     }
     const int answer = box.exec();
     switch (answer) {
-    case QMessageBox::Yes: return IDYES;
-    case QMessageBox::No: return IDNO;
-    case QMessageBox::Cancel: return IDCANCEL;
-    default: break;
+    case QMessageBox::Yes:
+        return IDYES;
+    case QMessageBox::No:
+        return IDNO;
+    case QMessageBox::Cancel:
+        return IDCANCEL;
+    default:
+        break;
     }
     // A box with only OK closed by Escape still reads as OK.
     return request.buttons == MsgButtons::OkCancel ? IDCANCEL : IDOK;
@@ -121,7 +135,8 @@ FileResult QtPrompter::File(const FileRequest& request)
     const QStringList filters = QtNameFilters(request.filter);
     if (!filters.isEmpty()) {
         dialog.setNameFilters(filters);
-        const int index = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex : 1;
+        const int index
+            = request.filterIndex >= 1 && request.filterIndex <= filters.size() ? request.filterIndex : 1;
         dialog.selectNameFilter(filters.at(index - 1));
     }
     if (!request.initialDir.empty())
@@ -140,7 +155,8 @@ FileResult QtPrompter::File(const FileRequest& request)
     const QString selected = dialog.selectedNameFilter();
     const std::vector<FilterEntry> entries = ParseFilter(request.filter);
     for (int i = 0; i < filters.size(); ++i)
-        if (selected == filters[i] || selected == QString::fromLocal8Bit(entries[static_cast<std::size_t>(i)].label)) {
+        if (selected == filters[i]
+            || selected == QString::fromLocal8Bit(entries[static_cast<std::size_t>(i)].label)) {
             result.filterIndex = i + 1;
             break;
         }

@@ -8,11 +8,11 @@
 namespace plat {
 
 namespace {
-ShellOpenHook& hook()
-{
-    static ShellOpenHook h;
-    return h;
-}
+    ShellOpenHook& hook()
+    {
+        static ShellOpenHook h;
+        return h;
+    }
 } // namespace
 
 bool ShellOpen(const std::string& path)

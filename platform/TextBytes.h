@@ -19,10 +19,7 @@ inline QString ToDisplay(const std::string& bytes)
     return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
-inline std::string FromDisplay(const QString& text)
-{
-    return text.toLocal8Bit().toStdString();
-}
+inline std::string FromDisplay(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
 inline QByteArray ToByteArray(const std::string& bytes)
 {

@@ -61,15 +61,22 @@ TEST_P(DataExchangeRead, StopsAtFirstBadFieldAndKeepsTheRest)
 INSTANTIATE_TEST_SUITE_P(Cases, DataExchangeRead,
     ::testing::Values(
         ExchangeCase { "AllGood", "abc", "12.5", "-3", "7", false, false, "", 0, "abc", 12.5, -3, 7 },
-        ExchangeCase { "LeadingNumber", "abc", "12abc", " 4e2 m", "7x", false, false, "", 0, "abc", 12, 400, 7 },
-        ExchangeCase { "EmptyFirst", "abc", "", "5", "7", false, false, "Enter a number.", 1006, "abc", 1, 2, 3 },
-        ExchangeCase { "ChainageText", "abc", "K12+5.50", "5", "7", false, false, "Enter a number.", 1006, "abc", 1, 2, 3 },
-        ExchangeCase { "BadSecond", "n", "8", "abc", "7", false, false, "Enter a number.", 1007, "n", 8, 2, 3 },
+        ExchangeCase {
+            "LeadingNumber", "abc", "12abc", " 4e2 m", "7x", false, false, "", 0, "abc", 12, 400, 7 },
+        ExchangeCase {
+            "EmptyFirst", "abc", "", "5", "7", false, false, "Enter a number.", 1006, "abc", 1, 2, 3 },
+        ExchangeCase { "ChainageText", "abc", "K12+5.50", "5", "7", false, false, "Enter a number.", 1006,
+            "abc", 1, 2, 3 },
+        ExchangeCase {
+            "BadSecond", "n", "8", "abc", "7", false, false, "Enter a number.", 1007, "n", 8, 2, 3 },
         ExchangeCase { "BadCount", "n", "8", "9", "-", false, false, "Enter a number.", 1008, "n", 8, 9, 3 },
-        ExchangeCase { "OutOfRangeKept", "n", "150", "9", "7", true, false, "Enter a number between 0 and 100.", 1006, "n", 1, 2, 3 },
+        ExchangeCase { "OutOfRangeKept", "n", "150", "9", "7", true, false,
+            "Enter a number between 0 and 100.", 1006, "n", 1, 2, 3 },
         ExchangeCase { "InRange", "n", "100", "9", "7", true, false, "", 0, "n", 100, 9, 7 },
-        ExchangeCase { "OutOfRangeStored", "n", "8", "1000000", "7", false, true, "Enter a number between 0 and 999999.", 1007, "n", 8, 1000000, 3 },
-        ExchangeCase { "NotANumberSpelling", "n", "inf", "9", "7", false, false, "Enter a number.", 1006, "n", 1, 2, 3 }),
+        ExchangeCase { "OutOfRangeStored", "n", "8", "1000000", "7", false, true,
+            "Enter a number between 0 and 999999.", 1007, "n", 8, 1000000, 3 },
+        ExchangeCase { "NotANumberSpelling", "n", "inf", "9", "7", false, false, "Enter a number.", 1006, "n",
+            1, 2, 3 }),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(DataExchange, ShowsDoublesWithFifteenSignificantDigits)
@@ -78,8 +85,15 @@ TEST(DataExchange, ShowsDoublesWithFifteenSignificantDigits)
         double value;
         const char* text;
     } cases[] = {
-        { 1.0, "1" }, { 500.0, "500" }, { 0.1, "0.1" }, { -2.5, "-2.5" }, { 1.0 / 3.0, "0.333333333333333" },
-        { 99999999.0, "99999999" }, { 123456.7890123456, "123456.789012346" }, { 1e20, "1e+20" }, { 0.0, "0" },
+        { 1.0, "1" },
+        { 500.0, "500" },
+        { 0.1, "0.1" },
+        { -2.5, "-2.5" },
+        { 1.0 / 3.0, "0.333333333333333" },
+        { 99999999.0, "99999999" },
+        { 123456.7890123456, "123456.789012346" },
+        { 1e20, "1e+20" },
+        { 0.0, "0" },
     };
     testdlg::Register();
     testdlg::ExchangePage page;
@@ -105,9 +119,19 @@ TEST(Numbers, LeadingNumberParsing)
         double value;
         bool ok;
     } cases[] = {
-        { "12abc", 12, true }, { "K12+5.50", 0, false }, { "", 0, false }, { "  -3.25", -3.25, true },
-        { ".5", 0.5, true }, { "-.5e1", -5, true }, { "+7", 7, true }, { "1e999", 1.7976931348623157e308, true },
-        { "nan", 0, false }, { "-inf", 0, false }, { "0x1A", 0, true }, { "1,5", 1, true }, { "-", 0, false },
+        { "12abc", 12, true },
+        { "K12+5.50", 0, false },
+        { "", 0, false },
+        { "  -3.25", -3.25, true },
+        { ".5", 0.5, true },
+        { "-.5e1", -5, true },
+        { "+7", 7, true },
+        { "1e999", 1.7976931348623157e308, true },
+        { "nan", 0, false },
+        { "-inf", 0, false },
+        { "0x1A", 0, true },
+        { "1,5", 1, true },
+        { "-", 0, false },
     };
     for (const auto& c : cases) {
         bool ok = !c.ok;
@@ -161,10 +185,10 @@ TEST(DataExchange, ComboAndListTextsSelectTheirEntries)
         const char* shown;
         int selected;
     } cases[] = {
-        { "COM1", 1 },  // the exact entry, not the first that begins with it
-        { "COM2", 2 },  // without regard to case
+        { "COM1", 1 }, // the exact entry, not the first that begins with it
+        { "COM2", 2 }, // without regard to case
         { "/dev/tty", 3 }, // else the first that begins with it
-        { "LPT1", 3 },  // no such entry: the choice stays
+        { "LPT1", 3 }, // no such entry: the choice stays
     };
     for (const auto& c : cases) {
         page.port = c.shown;

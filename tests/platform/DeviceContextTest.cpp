@@ -11,10 +11,7 @@
 
 namespace {
 
-bool isWhite(const QImage& image, int x, int y)
-{
-    return image.pixelColor(x, y) == QColor(Qt::white);
-}
+bool isWhite(const QImage& image, int x, int y) { return image.pixelColor(x, y) == QColor(Qt::white); }
 
 // Pixels that are not white inside `r` (device pixels, inclusive).
 int inked(const QImage& image, QRect r)
@@ -32,12 +29,12 @@ TEST(DeviceContext, LinesLeaveOutTheirEndPixel)
     const struct {
         QPoint from, to, lastDrawn;
     } lines[] = {
-        { { 2, 2 }, { 10, 2 }, { 9, 2 } },   // right
-        { { 10, 5 }, { 2, 5 }, { 3, 5 } },   // left
-        { { 4, 1 }, { 4, 12 }, { 4, 11 } },  // down
-        { { 6, 12 }, { 6, 1 }, { 6, 2 } },   // up
+        { { 2, 2 }, { 10, 2 }, { 9, 2 } }, // right
+        { { 10, 5 }, { 2, 5 }, { 3, 5 } }, // left
+        { { 4, 1 }, { 4, 12 }, { 4, 11 } }, // down
+        { { 6, 12 }, { 6, 1 }, { 6, 2 } }, // up
         { { 2, 2 }, { 12, 12 }, { 11, 11 } }, // diagonal
-        { { 12, 2 }, { 2, 12 }, { 3, 11 } },  // anti-diagonal
+        { { 12, 2 }, { 2, 12 }, { 3, 11 } }, // anti-diagonal
     };
     for (const auto& l : lines) {
         plat::MemorySurface surface(16, 16);
@@ -122,8 +119,8 @@ TEST(DeviceContext, TextHangsFromItsTopLeftCornerAndTurnsCounterClockwise)
     const QSize extent = dc.GetTextExtent("HXH");
     EXPECT_GT(extent.width(), 10);
     EXPECT_GE(extent.height(), 11);
-    EXPECT_EQ(inked(image, QRect(0, 0, 120, 10)), 0);  // nothing above the top
-    EXPECT_EQ(inked(image, QRect(0, 0, 20, 120)), 0);  // nothing left of the corner
+    EXPECT_EQ(inked(image, QRect(0, 0, 120, 10)), 0); // nothing above the top
+    EXPECT_EQ(inked(image, QRect(0, 0, 20, 120)), 0); // nothing left of the corner
     EXPECT_GT(inked(image, QRect(20, 10, extent.width(), extent.height())), 20);
 
     // 90 degrees: the text runs upwards from the corner, its glyphs lying to
@@ -133,7 +130,7 @@ TEST(DeviceContext, TextHangsFromItsTopLeftCornerAndTurnsCounterClockwise)
     dc.SelectFont(turned);
     dc.TextOut(60, 100, "HXH");
     EXPECT_EQ(inked(image, QRect(QPoint(30, 101), QPoint(119, 119))), 0); // nothing below
-    EXPECT_EQ(inked(image, QRect(QPoint(30, 40), QPoint(59, 119))), 0);  // nothing left
+    EXPECT_EQ(inked(image, QRect(QPoint(30, 40), QPoint(59, 119))), 0); // nothing left
     EXPECT_GT(inked(image, QRect(QPoint(60, 100 - extent.width()), QPoint(60 + extent.height(), 100))), 20);
     image.save(QStringLiteral("/tmp/galvora_platform_text.png"));
 
@@ -197,7 +194,8 @@ TEST(DeviceContext, PrintMappingOfTheView)
     const struct {
         int dpi;
         QSize viewport;
-    } cases[] = { { 96, { 800, 560 } }, { 120, { 1000, 700 } }, { 600, { 5000, 3500 } }, { 144, { 1200, 840 } } };
+    } cases[]
+        = { { 96, { 800, 560 } }, { 120, { 1000, 700 } }, { 600, { 5000, 3500 } }, { 144, { 1200, 840 } } };
     for (const auto& c : cases)
         EXPECT_EQ(plat::PrintViewportExtent(c.dpi, c.dpi), c.viewport) << c.dpi;
 
@@ -225,8 +223,13 @@ TEST(DeviceContext, DoublesBecomeCoordinatesOnlyWhenFinite)
         int coordinate;
         bool ok;
     } cases[] = {
-        { 3.9, 3, true }, { -3.9, -3, true }, { 0.0, 0, true }, { 1e12, (1 << 27) - 1, false },
-        { -1e12, -((1 << 27) - 1), false }, { inf, (1 << 27) - 1, false }, { -inf, -((1 << 27) - 1), false },
+        { 3.9, 3, true },
+        { -3.9, -3, true },
+        { 0.0, 0, true },
+        { 1e12, (1 << 27) - 1, false },
+        { -1e12, -((1 << 27) - 1), false },
+        { inf, (1 << 27) - 1, false },
+        { -inf, -((1 << 27) - 1), false },
         { std::nan(""), 0, false },
     };
     for (const auto& c : cases) {

@@ -61,7 +61,8 @@ TEST(Dialog, BuildsControlsByIdInDialogUnits)
     EXPECT_GT(base.height(), 10);
     // x px = dlu * baseX / 4, y px = dlu * baseY / 8.
     EXPECT_EQ(page.size(), QSize((300 * base.width() + 2) / 4, (200 * base.height() + 4) / 8));
-    EXPECT_EQ(page.ItemRect(1001).topLeft(), QPoint((40 * base.width() + 2) / 4, (38 * base.height() + 4) / 8));
+    EXPECT_EQ(
+        page.ItemRect(1001).topLeft(), QPoint((40 * base.width() + 2) / 4, (38 * base.height() + 4) / 8));
     EXPECT_NE(page.edit(1001), nullptr);
     EXPECT_NE(page.comboBox(1009), nullptr);
     EXPECT_NE(page.listView(1005), nullptr);

@@ -1,9 +1,9 @@
 // The selection mark against the selected state of the report list view.
+#include "platform/ListView.h"
 #include "UserActions.h"
 #include "platform/ComboBox.h"
 #include "platform/ImageList.h"
 #include "platform/ListBox.h"
-#include "platform/ListView.h"
 
 #include <gtest/gtest.h>
 
@@ -51,9 +51,9 @@ TEST_F(ListViewRows, MarkFollowsRowsDeletedAndInsertedAbove)
         int row;
         int mark;
     } steps[] = {
-        { "delete", 4, 3 },  // below: unchanged
-        { "delete", 0, 2 },  // above: shifts up
-        { "insert", 0, 3 },  // above: shifts down
+        { "delete", 4, 3 }, // below: unchanged
+        { "delete", 0, 2 }, // above: shifts up
+        { "insert", 0, 3 }, // above: shifts down
         { "insert", 99, 3 }, // appended below
         { "delete", 3, -1 }, // its own row: gone
     };

@@ -94,7 +94,9 @@ TEST_F(Notifications, ListViewClickFiresAfterSelectionIsUpdated)
         int mark, selected;
     };
     std::vector<Seen> seen;
-    page.onListClick(1005, [&] { seen.push_back({ view->GetSelectionMark(), view->GetFirstSelectedRow() }); });
+    page.onListClick(1005, [&] {
+        seen.push_back({ view->GetSelectionMark(), view->GetFirstSelectedRow() });
+    });
 
     view->SetItemSelected(2, true);
     view->DeleteItem(0);

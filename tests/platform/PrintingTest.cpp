@@ -1,11 +1,11 @@
-#include "platform/DeviceContext.h"
 #include "platform/Printing.h"
+#include "platform/DeviceContext.h"
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QTimer>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
@@ -35,20 +35,21 @@ TEST(Printing, PdfHasOnePageForEachPageDrawn)
         const std::string path = dir.path().toStdString() + "/pages" + std::to_string(count) + ".pdf";
         std::vector<int> pages;
         std::vector<QRect> rects;
-        ASSERT_TRUE(plat::PrintToPdf(path, count, [&](plat::DeviceContext& dc, QRect r, int page, int pageCount) {
-            pages.push_back(page);
-            rects.push_back(r);
-            EXPECT_EQ(pageCount, count);
-            // One logical unit is 1/96 inch whatever the device's resolution.
-            const int dpi = dc.GetDeviceCaps(plat::DeviceCap::LogPixelsX);
-            EXPECT_EQ(dc.LPtoDP(QPoint(800, 0)).x(), dpi * 800 / 96);
-            dc.Rectangle(r.left() + 60, r.top() + 50, r.right() - 20, r.bottom() - 50);
-            dc.TextOut(100, 100, "Page " + std::to_string(page));
-            for (int i = 0; i < 200; ++i) { // many long lines stay cheap in the file
-                dc.MoveTo(r.left() + 60, r.top() + 50 + i * 3);
-                dc.LineTo(r.right() - 20, r.top() + 50 + i * 3);
-            }
-        }));
+        ASSERT_TRUE(
+            plat::PrintToPdf(path, count, [&](plat::DeviceContext& dc, QRect r, int page, int pageCount) {
+                pages.push_back(page);
+                rects.push_back(r);
+                EXPECT_EQ(pageCount, count);
+                // One logical unit is 1/96 inch whatever the device's resolution.
+                const int dpi = dc.GetDeviceCaps(plat::DeviceCap::LogPixelsX);
+                EXPECT_EQ(dc.LPtoDP(QPoint(800, 0)).x(), dpi * 800 / 96);
+                dc.Rectangle(r.left() + 60, r.top() + 50, r.right() - 20, r.bottom() - 50);
+                dc.TextOut(100, 100, "Page " + std::to_string(page));
+                for (int i = 0; i < 200; ++i) { // many long lines stay cheap in the file
+                    dc.MoveTo(r.left() + 60, r.top() + 50 + i * 3);
+                    dc.LineTo(r.right() - 20, r.top() + 50 + i * 3);
+                }
+            }));
         EXPECT_EQ(pdfPageCount(path), count);
         EXPECT_LT(QFileInfo(QString::fromStdString(path)).size(), 200000 * count);
         ASSERT_EQ(pages.size(), static_cast<std::size_t>(count));

@@ -1,5 +1,5 @@
-#include "platform/IniFile.h"
 #include "platform/Profile.h"
+#include "platform/IniFile.h"
 #include "platform/ShellOpen.h"
 
 #include <QDir>
@@ -53,7 +53,8 @@ TEST(IniFile, ReadsAndRewritesPlainSections)
     ASSERT_TRUE(ini.WriteInt("Com", "Baud", 19200));
     ASSERT_TRUE(ini.WriteString("Load", "Path", "C:\\data\\a b.obs"));
     ASSERT_TRUE(ini.WriteString("com", "PORT", "/dev/ttyS1")); // same key, any case
-    EXPECT_EQ(readAll(path), "[Com]\r\nPort=/dev/ttyS1\r\nBaud=19200\r\n[Load]\r\nPath=C:\\data\\a b.obs\r\n");
+    EXPECT_EQ(
+        readAll(path), "[Com]\r\nPort=/dev/ttyS1\r\nBaud=19200\r\n[Load]\r\nPath=C:\\data\\a b.obs\r\n");
     EXPECT_EQ(ini.GetInt("COM", "baud", 0), 19200);
     EXPECT_EQ(ini.GetString("Load", "Path"), "C:\\data\\a b.obs");
     EXPECT_EQ(ini.GetString("Load", "Missing", "d"), "d");

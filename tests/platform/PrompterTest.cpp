@@ -1,15 +1,15 @@
-#include "ScriptedPrompter.h"
 #include "platform/Prompter.h"
+#include "ScriptedPrompter.h"
 #include "platform/QtPrompter.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest-spi.h>
@@ -26,7 +26,8 @@ TEST(ScriptedPrompter, AnswersExpectedPromptsInOrderAndRecordsThem)
     prompts.ExpectSaveCancel();
     prompts.ExpectMessage("", plat::IDNO); // any text
 
-    EXPECT_EQ(plat::MessageBox("Are you sure to delete this element?", plat::MsgButtons::YesNo, plat::MsgIcon::Question),
+    EXPECT_EQ(plat::MessageBox(
+                  "Are you sure to delete this element?", plat::MsgButtons::YesNo, plat::MsgIcon::Question),
         plat::IDYES);
     plat::FileRequest open;
     open.filter = "TLN File(*.TLN)|*.TLN|DXF File(*.dxf)|*.dxf||";
@@ -109,8 +110,8 @@ TEST(ScriptedPrompter, RestoresThePreviousPrompter)
 
 TEST(FileFilters, ParseAndMatchWithoutRegardToCase)
 {
-    const std::vector<plat::FilterEntry> entries
-        = plat::ParseFilter("Horizontal Alignment(*.HLN)|*.HLN|LandXML(*.xml)|*.xml; *.XML|All Files (*.*)|*.*||");
+    const std::vector<plat::FilterEntry> entries = plat::ParseFilter(
+        "Horizontal Alignment(*.HLN)|*.HLN|LandXML(*.xml)|*.xml; *.XML|All Files (*.*)|*.*||");
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].label, "Horizontal Alignment(*.HLN)");
     EXPECT_EQ(entries[1].patterns, (std::vector<std::string> { "*.xml", "*.XML" }));
@@ -164,7 +165,8 @@ TEST(QtPrompter, YesNoBoxIsNotAnsweredByEscape)
         EXPECT_EQ(box->windowTitle(), QStringLiteral("Galvora"));
         box->button(QMessageBox::Yes)->click();
     });
-    EXPECT_EQ(plat::MessageBox("Are you sure to delete this element?", plat::MsgButtons::YesNo, plat::MsgIcon::Question),
+    EXPECT_EQ(plat::MessageBox(
+                  "Are you sure to delete this element?", plat::MsgButtons::YesNo, plat::MsgIcon::Question),
         plat::IDYES);
     EXPECT_TRUE(stillOpen);
 
@@ -173,7 +175,8 @@ TEST(QtPrompter, YesNoBoxIsNotAnsweredByEscape)
         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
         QApplication::sendEvent(box, &escape); // an OK box closes with Escape
     });
-    EXPECT_EQ(plat::MessageBox("Enter a number.", plat::MsgButtons::Ok, plat::MsgIcon::Exclamation), plat::IDOK);
+    EXPECT_EQ(
+        plat::MessageBox("Enter a number.", plat::MsgButtons::Ok, plat::MsgIcon::Exclamation), plat::IDOK);
     plat::SetPrompter(previous);
 }
 
@@ -201,7 +204,8 @@ TEST(QtPrompter, FileDialogPresetsAndReportsTheFilterIndex)
         ASSERT_NE(dialog, nullptr);
         const QStringList filters = dialog->nameFilters();
         ASSERT_EQ(filters.size(), 2);
-        EXPECT_TRUE(dialog->selectedNameFilter().startsWith(QStringLiteral("LandXML"))); // preset before it opened
+        EXPECT_TRUE(
+            dialog->selectedNameFilter().startsWith(QStringLiteral("LandXML"))); // preset before it opened
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
         dialog->selectNameFilter(filters[0]);
         dialog->selectFile(existing);

@@ -19,7 +19,8 @@ void Register()
     page.controls = {
         { 1023, ControlKind::GroupBox, "Entries", 5, 4, 100, 190 },
         { 1054, ControlKind::PushButton, "Import(&I)...", 10, 16, 90, 16 },
-        { -1, ControlKind::Static, "Name:", 10, 38, 26, 15, plat::kStaticEdge | plat::kCentre | plat::kCentreV },
+        { -1, ControlKind::Static, "Name:", 10, 38, 26, 15,
+            plat::kStaticEdge | plat::kCentre | plat::kCentreV },
         { 1001, ControlKind::Edit, "", 40, 38, 60, 15, plat::kAutoHScroll | plat::kStaticEdge },
         { 1006, ControlKind::Edit, "", 40, 56, 60, 15 },
         { 1007, ControlKind::Edit, "", 40, 74, 60, 15 },
@@ -47,7 +48,8 @@ void Register()
         { 1067, ControlKind::Radio, "Self-adaption Scale", 10, 20, 80, 10, plat::kGroup },
         { 1068, ControlKind::Radio, "Fixed Scale", 10, 32, 70, 10 },
         { 1043, ControlKind::Edit, "", 10, 55, 100, 15, plat::kAutoHScroll },
-        { 1000, ControlKind::Edit, "", 115, 40, 80, 35, plat::kMultiLine | plat::kWantReturn | plat::kVScroll },
+        { 1000, ControlKind::Edit, "", 115, 40, 80, 35,
+            plat::kMultiLine | plat::kWantReturn | plat::kVScroll },
     };
     plat::AddDialogTemplate(popup);
 }

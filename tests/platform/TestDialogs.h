@@ -8,7 +8,7 @@
 
 namespace testdlg {
 
-constexpr int kPage = 59001;  // child page: edits, combo, list box, list view, draw area, buttons
+constexpr int kPage = 59001; // child page: edits, combo, list box, list view, draw area, buttons
 constexpr int kPopup = 59002; // popup with OK/Cancel, radio group, number edit
 
 void Register();

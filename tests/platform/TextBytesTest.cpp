@@ -14,8 +14,8 @@ namespace {
 
 const std::string kSamples[] = {
     "plain",
-    "\xb5\xe3\xc3\xfb P1",  // a point name in another code page
-    "-\xa1\xde",             // the radius field's infinity sign of the original files
+    "\xb5\xe3\xc3\xfb P1", // a point name in another code page
+    "-\xa1\xde", // the radius field's infinity sign of the original files
     "",
     "tab\tand, comma",
 };

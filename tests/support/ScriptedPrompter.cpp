@@ -36,7 +36,8 @@ ScriptedPrompter::~ScriptedPrompter()
 ScriptedPrompter& ScriptedPrompter::ExpectMessage(const std::string& text, int answer,
     std::optional<plat::MsgIcon> icon, std::optional<plat::MsgButtons> buttons)
 {
-    Step step { Step::Message };
+    Step step;
+    step.kind = Step::Message;
     step.text = text;
     step.anyText = text.empty();
     step.answer = answer;
@@ -46,8 +47,8 @@ ScriptedPrompter& ScriptedPrompter::ExpectMessage(const std::string& text, int a
     return *this;
 }
 
-ScriptedPrompter& ScriptedPrompter::ExpectMessageId(int stringId, int answer, std::optional<plat::MsgIcon> icon,
-    std::optional<plat::MsgButtons> buttons)
+ScriptedPrompter& ScriptedPrompter::ExpectMessageId(
+    int stringId, int answer, std::optional<plat::MsgIcon> icon, std::optional<plat::MsgButtons> buttons)
 {
     const std::string text = plat::LoadString(stringId);
     EXPECT_FALSE(text.empty()) << "string " << stringId << " is not in the tables";
@@ -56,7 +57,8 @@ ScriptedPrompter& ScriptedPrompter::ExpectMessageId(int stringId, int answer, st
 
 ScriptedPrompter& ScriptedPrompter::ExpectOpen(std::vector<std::string> paths, int filterIndex)
 {
-    Step step { Step::Open };
+    Step step;
+    step.kind = Step::Open;
     step.paths = std::move(paths);
     step.filterIndex = filterIndex;
     script_.push_back(step);
@@ -65,7 +67,8 @@ ScriptedPrompter& ScriptedPrompter::ExpectOpen(std::vector<std::string> paths, i
 
 ScriptedPrompter& ScriptedPrompter::ExpectSave(const std::string& path, int filterIndex)
 {
-    Step step { Step::Save };
+    Step step;
+    step.kind = Step::Save;
     step.paths = { path };
     step.filterIndex = filterIndex;
     script_.push_back(step);
@@ -74,7 +77,8 @@ ScriptedPrompter& ScriptedPrompter::ExpectSave(const std::string& path, int filt
 
 ScriptedPrompter& ScriptedPrompter::ExpectOpenCancel()
 {
-    Step step { Step::Open };
+    Step step;
+    step.kind = Step::Open;
     step.cancel = true;
     script_.push_back(step);
     return *this;
@@ -82,7 +86,8 @@ ScriptedPrompter& ScriptedPrompter::ExpectOpenCancel()
 
 ScriptedPrompter& ScriptedPrompter::ExpectSaveCancel()
 {
-    Step step { Step::Save };
+    Step step;
+    step.kind = Step::Save;
     step.cancel = true;
     script_.push_back(step);
     return *this;
@@ -92,8 +97,8 @@ int ScriptedPrompter::Message(const plat::MessageRequest& request)
 {
     messages_.push_back(request);
     const int harmless = request.buttons == plat::MsgButtons::Ok ? plat::IDOK
-        : request.buttons == plat::MsgButtons::OkCancel             ? plat::IDCANCEL
-                                                                    : plat::IDNO;
+        : request.buttons == plat::MsgButtons::OkCancel          ? plat::IDCANCEL
+                                                                 : plat::IDNO;
     if (script_.empty() || script_.front().kind != Step::Message) {
         ADD_FAILURE() << "unexpected message box: \"" << request.text << "\"" << expectedNext();
         if (!script_.empty())
@@ -110,8 +115,9 @@ int ScriptedPrompter::Message(const plat::MessageRequest& request)
         ADD_FAILURE() << "message box \"" << request.text << "\" has icon " << static_cast<int>(request.icon)
                       << ", expected " << static_cast<int>(*step.icon);
     if (step.buttons && *step.buttons != request.buttons)
-        ADD_FAILURE() << "message box \"" << request.text << "\" has buttons " << static_cast<int>(request.buttons)
-                      << ", expected " << static_cast<int>(*step.buttons);
+        ADD_FAILURE() << "message box \"" << request.text << "\" has buttons "
+                      << static_cast<int>(request.buttons) << ", expected "
+                      << static_cast<int>(*step.buttons);
     return step.answer;
 }
 
@@ -122,7 +128,8 @@ plat::FileResult ScriptedPrompter::File(const plat::FileRequest& request)
     result.filterIndex = request.filterIndex;
     const Step::Kind kind = request.open ? Step::Open : Step::Save;
     if (script_.empty() || script_.front().kind != kind) {
-        ADD_FAILURE() << "unexpected " << kindName(kind) << " (filter \"" << request.filter << "\")" << expectedNext();
+        ADD_FAILURE() << "unexpected " << kindName(kind) << " (filter \"" << request.filter << "\")"
+                      << expectedNext();
         if (!script_.empty())
             script_.pop_front();
         return result;

@@ -21,16 +21,18 @@
 
 class ScriptedPrompter : public plat::Prompter {
 public:
-    ScriptedPrompter();  // installs itself as the current prompter
+    ScriptedPrompter(); // installs itself as the current prompter
     ~ScriptedPrompter() override; // restores the previous one; checks leftovers
 
     // Expect a message box. An empty `text` matches any text; `icon` and
     // `buttons` are checked when given. `answer` is IDOK, IDYES, IDNO or IDCANCEL.
     ScriptedPrompter& ExpectMessage(const std::string& text, int answer = plat::IDOK,
-        std::optional<plat::MsgIcon> icon = std::nullopt, std::optional<plat::MsgButtons> buttons = std::nullopt);
+        std::optional<plat::MsgIcon> icon = std::nullopt,
+        std::optional<plat::MsgButtons> buttons = std::nullopt);
     // The same with the text of string `stringId`.
     ScriptedPrompter& ExpectMessageId(int stringId, int answer = plat::IDOK,
-        std::optional<plat::MsgIcon> icon = std::nullopt, std::optional<plat::MsgButtons> buttons = std::nullopt);
+        std::optional<plat::MsgIcon> icon = std::nullopt,
+        std::optional<plat::MsgButtons> buttons = std::nullopt);
     // Expect an open (or save) dialog answered with `paths` and the 1-based
     // `filterIndex` (0: keep the preset index).
     ScriptedPrompter& ExpectOpen(std::vector<std::string> paths, int filterIndex = 0);
@@ -48,7 +50,7 @@ public:
 
 private:
     struct Step {
-        enum Kind { Message, Open, Save } kind;
+        enum Kind { Message, Open, Save } kind = Message;
         std::string text;
         bool anyText = false;
         int answer = plat::IDOK;

@@ -12,12 +12,12 @@
 namespace user {
 
 namespace {
-void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons,
-    Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, modifiers);
-    QApplication::sendEvent(w, &event);
-}
+    void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button,
+        Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QMouseEvent event(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, modifiers);
+        QApplication::sendEvent(w, &event);
+    }
 } // namespace
 
 void Click(QWidget* widget, QPoint pos, Qt::KeyboardModifiers modifiers)
@@ -43,8 +43,8 @@ void Release(QWidget* widget, QPoint pos)
 
 void Wheel(QWidget* widget, QPoint pos, int delta)
 {
-    QWheelEvent event(QPointF(pos), widget->mapToGlobal(QPointF(pos)), QPoint(), QPoint(0, delta), Qt::NoButton,
-        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent event(QPointF(pos), widget->mapToGlobal(QPointF(pos)), QPoint(), QPoint(0, delta),
+        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
 }
 
