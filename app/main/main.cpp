@@ -12,8 +12,10 @@ int main(int argc, char** argv)
     res::RegisterResources();
 
     CGalvoraApp app;
-    QStringList arguments = QCoreApplication::arguments();
-    arguments.removeFirst();
+    // QApplication has taken its own options out of argc/argv by now.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     if (!app.InitInstance(arguments))
         return 0;
     return qt.exec();
