@@ -138,6 +138,10 @@ void Dialog::radioClicked(int id)
 
 bool Dialog::Create(QWidget* parent)
 {
+    // Looked up again here: a page may be constructed before the resource
+    // tables are registered.
+    if (!template_)
+        template_ = FindDialogTemplate(templateId_);
     if (!template_ || created_)
         return false;
     build(parent);
@@ -148,6 +152,8 @@ bool Dialog::Create(QWidget* parent)
 
 int Dialog::DoModal(QWidget* parent)
 {
+    if (!template_)
+        template_ = FindDialogTemplate(templateId_);
     if (!template_)
         return -1;
     if (!created_) {
