@@ -3,12 +3,12 @@
 #include "platform/ComboBox.h"
 #include "platform/DialogUnits.h"
 #include "platform/DrawArea.h"
+#include "platform/GroupBox.h"
 #include "platform/IconButton.h"
 #include "platform/ListBox.h"
 #include "platform/ListView.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +18,31 @@
 #include <algorithm>
 
 namespace plat {
+
+namespace {
+
+    // A one-line label whose caption is wider than its box (the stand-in font is
+    // a little wider than the original's) gets a smaller font rather than losing
+    // the end of its caption; taller labels wrap their words.
+    void fitLabel(QLabel* label, QSize box, unsigned style)
+    {
+        const QFontMetrics fm(label->font());
+        const bool oneLine = (style & kCentreV) || box.height() < 2 * fm.height();
+        label->setWordWrap(!oneLine);
+        if (!oneLine)
+            return;
+        const QString text = QString(label->text()).remove(QLatin1Char('&'));
+        const int room = box.width() - ((style & (kStaticEdge | kBorder)) ? 4 : 0);
+        QFont font = label->font();
+        int pixels = font.pixelSize();
+        while (pixels > 8 && QFontMetrics(font).horizontalAdvance(text) > room) {
+            font.setPixelSize(--pixels);
+        }
+        if (pixels != label->font().pixelSize())
+            label->setFont(font);
+    }
+
+} // namespace
 
 QWidget* CreateControl(const ControlTemplate& c, QWidget* parent)
 {
@@ -52,19 +77,16 @@ QWidget* CreateControl(const ControlTemplate& c, QWidget* parent)
             align = Qt::AlignRight;
         align |= (c.style & kCentreV) ? Qt::AlignVCenter : Qt::AlignTop;
         l->setAlignment(align);
-        l->setWordWrap(!(c.style & kCentreV));
+        fitLabel(l, geometry.size(), c.style);
         if (c.style & (kStaticEdge | kBorder))
             l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         w = l;
         break;
     }
-    case ControlKind::GroupBox: {
-        auto* g = new QGroupBox(caption, parent);
-        g->setAttribute(Qt::WA_TransparentForMouseEvents);
-        w = g;
+    case ControlKind::GroupBox:
+        w = new GroupBox(caption, parent);
         break;
-    }
     case ControlKind::DrawArea:
         w = new DrawArea(parent);
         break;
@@ -102,8 +124,6 @@ QWidget* CreateControl(const ControlTemplate& c, QWidget* parent)
     if (!w)
         return nullptr;
     w->setGeometry(geometry);
-    if (c.kind == ControlKind::GroupBox)
-        w->lower(); // a group frame never covers the controls inside it
     return w;
 }
 

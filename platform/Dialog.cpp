@@ -55,10 +55,13 @@ void Dialog::build(QWidget* parent)
         setFixedSize(size.size());
 
     int index = 0;
+    std::vector<QWidget*> groups;
     for (const ControlTemplate& control : t.controls) {
         QWidget* w = makeControl(control, index++);
         if (!w)
             continue;
+        if (control.kind == ControlKind::GroupBox)
+            groups.push_back(w);
         if (control.style & kHidden)
             w->hide();
         if (control.style & kDisabled)
@@ -66,6 +69,10 @@ void Dialog::build(QWidget* parent)
         if (control.id != -1 && !items_.count(control.id))
             items_[control.id] = w;
     }
+    // Group frames lie beneath every other control, a later frame above an
+    // earlier one, so an overlapping frame never strikes through a caption.
+    for (auto it = groups.rbegin(); it != groups.rend(); ++it)
+        (*it)->lower();
     created_ = true;
     lastSize_ = this->size();
     OnSize(lastSize_.width(), lastSize_.height());

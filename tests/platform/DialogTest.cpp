@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QEnterEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
@@ -90,6 +91,24 @@ TEST(Dialog, BuildsControlsByIdInDialogUnits)
     plat::Dialog missing(-777);
     EXPECT_FALSE(missing.Create(nullptr));
     EXPECT_EQ(missing.DoModal(), -1);
+}
+
+TEST(Dialog, CaptionsStayReadable)
+{
+    testdlg::Register();
+    plat::Dialog page(testdlg::kPage);
+    ASSERT_TRUE(page.Create(nullptr));
+    // A one-line label keeps its whole caption inside its box.
+    QLabel* label = page.staticText(1030);
+    ASSERT_NE(label, nullptr);
+    EXPECT_FALSE(label->wordWrap());
+    EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
+    // Group frames lie beneath the other controls, a later frame above an earlier one.
+    const QObjectList& order = page.children();
+    const auto at = [&](QWidget* w) { return order.indexOf(w); };
+    EXPECT_LT(at(page.item(1023)), at(page.item(1024)));
+    EXPECT_LT(at(page.item(1024)), at(page.item(1054)));
+    EXPECT_LT(at(page.item(1024)), at(page.item(1004)));
 }
 
 TEST(Dialog, EnterAndEscapeInsideAPageDoNothing)

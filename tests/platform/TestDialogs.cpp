@@ -31,6 +31,8 @@ void Register()
         { 1005, ControlKind::ListView, "", 110, 30, 180, 70,
             plat::kSingleSel | plat::kShowSelAlways | plat::kNoSortHeader | plat::kStaticEdge },
         { 1026, ControlKind::DrawArea, "", 110, 105, 180, 85 },
+        { 1030, ControlKind::Static, "Measure Area:", 110, 191, 40, 9 },
+        { 1024, ControlKind::GroupBox, "Overlapping", 5, 180, 100, 18 },
     };
     plat::AddDialogTemplate(page);
 
