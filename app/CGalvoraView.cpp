@@ -120,6 +120,9 @@ void CGalvoraView::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     if (currentPage_) {
+        // A page whose window is gone at program end is not brought back.
+        if (pagesDestroyed_)
+            return;
         currentPage_->show();
         PlaceCurrentPage();
         // The bar marks the page shown, whatever folder is open.
