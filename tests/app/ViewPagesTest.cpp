@@ -27,6 +27,8 @@ protected:
             previews.push_back(preview.pageCount());
             modesAtPreview.push_back(view->PrintMode);
             pageVisibleDuringPreview = view->CurrentPage() && view->CurrentPage()->isVisible();
+            waitCursorWhileSettingUp
+                = QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
         });
         app = std::make_unique<CGalvoraApp>(CGalvoraApp::Options { 0, true });
         ASSERT_TRUE(app->InitInstance());
@@ -57,6 +59,7 @@ protected:
     std::vector<int> previews;
     std::vector<int> modesAtPreview;
     bool pageVisibleDuringPreview = false;
+    bool waitCursorWhileSettingUp = false;
 };
 
 TEST_F(ViewTest, PagesAreCreatedHiddenInTheView)
@@ -175,6 +178,10 @@ TEST_F(ViewTest, PrintItemsPreviewWithTheirModeAndPageCount)
         EXPECT_EQ(view->CurrentPage(), &view->ComputePage);
         view->repaint();
         EXPECT_TRUE(view->ComputePage.isVisible());
+        // the wait cursor covers the setting up and then goes
+        EXPECT_TRUE(waitCursorWhileSettingUp);
+        QTest::qWait(1);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }
 
