@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <algorithm>
 #include <cmath>
 
 namespace plat {
@@ -21,6 +22,16 @@ namespace {
             den = -den;
         }
         return num >= 0 ? (num + den / 2) / den : -((-num + den / 2) / den);
+    }
+
+    // (v - fromOrg) * toExt / fromExt + toOrg, rounded, in 64 bits and kept
+    // within what an int coordinate can hold.
+    int mapAxis(int v, int fromOrg, int fromExt, int toExt, int toOrg)
+    {
+        const long long r = roundDiv((static_cast<long long>(v) - fromOrg) * toExt, fromExt)
+            + static_cast<long long>(toOrg);
+        const long long limit = 1LL << 30;
+        return static_cast<int>(std::clamp(r, -limit, limit));
     }
 
     QString faceFor(const std::string& face)
@@ -125,28 +136,18 @@ double DeviceContext::scaleY() const
 
 QPoint DeviceContext::LPtoDP(QPoint p) const
 {
-    const long long x
-        = roundDiv(static_cast<long long>(p.x() - state_.windowOrg.x()) * state_.viewportExt.width(),
-              state_.windowExt.width())
-        + state_.viewportOrg.x();
-    const long long y
-        = roundDiv(static_cast<long long>(p.y() - state_.windowOrg.y()) * state_.viewportExt.height(),
-              state_.windowExt.height())
-        + state_.viewportOrg.y();
-    return QPoint(static_cast<int>(x), static_cast<int>(y));
+    return QPoint(mapAxis(p.x(), state_.windowOrg.x(), state_.windowExt.width(), state_.viewportExt.width(),
+                      state_.viewportOrg.x()),
+        mapAxis(p.y(), state_.windowOrg.y(), state_.windowExt.height(), state_.viewportExt.height(),
+            state_.viewportOrg.y()));
 }
 
 QPoint DeviceContext::DPtoLP(QPoint p) const
 {
-    const long long x
-        = roundDiv(static_cast<long long>(p.x() - state_.viewportOrg.x()) * state_.windowExt.width(),
-              state_.viewportExt.width())
-        + state_.windowOrg.x();
-    const long long y
-        = roundDiv(static_cast<long long>(p.y() - state_.viewportOrg.y()) * state_.windowExt.height(),
-              state_.viewportExt.height())
-        + state_.windowOrg.y();
-    return QPoint(static_cast<int>(x), static_cast<int>(y));
+    return QPoint(mapAxis(p.x(), state_.viewportOrg.x(), state_.viewportExt.width(), state_.windowExt.width(),
+                      state_.windowOrg.x()),
+        mapAxis(p.y(), state_.viewportOrg.y(), state_.viewportExt.height(), state_.windowExt.height(),
+            state_.windowOrg.y()));
 }
 
 QRect DeviceContext::LPtoDP(const QRect& r) const

@@ -237,7 +237,13 @@ TEST(DeviceContext, DoublesBecomeCoordinatesOnlyWhenFinite)
         EXPECT_EQ(plat::ToLogical(c.value, &ok), c.coordinate) << c.value;
         EXPECT_EQ(ok, c.ok) << c.value;
     }
-    // Far-away coordinates draw (clipped) without trouble.
+    // Far-away coordinates map and draw (clipped) without trouble, also
+    // through a large viewport.
+    plat::MemorySurface big(10, 10, 2400);
+    plat::PreparePrintMapping(big.dc());
+    const QPoint far = big.dc().LPtoDP(QPoint(plat::ToLogical(inf), plat::ToLogical(-inf)));
+    EXPECT_GT(far.x(), 1000000000);
+    EXPECT_LT(far.y(), -1000000000);
     plat::MemorySurface surface(20, 20);
     surface.dc().MoveTo(plat::ToLogical(-inf), 5);
     surface.dc().LineTo(plat::ToLogical(inf), 5);
