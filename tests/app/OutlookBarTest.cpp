@@ -104,6 +104,7 @@ TEST(OutlookBar, FolderHeaderClickOpensTheFolderAndNotifies)
     EXPECT_EQ(f.notes[0], std::make_pair(int(plat::OutlookBar::kFolderChanged), 0L));
     EXPECT_EQ(f.bar.GetSelFolder(), 0);
     f.WaitAnimation();
+    f.bar.grab().save("/tmp/galvora_bar_tools.png");
     // "Functions" now sits at the bottom; the open folder shows its one item
     EXPECT_EQ(f.bar.FolderHeaderRect(1).bottom(), f.bar.height() - 1);
     EXPECT_FALSE(f.bar.ItemRect(0).isEmpty());
