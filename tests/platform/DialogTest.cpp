@@ -111,6 +111,43 @@ TEST(Dialog, CaptionsStayReadable)
     EXPECT_LT(at(page.item(1024)), at(page.item(1004)));
 }
 
+// Records what reaches the page's mouse handlers.
+class MousePage : public plat::Dialog {
+public:
+    MousePage()
+        : plat::Dialog(testdlg::kPage)
+    {
+    }
+    std::vector<std::string> seen;
+    void OnLButtonDown(const QPoint& p, Qt::KeyboardModifiers) override { note("down", p); }
+    void OnLButtonUp(const QPoint& p, Qt::KeyboardModifiers) override { note("up", p); }
+    void OnMouseMove(const QPoint& p, Qt::MouseButtons) override { note("move", p); }
+    void OnMouseWheel(int delta, const QPoint&) override { seen.push_back("wheel " + std::to_string(delta)); }
+
+private:
+    void note(const char* what, QPoint p)
+    {
+        seen.push_back(std::string(what) + " " + std::to_string(p.x()) + "," + std::to_string(p.y()));
+    }
+};
+
+TEST(Dialog, MouseReachesThePageHandlersInPageCoordinates)
+{
+    testdlg::Register();
+    MousePage page;
+    ASSERT_TRUE(page.Create(nullptr));
+    page.show();
+    user::Press(&page, QPoint(300, 200));
+    user::Move(&page, QPoint(310, 205), Qt::LeftButton);
+    user::Release(&page, QPoint(310, 205));
+    user::Move(&page, QPoint(320, 210)); // no button held: still reported
+    user::Wheel(&page, QPoint(320, 210), -120);
+    EXPECT_EQ(page.seen,
+        (std::vector<std::string> {
+            "down 300,200", "move 310,205", "up 310,205", "move 320,210", "wheel -120" }));
+    EXPECT_TRUE(page.hasMouseTracking());
+}
+
 TEST(Dialog, EnterAndEscapeInsideAPageDoNothing)
 {
     testdlg::Register();
