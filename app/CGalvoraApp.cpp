@@ -120,5 +120,6 @@ void CGalvoraApp::OnAppAbout()
 
 void CGalvoraApp::OnFilePrintSetup()
 {
-    // TODO(app-frame): the printer setup through the platform layer.
+    // Nothing to set up yet: every print run chooses its printer and options
+    // in its own print dialog, and no printer is kept between runs.
 }
