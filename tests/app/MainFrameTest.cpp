@@ -5,6 +5,7 @@
 #include "platform/OutlookBar.h"
 #include "platform/Profile.h"
 #include "platform/ShellOpen.h"
+#include "platform/SplashWindow.h"
 #include "platform/StaticSplitter.h"
 #include "platform/StatusBar.h"
 #include "platform/TrueColorToolBar.h"
@@ -95,6 +96,9 @@ TEST_F(FrameTest, StartsMaximisedWithFunctionsOpenAndNoPage)
         EXPECT_EQ(bar->ItemImage(1, i), i);
     }
     EXPECT_EQ(bar->GetSelectedItem(), -1);
+    // the splash window is gone once the start is over
+    for (QWidget* top : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<plat::SplashWindow*>(top), nullptr);
 }
 
 TEST_F(FrameTest, ViewShowsTheStartPictureAtItsLeftEdgeCentredVertically)
