@@ -9,4 +9,7 @@ void RegisterDesignFileResources();  // DesignFileResources.cpp: cross-section f
 void RegisterComputeResources();     // ComputeResources.cpp: compute page and chart
 void RegisterComputeCalcResources(); // ComputeCalcResources.cpp: computation, settings, section files
 void RegisterPrintResources();       // PrintResources.cpp: print settings, printed pages, BMP export
+void RegisterHorizonResources();     // HorizonResources.cpp: horizontal alignment page and its files
+void RegisterVerticalResources();    // VerticalResources.cpp: vertical alignment page and its files
+void RegisterExportResources();      // ExportResources.cpp: DXF and Excel exports
 }

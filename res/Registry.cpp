@@ -16,6 +16,9 @@ void RegisterResources()
         RegisterComputeResources();
         RegisterComputeCalcResources();
         RegisterPrintResources();
+        RegisterHorizonResources();
+        RegisterVerticalResources();
+        RegisterExportResources();
     });
 }
 

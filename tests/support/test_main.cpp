@@ -4,7 +4,11 @@
 // instead of waiting for a click that never comes.
 #include "ScriptedPrompter.h"
 #include "platform/Numbers.h"
+#ifdef KESTRION_TESTS
+#include "res/kestrion/KestrionRegistry.h"
+#else
 #include "res/Registry.h"
+#endif
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -13,7 +17,9 @@
 
 int main(int argc, char** argv)
 {
+#ifndef KESTRION_TESTS
     Q_INIT_RESOURCE(galvora);
+#endif
     ::testing::InitGoogleTest(&argc, argv);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -21,7 +27,11 @@ int main(int argc, char** argv)
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
     plat::InitApplicationLocale();
+#ifdef KESTRION_TESTS
+    kres::RegisterResources();
+#else
     res::RegisterResources();
+#endif
     ScriptedPrompter noPromptsExpected;
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,11 @@
+#include "Groups.h"
+
+#include "platform/Resources.h"
+
+namespace res {
+
+void RegisterHorizonResources()
+{
+}
+
+} // namespace res

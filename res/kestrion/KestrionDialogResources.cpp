@@ -1,0 +1,11 @@
+#include "res/kestrion/KestrionGroups.h"
+
+#include "platform/Resources.h"
+
+namespace kres {
+
+void RegisterDialogResources()
+{
+}
+
+} // namespace kres
