@@ -1,11 +1,26 @@
 #include "res/kestrion/KestrionGroups.h"
+#include "res/kestrion/KestrionTransferIds.h"
 
 #include "platform/Resources.h"
+
+#include <iterator>
 
 namespace kres {
 
 void RegisterTransferResources()
 {
+    static const plat::StringEntry strings[] = {
+        { IDS_FILE_FILTER, "All files(*.*)|*.*|TXT file(*.txt)|*.txt||" },
+        { IDS_TYPE_MISMATCH, "Data type mismatch between QVM!" },
+        { IDS_UPLOAD_FINISHED, "Data upload finished!" },
+        { IDS_PORT_NOT_OPEN, "Port not open!" },
+        { IDS_NO_UPLOAD_DATA, "No upload data!" },
+        { IDS_NO_EXPORT_DATA, "No data to export!" },
+        { IDS_SAVE_AS, "Save as" },
+        { IDS_EXPORT_FINISHED, "Data export finished!" },
+        { IDS_UPLOAD_PROGRESS, "Already upload %d%%!" },
+    };
+    plat::AddStrings(strings, std::size(strings));
 }
 
 } // namespace kres
