@@ -1,12 +1,17 @@
+#include "exchange/CKestrionDlg.h"
 #include "platform/Numbers.h"
 #include "res/kestrion/KestrionRegistry.h"
 
 #include <QApplication>
 
+// Kestrion is its dialog: the program ends when the dialog ends.
 int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
     plat::InitApplicationLocale();
     kres::RegisterResources();
+    CKestrionDlg dialog;
+    dialog.DoModal(nullptr);
+    dialog.DestroyWindow();
     return 0;
 }

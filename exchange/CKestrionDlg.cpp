@@ -1,0 +1,297 @@
+#include "exchange/CKestrionDlg.h"
+
+#include "exchange/DataTypeCode.h"
+#include "exchange/DownloadProtocol.h"
+#include "exchange/RecordFrame.h"
+#include "platform/ComboBox.h"
+#include "platform/DataExchange.h"
+#include "platform/IniFile.h"
+#include "platform/ListBox.h"
+#include "platform/Numbers.h"
+#include "platform/Profile.h"
+#include "platform/Prompter.h"
+#include "res/kestrion/KestrionDialogIds.h"
+
+#include <QDateTime>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QThread>
+#include <QTimer>
+
+using namespace kres;
+
+std::atomic<int> g_stopUpload { 0 };
+
+namespace {
+
+plat::IniFile Profile()
+{
+    return plat::IniFile(plat::UserConfigFilePath("Kestrion.INI"));
+}
+
+const char* const kBaudRates[] = { "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200" };
+
+} // namespace
+
+CKestrionDlg::CKestrionDlg()
+    : plat::Dialog(IDD_KESTRION_DIALOG)
+{
+    receiveTimer_ = new QTimer(this);
+    receiveTimer_->setInterval(kReceiveTimerMs);
+    connect(receiveTimer_, &QTimer::timeout, this, [this] { OnTimer(kReceiveTimerId); });
+}
+
+CKestrionDlg::~CKestrionDlg()
+{
+    DestroyWindow();
+    StopUploadNow();
+    UploadState.reset();
+}
+
+bool CKestrionDlg::OnInitDialog()
+{
+    plat::Dialog::OnInitDialog();
+    plat::SetMessageCaption("Kestrion");
+
+    onClicked(IDC_OPEN_PORT, [this] { OnOpenPort(); });
+    onClicked(IDC_CLOSE_PORT, [this] { OnClosePort(); });
+    onClicked(IDC_EXPORT_DATA, [this] { OnExportData(); });
+    onClicked(IDC_BROWSE, [this] { OnBrowse(); });
+    onClicked(IDC_UPLOAD, [this] { OnUpload(); });
+    onClicked(IDC_CLEAR_DATA, [this] { OnClearData(); });
+    onClicked(IDC_RADIO_UPLOAD, [this] { OnRadioUpload(); });
+    onClicked(IDC_RADIO_DOWNLOAD, [this] { OnRadioDownload(); });
+
+    EnableItem(IDC_OPEN_PORT, true);
+    EnableItem(IDC_CLOSE_PORT, false);
+    FillPortSettings();
+
+    ExchangeType = Profile().GetInt("Load", "Type", 0);
+    UpdateData(false);
+    if (ExchangeType == 0)
+        OnRadioUpload();
+    else
+        OnRadioDownload();
+    return true;
+}
+
+void CKestrionDlg::FillPortSettings()
+{
+    const plat::IniFile ini = Profile();
+    // A port that another program holds now stays off the list.
+    plat::ComboBox* port = comboBox(IDC_PORT);
+    for (const std::string& name : plat::ListSerialPorts())
+        port->AddString(name);
+    port->SetCurSel(ini.GetInt("Com", "Port", 1));
+
+    plat::ComboBox* baud = comboBox(IDC_BAUD);
+    for (const char* rate : kBaudRates)
+        baud->AddString(rate);
+    baud->SetCurSel(ini.GetInt("Com", "Baud", 4));
+
+    plat::ComboBox* bits = comboBox(IDC_DATA_BITS);
+    bits->AddString("7");
+    bits->AddString("8");
+    bits->SetCurSel(ini.GetInt("Com", "Byte", 1));
+
+    plat::ComboBox* parity = comboBox(IDC_PARITY);
+    for (int id : { IDS_PARITY_NONE, IDS_PARITY_ODD, IDS_PARITY_EVEN })
+        parity->AddString(plat::LoadString(id));
+    parity->SetCurSel(ini.GetInt("Com", "Parity", 0));
+}
+
+void CKestrionDlg::DoDataExchange(plat::DataExchange& dx)
+{
+    dx.Text(IDC_DATA_TEXT, DataText);
+    dx.CBString(IDC_PORT, PortName);
+    dx.CBString(IDC_BAUD, BaudText);
+    dx.CBString(IDC_DATA_BITS, DataBitsText);
+    dx.CBString(IDC_PARITY, ParityText);
+    dx.Text(IDC_UPLOAD_PATH, UploadPath);
+    dx.Radio(IDC_RADIO_UPLOAD, ExchangeType);
+    dx.Check(IDC_PLAIN_MODE, PlainMode);
+}
+
+void CKestrionDlg::OnOpenPort()
+{
+    UpdateData(true);
+    if (PortOpen == 1)
+        return;
+    if (!PortHandle.Open(plat::SerialPortPath(PortName))) {
+        plat::MessageBoxId(IDS_PORT_OPEN_FAILED, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+        return;
+    }
+    PortHandle.SetTimeouts(plat::SerialTimeouts { 50, 3000 });
+
+    plat::SerialSettings settings;
+    settings.baudRate = plat::ParseLeadingInt(BaudText);
+    settings.dataBits = plat::ParseLeadingInt(DataBitsText);
+    settings.parity = comboBox(IDC_PARITY)->GetCurSel();
+    settings.stopBits = 1;
+    settings.parityCheck = true;
+    if (PortHandle.SetSettings(settings)) {
+        PortOpen = 1;
+        EnableItem(IDC_OPEN_PORT, false);
+        EnableItem(IDC_CLOSE_PORT, true);
+        PortHandle.Write(kes::kFirmwareQuery, sizeof kes::kFirmwareQuery - 1);
+        if (ExchangeType == 1)
+            StartReceiveTimer();
+    } else {
+        // Refused settings: the port counts as closed, so release it now.
+        PortOpen = 0;
+        PortHandle.Close();
+    }
+
+    const plat::IniFile ini = Profile();
+    ini.WriteInt("Com", "Port", comboBox(IDC_PORT)->GetCurSel());
+    ini.WriteInt("Com", "Baud", comboBox(IDC_BAUD)->GetCurSel());
+    ini.WriteInt("Com", "Byte", comboBox(IDC_DATA_BITS)->GetCurSel());
+    ini.WriteInt("Com", "Parity", comboBox(IDC_PARITY)->GetCurSel());
+}
+
+void CKestrionDlg::OnClosePort()
+{
+    UpdateData(true);
+    if (PortOpen == 0 || !PortHandle.IsOpen())
+        return;
+    // Stop the upload first, so its worker is not writing while the port goes.
+    StopUploadNow();
+    PortHandle.Close();
+    PortOpen = 0;
+    EnableItem(IDC_OPEN_PORT, true);
+    EnableItem(IDC_CLOSE_PORT, false);
+    if (ExchangeType == 0)
+        EnableItem(IDC_UPLOAD, true);
+    StopReceiveTimer();
+}
+
+void CKestrionDlg::OnRadioUpload()
+{
+    PortHandle.Purge();
+    ExchangeType = 0;
+    EnableItem(IDC_UPLOAD, true);
+    EnableItem(IDC_BROWSE, true);
+    EnableItem(IDC_UPLOAD_PATH, true);
+    StopUploadNow();
+    StopReceiveTimer();
+}
+
+void CKestrionDlg::OnRadioDownload()
+{
+    PortHandle.Purge();
+    StopUploadNow();
+    ExchangeType = 1;
+    EnableItem(IDC_UPLOAD, false);
+    EnableItem(IDC_BROWSE, false);
+    EnableItem(IDC_UPLOAD_PATH, false);
+    StopReceiveTimer();
+    StartReceiveTimer();
+}
+
+void CKestrionDlg::OnClearData()
+{
+    UploadPath.clear();
+    DataText.clear();
+    listBox(IDC_BLOCK_LIST)->ResetContent();
+    UpdateData(false);
+    StatusLog.clear();
+    SetItemText(IDC_STATUS_LOG, "");
+    SetItemText(IDC_DATA_TYPE, "");
+}
+
+void CKestrionDlg::OnDestroy()
+{
+    StopReceiveTimer();
+    OnClosePort();
+    StopUploadNow();
+    UpdateData(true);
+    Profile().WriteInt("Load", "Type", ExchangeType);
+}
+
+void CKestrionDlg::OnTimer(int /*timerId*/)
+{
+    UpdateData(true);
+    if (PortHandle.InputQueueSize() <= 0)
+        return;
+    UpdateData(true);
+    std::string chunk;
+    if (!kes::ReadQueuedChunk(PortHandle, chunk))
+        return;
+    DataText += kes::DecodeChunk(chunk, PlainMode == 1);
+
+    const kes::ReceiveResult r = kes::ProcessReceivedText(DataText);
+    if (r.firmwareRefused) {
+        StopReceiveTimer();
+        plat::MessageBoxId(IDS_FIRMWARE_REFUSED, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+        OnClosePort();
+    }
+    if (r.header) {
+        DownloadType = r.downloadType;
+        DownloadName = r.downloadName;
+        // A new download: what was shown before goes, the text after the header stays.
+        const std::string received = DataText;
+        OnClearData();
+        DataText = received;
+        ShowDataTypeName(DownloadType);
+    }
+    if (r.finished) {
+        StopReceiveTimer();
+        UpdateData(false);
+        plat::MessageBoxId(IDS_DOWNLOAD_FINISHED, plat::MsgButtons::Ok, plat::MsgIcon::Information);
+        StartReceiveTimer();
+    } else {
+        UpdateData(false);
+    }
+    ScrollToLastLine(IDC_DATA_TEXT);
+}
+
+void CKestrionDlg::ShowDataTypeName(int code)
+{
+    SetItemText(IDC_DATA_TYPE, kes::DataTypeCaption(code));
+}
+
+void CKestrionDlg::AddStatus(const std::string& text)
+{
+    PostToWindow([this, text] {
+        const QTime now = QTime::currentTime();
+        const std::string shown = kes::AppendStatusLine(StatusLog, text, now.hour(), now.minute(), now.second());
+        SetItemText(IDC_STATUS_LOG, shown);
+        ScrollToLastLine(IDC_STATUS_LOG);
+    });
+}
+
+void CKestrionDlg::PostToWindow(std::function<void()> fn)
+{
+    if (QThread::currentThread() == thread())
+        fn();
+    else
+        QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+}
+
+void CKestrionDlg::StartReceiveTimer()
+{
+    receiveTimer_->start();
+}
+
+void CKestrionDlg::StopReceiveTimer()
+{
+    receiveTimer_->stop();
+}
+
+bool CKestrionDlg::receiveTimerActive() const
+{
+    return receiveTimer_->isActive();
+}
+
+void CKestrionDlg::ScrollToLastLine(int editId)
+{
+    if (QPlainTextEdit* edit = multiEdit(editId))
+        edit->verticalScrollBar()->setValue(edit->verticalScrollBar()->maximum());
+}
+
+void CKestrionDlg::StopUploadNow()
+{
+    g_stopUpload = 1;
+    if (StopUpload)
+        StopUpload();
+}

@@ -1,0 +1,91 @@
+// The one window of Kestrion: port settings, exchange type, the received or
+// loaded text, the status log and the download poll.
+//
+// Upload and export handlers (OnBrowse, OnUpload, OnExportData) are members
+// of this class but live in KestrionDlgUpload.cpp and KestrionDlgExport.cpp.
+#pragma once
+
+#include "platform/Dialog.h"
+#include "platform/SerialPort.h"
+
+#include <array>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QTimer;
+
+// 1 tells a running upload to stop; set to 1 whenever the port closes or an
+// exchange type is chosen, set to 0 by an upload as it starts.
+extern std::atomic<int> g_stopUpload;
+
+class CKestrionDlg : public plat::Dialog {
+    Q_OBJECT
+public:
+    static constexpr int kRoadBlocks = 100;
+
+    CKestrionDlg();
+    ~CKestrionDlg() override;
+
+    // --- Members shared with the upload and export handlers ---
+    int PortOpen = 0;                // 1 while the port is open with accepted settings
+    plat::SerialPort PortHandle;     // thread-safe; calls fail harmlessly once closed
+    std::array<std::string, kRoadBlocks> RoadText; // record lines of each block of a loaded alignment
+    std::vector<std::string> UploadLines;
+    int DownloadType = 0;            // data type code of the last download header (0: none yet)
+    int UploadType = 0;              // data type code of the file loaded for upload (0: none yet)
+    std::string ExportPath;
+    std::string StatusLog;           // text of the status edit; touch only on the window's thread
+    std::string DownloadName;
+    std::string DataText;            // edit 1000
+    std::string PortName, BaudText, DataBitsText, ParityText;
+    std::string UploadPath;          // edit 1008
+    int ExchangeType = 1;            // 0 upload, 1 download
+    int PlainMode = 0;               // 1: plain lines, 0: framed lines
+
+    // Room for the upload's own state (its worker), owned by the dialog and
+    // released after OnDestroy; `StopUpload` is run on the window's thread
+    // wherever the upload must stop (port closed, exchange type chosen,
+    // dialog ends), right after g_stopUpload is set to 1.
+    std::shared_ptr<void> UploadState;
+    std::function<void()> StopUpload;
+
+    // --- Operations ---
+    void OnOpenPort();
+    void OnClosePort();
+    void OnRadioUpload();
+    void OnRadioDownload();
+    void OnClearData();
+    void OnTimer(int timerId);
+    // Static 1017: two blanks and the description of `code`.
+    void ShowDataTypeName(int code);
+    // Appends a time-stamped line to the status log and shows it. From any
+    // thread: off the window's thread the line is handed over without waiting.
+    void AddStatus(const std::string& text);
+    // Runs `fn` on the window's thread: at once when called there, else
+    // queued without waiting.
+    void PostToWindow(std::function<void()> fn);
+
+    void StartReceiveTimer();
+    void StopReceiveTimer();
+    bool receiveTimerActive() const;
+
+    // Upload (KestrionDlgUpload.cpp) and export (KestrionDlgExport.cpp).
+    void OnBrowse();
+    void OnUpload();
+    void OnExportData();
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(plat::DataExchange& dx) override;
+    void OnDestroy() override;
+
+private:
+    void FillPortSettings();
+    void ScrollToLastLine(int editId);
+    void StopUploadNow();
+
+    QTimer* receiveTimer_ = nullptr;
+};
