@@ -1,0 +1,44 @@
+// The horizontal geometry of a LandXML file as AlignmentRecord lines: one
+// alignment per Alignment element, one record per Line, Curve and Spiral of
+// its CoordGeom, and a closing End Point record. Plain text search, line by
+// line, no XML parser: malformed input gives empty fields, never an error.
+#pragma once
+
+#include "common/Block.h"
+
+#include <QString>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace design {
+
+struct HorizonLandXmlResult {
+    // The alignments in file order, at most the slot count.
+    std::vector<common::Block> alignments;
+    // Alignments found beyond the slot count and left out.
+    int droppedAlignments = 0;
+    // False when the file could not be opened or read; nothing else is set.
+    bool ok = true;
+    QString error;
+};
+
+// Reads the alignments of a LandXML text (LF, CR LF or CR CR LF lines).
+// An alignment starts at a line holding "<Alignment " and runs to the line
+// holding "</CoordGeom>" (or "</Alignment>", for one without geometry). Its
+// name is the first name="..." of that text; its records:
+//   Line    staStart,0,99999999.999,N,E
+//   Curve   staStart,1,[-]radius,N,E         "-" when rot is "ccw"
+//   Spiral  staStart,2,[-]radiusStart,N,E    "-" when rot is "ccw"; INF gives
+//                                            99999999.999
+//   end     staStart + length "%.6f",3,99999999.999,N,E of the last End
+// N,E being the element's Start point. Numbers are copied as written; an
+// element without staStart gets the chainage reached by the lengths before
+// it ("%.6f"). An alignment without elements gets no records.
+HorizonLandXmlResult ReadHorizonLandXml(std::string_view bytes, int slotCount = 100);
+
+// The same for a named file; ok is false with an error naming the file when
+// it cannot be opened or read.
+HorizonLandXmlResult ReadHorizonLandXmlFile(const QString& path, int slotCount = 100);
+
+} // namespace design

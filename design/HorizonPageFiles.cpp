@@ -1,0 +1,106 @@
+// The horizontal alignment page's file commands: .HLN export, and the .HLN
+// and LandXML imports.
+#include "design/CHorizonPage.h"
+
+#include "design/HorizonFiles.h"
+#include "platform/ListBox.h"
+#include "platform/Prompter.h"
+#include "platform/Resources.h"
+#include "res/DesignIds.h"
+#include "res/HorizonIds.h"
+
+#include <QFileInfo>
+#include <QString>
+
+namespace design {
+
+namespace {
+
+    // The string `id` with its first `mark` ("%s" or "%d") replaced by `text`.
+    std::string StringWith(int id, const std::string& text, const char* mark = "%s")
+    {
+        std::string s = plat::LoadString(id);
+        const std::size_t at = s.find(mark);
+        if (at != std::string::npos)
+            s.replace(at, 2, text);
+        return s;
+    }
+
+    std::string Bytes(const QString& text)
+    {
+        const QByteArray bytes = text.toLocal8Bit();
+        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    }
+
+} // namespace
+
+void CHorizonPage::OnImportAlignment()
+{
+    std::string path;
+    int filterIndex = 1;
+    if (!AskImportFile(path, filterIndex))
+        return;
+
+    // The file is read whole before the page changes, so a file that cannot
+    // be read leaves the user's alignments alone.
+    HorizonImport imported
+        = ReadHorizonImport(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())),
+            filterIndex, AlignmentTable().SlotCount());
+    if (!imported.ok) {
+        plat::MessageBox(StringWith(res::IDS_HORIZON_READ_FAILED, Bytes(imported.error)), plat::MsgButtons::Ok,
+            plat::MsgIcon::Stop);
+        return;
+    }
+
+    ClearPage();
+    for (common::Block& alignment : imported.alignments)
+        AppendEntry(alignment.name, std::move(alignment.records));
+    ShowFirstEntry();
+
+    if (imported.droppedAlignments > 0) {
+        const std::string count = std::to_string(imported.alignments.size() + imported.droppedAlignments);
+        plat::MessageBox(StringWith(res::IDS_HORIZON_TOO_MANY, count, "%d"), plat::MsgButtons::Ok,
+            plat::MsgIcon::Exclamation);
+    }
+}
+
+void CHorizonPage::OnExportAlignment()
+{
+    plat::FileRequest request;
+    request.open = false;
+    request.filter = plat::LoadString(res::IDS_HORIZON_FILTER);
+    request.hideReadOnly = true;
+    // The extension is added after the dialog, so the dialog cannot ask about
+    // the file that is really written: the page asks below instead.
+    request.overwritePrompt = false;
+    const plat::FileResult chosen = plat::FileDialog(request);
+    if (!chosen.ok || chosen.path().empty())
+        return;
+
+    const std::string path = HlnExportPath(chosen.path());
+    const QString file = QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
+    if (QFileInfo::exists(file)) {
+        if (plat::MessageBox(StringWith(res::IDS_HORIZON_REPLACE_FILE, path), plat::MsgButtons::YesNo,
+                plat::MsgIcon::Exclamation)
+            != plat::IDYES)
+            return;
+    }
+
+    // Every entry of the list is counted, with or without records.
+    std::vector<common::Block> alignments;
+    const EntryTable& table = AlignmentTable();
+    alignments.reserve(table.Count());
+    for (int i = 0; i < table.Count(); ++i)
+        alignments.push_back({ table.Name(i), table.Records(i) });
+
+    QString error;
+    if (!SaveHorizonFile(file, alignments, &error)) {
+        // Nothing was saved: the changes stay marked as unsaved.
+        plat::MessageBox(
+            StringWith(res::IDS_HORIZON_SAVE_FAILED, Bytes(error)), plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+        return;
+    }
+    Modified = 0;
+}
+
+} // namespace design

@@ -1,0 +1,81 @@
+#include "design/HorizonRecord.h"
+
+#include "common/TextSplit.h"
+#include "platform/Numbers.h"
+#include "platform/Resources.h"
+#include "res/HorizonIds.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace design {
+
+bool SplitAlignmentRecord(const std::string& record, std::vector<std::string>& fields)
+{
+    if (record.empty())
+        return false;
+    int commas = 0;
+    common::SplitByComma(record, fields, commas);
+    return commas == kHorizonFieldCount - 1;
+}
+
+std::string HorizonTypeName(int type)
+{
+    if (type < 0 || type >= kHorizonTypeCount)
+        return {};
+    return plat::LoadString(res::IDS_HORIZON_TYPE_LINE + type);
+}
+
+int HorizonTypeOfName(const std::string& name)
+{
+    for (int type = 0; type < kHorizonTypeCount; ++type)
+        if (name == HorizonTypeName(type))
+            return type;
+    return -1;
+}
+
+bool HorizonCellsFromRecord(const std::string& record, std::vector<std::string>& cells)
+{
+    std::vector<std::string> fields;
+    if (!SplitAlignmentRecord(record, fields))
+        return false;
+    const std::string& type = fields[kHorizonType];
+    fields[kHorizonType] = type.size() == 1 ? HorizonTypeName(type[0] - '0') : std::string();
+    cells = std::move(fields);
+    return true;
+}
+
+std::string HorizonRecordFromCells(const std::vector<std::string>& cells)
+{
+    std::string record;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            record += ',';
+        const int type = HorizonTypeOfName(cells[i]);
+        record += type >= 0 ? std::to_string(type) : cells[i];
+    }
+    while (!record.empty() && (record.back() == '\n' || record.back() == '\r'))
+        record.pop_back();
+    return record;
+}
+
+std::string ChainageKey(const std::string& text) { return plat::Format("%.4f", plat::ParseLeadingDouble(text)); }
+
+bool IsStorableRadiusText(const std::string& text)
+{
+    return !text.empty() && text.find_first_of(",\r\n") == std::string::npos;
+}
+
+std::vector<int> ChainageOrder(const std::vector<std::string>& chainages)
+{
+    std::vector<double> keys;
+    keys.reserve(chainages.size());
+    for (const std::string& c : chainages)
+        keys.push_back(plat::ParseLeadingDouble(c));
+    std::vector<int> order(chainages.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[a] < keys[b]; });
+    return order;
+}
+
+} // namespace design

@@ -1,0 +1,82 @@
+// AlignmentRecord splitting, row cells, records and chainage order.
+#include "design/HorizonRecord.h"
+
+#include <gtest/gtest.h>
+
+using namespace design;
+
+TEST(HorizonRecord, SplitAcceptsExactlyFiveFields)
+{
+    struct Case {
+        const char* record;
+        bool accepted;
+        std::size_t fields;
+    } cases[] = {
+        { "100.0000,0,99999999.999,10.0000,20.0000", true, 5 },
+        { ",,,,", true, 5 }, // empty fields count
+        { "1,2,3,4", false, 4 },
+        { "1,2,3,4,5,6", false, 6 },
+        { "no commas", false, 1 },
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> fields;
+        EXPECT_EQ(SplitAlignmentRecord(c.record, fields), c.accepted) << c.record;
+        EXPECT_EQ(fields.size(), c.fields) << c.record;
+    }
+    std::vector<std::string> untouched { "kept" };
+    EXPECT_FALSE(SplitAlignmentRecord("", untouched));
+    EXPECT_EQ(untouched, std::vector<std::string> { "kept" });
+}
+
+TEST(HorizonRecord, CellsShowTheTypeNameAndRecordsTurnItBack)
+{
+    struct Case {
+        const char* record;
+        std::vector<std::string> cells;
+        const char* rebuilt;
+    } cases[] = {
+        { "0,0,99999999.999,1,2", { "0", "Line", "99999999.999", "1", "2" }, "0,0,99999999.999,1,2" },
+        { "10,1,-250.,1,2", { "10", "Curve", "-250.", "1", "2" }, "10,1,-250.,1,2" },
+        { "20,2,500,1,2", { "20", "Clothoid", "500", "1", "2" }, "20,2,500,1,2" },
+        { "30,3,99999999.999,1,2", { "30", "End Point", "99999999.999", "1", "2" }, "30,3,99999999.999,1,2" },
+        // A type the page does not know shows an empty cell.
+        { "40,7,5,1,2", { "40", "", "5", "1", "2" }, "40,,5,1,2" },
+        { "40,11,5,1,2", { "40", "", "5", "1", "2" }, "40,,5,1,2" },
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> cells;
+        ASSERT_TRUE(HorizonCellsFromRecord(c.record, cells)) << c.record;
+        EXPECT_EQ(cells, c.cells) << c.record;
+        EXPECT_EQ(HorizonRecordFromCells(cells), c.rebuilt) << c.record;
+    }
+    std::vector<std::string> cells;
+    EXPECT_FALSE(HorizonCellsFromRecord("1,0,2,3", cells));
+    EXPECT_EQ(HorizonRecordFromCells({ "1", "Line", "2", "3", "4\r\n" }), "1,0,2,3,4");
+}
+
+TEST(HorizonRecord, ChainageKeyComparesToFourDecimals)
+{
+    EXPECT_EQ(ChainageKey("100.000000"), "100.0000");
+    EXPECT_EQ(ChainageKey("100"), ChainageKey("100.0000"));
+    EXPECT_NE(ChainageKey("100.0001"), ChainageKey("100.0000"));
+    EXPECT_EQ(ChainageKey("K12+5"), "0.0000");
+    EXPECT_EQ(ChainageKey(""), "0.0000");
+}
+
+TEST(HorizonRecord, StorableRadiusTexts)
+{
+    EXPECT_TRUE(IsStorableRadiusText("99999999.9990"));
+    EXPECT_TRUE(IsStorableRadiusText("abc"));
+    EXPECT_FALSE(IsStorableRadiusText(""));
+    EXPECT_FALSE(IsStorableRadiusText("1,5"));
+    EXPECT_FALSE(IsStorableRadiusText("15\n"));
+}
+
+TEST(HorizonRecord, ChainageOrderIsAscendingAndStable)
+{
+    EXPECT_EQ(ChainageOrder({ "250", "100", "175" }), (std::vector<int> { 1, 2, 0 }));
+    // Equal chainages keep their order, also when written differently.
+    EXPECT_EQ(ChainageOrder({ "5", "100.000000", "3", "100", "100.0000" }), (std::vector<int> { 2, 0, 1, 3, 4 }));
+    EXPECT_EQ(ChainageOrder({ "-1", "x" }), (std::vector<int> { 0, 1 })); // "x" reads as 0
+    EXPECT_TRUE(ChainageOrder({}).empty());
+}
