@@ -103,10 +103,15 @@ void CKestrionDlg::FillPortSettings()
 void CKestrionDlg::DoDataExchange(plat::DataExchange& dx)
 {
     dx.Text(IDC_DATA_TEXT, DataText);
-    dx.CBString(IDC_PORT, PortName);
-    dx.CBString(IDC_BAUD, BaudText);
-    dx.CBString(IDC_DATA_BITS, DataBitsText);
-    dx.CBString(IDC_PARITY, ParityText);
+    // The port settings are only read: showing the members again (every poll
+    // tick does) must not move the user's choice, nor select an entry where
+    // the stored index selected none.
+    if (dx.save()) {
+        dx.CBString(IDC_PORT, PortName);
+        dx.CBString(IDC_BAUD, BaudText);
+        dx.CBString(IDC_DATA_BITS, DataBitsText);
+        dx.CBString(IDC_PARITY, ParityText);
+    }
     dx.Text(IDC_UPLOAD_PATH, UploadPath);
     dx.Radio(IDC_RADIO_UPLOAD, ExchangeType);
     dx.Check(IDC_PLAIN_MODE, PlainMode);

@@ -68,6 +68,8 @@ TEST(DownloadProtocol, ActsOnFirmwareAnswerHeaderAndEndMarker)
     const Case cases[] = {
         { "firmware accepted", "*591..0011200 ", "", true, false, false, 0, "", false },
         { "firmware refused", "*591..0011199 0 ", "", true, true, false, 0, "", false },
+        { "framed answer with its line end", "*591..00000000 11200\r\n", "", true, false, false, 0, "", false },
+        { "framed answer refused", "*591..00000000 11199\r\n", "", true, true, false, 0, "", false },
         { "firmware answer not complete yet", "*591..00112", "*591..00112", false, false, false, 0, "", false },
         { "header with data", "junkDOWNLOAD13 PROJ1\r\nA,1\r\nB,2\r\n", "A,1\r\nB,2\r\n", false, false, true, 13,
             "PROJ1", false },
