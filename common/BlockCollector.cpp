@@ -1,5 +1,11 @@
 #include "common/BlockCollector.h"
 
+#include "common/FileBytes.h"
+#include "common/SafeSave.h"
+
+#include <QIODevice>
+#include <QString>
+
 #include <algorithm>
 
 namespace common {
@@ -28,6 +34,51 @@ void BlockCollector::AddRecord(std::string record)
         return;
     }
     m_result.blocks.back().records.push_back(std::move(record));
+}
+
+} // namespace common
+
+namespace common {
+
+namespace {
+
+    BlockReadResult ParseRead(bool ok, std::string& bytes, const QString& error, int slotCount, BlockParser parse)
+    {
+        if (!ok)
+            DropIncompleteLine(bytes);
+        BlockReadResult result = parse(bytes, slotCount);
+        if (!ok) {
+            result.ok = false;
+            result.error = error;
+        }
+        return result;
+    }
+
+} // namespace
+
+BlockReadResult ParseDeviceBlocks(QIODevice& device, int slotCount, BlockParser parse)
+{
+    std::string bytes;
+    QString error;
+    const bool ok = ReadDeviceBytes(device, bytes, &error);
+    return ParseRead(ok, bytes, error, slotCount, parse);
+}
+
+BlockReadResult ParseFileBlocks(const QString& path, int slotCount, BlockParser parse)
+{
+    std::string bytes;
+    QString error;
+    const bool ok = ReadFileBytes(path, bytes, &error);
+    return ParseRead(ok, bytes, error, slotCount, parse);
+}
+
+bool WriteFormattedBlocks(QIODevice& device, const std::string& bytes, QString* error)
+{
+    if (WriteAll(device, bytes))
+        return true;
+    if (error)
+        *error = QStringLiteral("Write failed: %1").arg(device.errorString());
+    return false;
 }
 
 } // namespace common

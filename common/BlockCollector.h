@@ -4,6 +4,7 @@
 #include "common/Block.h"
 
 #include <string>
+#include <string_view>
 
 namespace common {
 
@@ -24,5 +25,23 @@ private:
     bool m_inDroppedBlock = false;
     BlockReadResult m_result;
 };
+
+} // namespace common
+
+class QIODevice;
+class QString;
+
+namespace common {
+
+using BlockParser = BlockReadResult (*)(std::string_view bytes, int slotCount);
+
+// Reads the whole device or file and parses it with `parse`. When reading
+// fails part way, only the whole lines read so far are parsed, and the
+// result is marked failed with the error text.
+BlockReadResult ParseDeviceBlocks(QIODevice& device, int slotCount, BlockParser parse);
+BlockReadResult ParseFileBlocks(const QString& path, int slotCount, BlockParser parse);
+
+// Writes formatted file bytes to `device`; on failure sets `error`.
+bool WriteFormattedBlocks(QIODevice& device, const std::string& bytes, QString* error);
 
 } // namespace common

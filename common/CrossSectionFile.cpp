@@ -2,7 +2,6 @@
 
 #include "common/BlockCollector.h"
 #include "common/BlockHeader.h"
-#include "common/FileBytes.h"
 #include "common/LineReader.h"
 #include "common/SafeSave.h"
 
@@ -34,32 +33,12 @@ BlockReadResult CrossSectionFile::Read(std::string_view bytes, int slotCount)
 
 BlockReadResult CrossSectionFile::Read(QIODevice& device, int slotCount)
 {
-    std::string bytes;
-    QString error;
-    const bool ok = ReadDeviceBytes(device, bytes, &error);
-    if (!ok)
-        DropIncompleteLine(bytes);
-    BlockReadResult result = Read(bytes, slotCount);
-    if (!ok) {
-        result.ok = false;
-        result.error = error;
-    }
-    return result;
+    return ParseDeviceBlocks(device, slotCount, &CrossSectionFile::Read);
 }
 
 BlockReadResult CrossSectionFile::ReadFile(const QString& path, int slotCount)
 {
-    std::string bytes;
-    QString error;
-    const bool ok = ReadFileBytes(path, bytes, &error);
-    if (!ok)
-        DropIncompleteLine(bytes);
-    BlockReadResult result = Read(bytes, slotCount);
-    if (!ok) {
-        result.ok = false;
-        result.error = error;
-    }
-    return result;
+    return ParseFileBlocks(path, slotCount, &CrossSectionFile::Read);
 }
 
 std::string CrossSectionFile::Format(const std::vector<Block>& sections)
@@ -71,11 +50,7 @@ std::string CrossSectionFile::Format(const std::vector<Block>& sections)
 
 bool CrossSectionFile::Write(QIODevice& device, const std::vector<Block>& sections, QString* error)
 {
-    if (WriteAll(device, Format(sections)))
-        return true;
-    if (error)
-        *error = QStringLiteral("Write failed: %1").arg(device.errorString());
-    return false;
+    return WriteFormattedBlocks(device, Format(sections), error);
 }
 
 bool CrossSectionFile::WriteFile(const QString& path, const std::vector<Block>& sections, QString* error)

@@ -2,7 +2,6 @@
 
 #include "common/BlockCollector.h"
 #include "common/BlockHeader.h"
-#include "common/FileBytes.h"
 #include "common/LineReader.h"
 #include "common/SafeSave.h"
 
@@ -46,32 +45,12 @@ BlockReadResult RoadFile::Read(std::string_view bytes, int slotCount)
 
 BlockReadResult RoadFile::Read(QIODevice& device, int slotCount)
 {
-    std::string bytes;
-    QString error;
-    const bool ok = ReadDeviceBytes(device, bytes, &error);
-    if (!ok)
-        DropIncompleteLine(bytes);
-    BlockReadResult result = Read(bytes, slotCount);
-    if (!ok) {
-        result.ok = false;
-        result.error = error;
-    }
-    return result;
+    return ParseDeviceBlocks(device, slotCount, &RoadFile::Read);
 }
 
 BlockReadResult RoadFile::ReadFile(const QString& path, int slotCount)
 {
-    std::string bytes;
-    QString error;
-    const bool ok = ReadFileBytes(path, bytes, &error);
-    if (!ok)
-        DropIncompleteLine(bytes);
-    BlockReadResult result = Read(bytes, slotCount);
-    if (!ok) {
-        result.ok = false;
-        result.error = error;
-    }
-    return result;
+    return ParseFileBlocks(path, slotCount, &RoadFile::Read);
 }
 
 std::string RoadFile::Format(const std::vector<Block>& entries)
@@ -85,11 +64,7 @@ std::string RoadFile::Format(const std::vector<Block>& entries)
 
 bool RoadFile::Write(QIODevice& device, const std::vector<Block>& entries, QString* error)
 {
-    if (WriteAll(device, Format(entries)))
-        return true;
-    if (error)
-        *error = QStringLiteral("Write failed: %1").arg(device.errorString());
-    return false;
+    return WriteFormattedBlocks(device, Format(entries), error);
 }
 
 bool RoadFile::WriteFile(const QString& path, const std::vector<Block>& entries, QString* error)
