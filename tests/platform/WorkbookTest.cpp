@@ -1,0 +1,276 @@
+#include "platform/Workbook.h"
+#include "platform/WorkbookCompoundFile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::uint32_t U32(const std::string& s, std::size_t at)
+{
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | static_cast<unsigned char>(s.at(at + i));
+    return v;
+}
+unsigned U16(const std::string& s, std::size_t at)
+{
+    return static_cast<unsigned char>(s.at(at)) | (static_cast<unsigned char>(s.at(at + 1)) << 8);
+}
+
+// Reads the stream `name` back out of a compound file by following the
+// allocation table from the directory; fails the test on any broken link.
+std::string ReadStream(const std::string& file, const std::string& name, std::uint32_t* declaredSize = nullptr)
+{
+    EXPECT_EQ(file.size() % 512, 0u);
+    EXPECT_EQ(file.substr(0, 8), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
+    const std::size_t fatCount = U32(file, 44);
+    std::vector<std::uint32_t> fat;
+    for (std::size_t i = 0; i < fatCount; ++i) {
+        const std::size_t sector = U32(file, 76 + 4 * i);
+        for (std::size_t j = 0; j < 128; ++j)
+            fat.push_back(U32(file, 512 * (sector + 1) + 4 * j));
+        EXPECT_EQ(fat[sector], 0xFFFFFFFDu); // marked as a table sector
+    }
+    auto chain = [&](std::uint32_t start) {
+        std::string out;
+        std::size_t guard = 0;
+        for (std::uint32_t s = start; s != 0xFFFFFFFE; s = fat.at(s)) {
+            if (++guard > fat.size() || 512 * (s + 2) > file.size()) {
+                ADD_FAILURE() << "broken chain at sector " << s;
+                break;
+            }
+            out += file.substr(512 * (s + 1), 512);
+        }
+        return out;
+    };
+    const std::string dir = chain(U32(file, 48));
+    EXPECT_EQ(dir.substr(0, 20), std::string("R\0o\0o\0t\0 \0E\0n\0t\0r\0y\0", 20));
+    for (std::size_t e = 0; e + 128 <= dir.size(); e += 128) {
+        std::string entryName;
+        for (std::size_t c = 0; c + 2 < U16(dir, e + 64); c += 2)
+            entryName += dir[e + c];
+        if (dir[e + 66] == 2 && entryName == name) {
+            const std::uint32_t size = U32(dir, e + 120);
+            if (declaredSize)
+                *declaredSize = size;
+            return chain(U32(dir, e + 116)).substr(0, size);
+        }
+    }
+    ADD_FAILURE() << "no stream " << name;
+    return {};
+}
+
+struct Biff {
+    std::vector<unsigned> types; // record types in order
+    std::string sheetName;
+    std::uint32_t sheetOffset = 0;
+    std::vector<std::size_t> bofOffsets;
+    plat::WorkbookRows rows;
+};
+
+// Walks the records of a workbook stream; decodes sheet name and LABEL cells
+// (one-byte or UTF-16 characters) back to UTF-8.
+Biff ReadBiff(const std::string& s)
+{
+    Biff b;
+    auto text = [&](std::size_t at, std::size_t count, unsigned options) {
+        QString t;
+        for (std::size_t i = 0; i < count; ++i)
+            t += QChar(static_cast<char16_t>(
+                options & 1 ? U16(s, at + 2 * i) : static_cast<unsigned char>(s.at(at + i))));
+        return t.toUtf8().toStdString();
+    };
+    std::size_t at = 0;
+    while (at + 4 <= s.size()) {
+        const unsigned type = U16(s, at), size = U16(s, at + 2);
+        const std::size_t body = at + 4;
+        if (type == 0 && size == 0)
+            break; // padding after the last record
+        b.types.push_back(type);
+        if (type == 0x0809)
+            b.bofOffsets.push_back(at);
+        if (type == 0x0085) {
+            b.sheetOffset = U32(s, body);
+            b.sheetName = text(body + 8, static_cast<unsigned char>(s[body + 6]), s[body + 7]);
+        }
+        if (type == 0x0204) {
+            const unsigned r = U16(s, body), c = U16(s, body + 2);
+            if (b.rows.size() <= r)
+                b.rows.resize(r + 1);
+            if (b.rows[r].size() <= c)
+                b.rows[r].resize(c + 1);
+            const unsigned count = U16(s, body + 6);
+            const unsigned options = static_cast<unsigned char>(s[body + 8]);
+            const std::size_t bytes = 3 + count * (options & 1 ? 2 : 1);
+            EXPECT_EQ(size, 6 + bytes);
+            b.rows[r][c] = text(body + 9, count, options);
+        }
+        at = body + size;
+    }
+    return b;
+}
+
+plat::WorkbookRows SampleRows()
+{
+    return { { "Index", "X(m)", "Y(m)", "Cut/Fill(m)" }, { "1", "-4.2000", "1.0000", "0.200" },
+        { "2", "-4.1000", "5.0000" }, { " ", " ", " ", " " },
+        { "Comment:", "Ausbruch \xC3\xBC" "ber Profil", "\xE9\x9A\xA7\xE9\x81\x93", "" } };
+}
+
+std::string Make(const plat::WorkbookRows& rows)
+{
+    std::string file, error;
+    EXPECT_TRUE(plat::MakeWorkbook("Sheet1", rows, file, &error)) << error;
+    return file;
+}
+
+// Runs Perl's Spreadsheet::ParseExcel on `file`; empty optional when the
+// interpreter or the module is missing.
+std::optional<QStringList> ParseExcel(const std::string& file)
+{
+    if (!QFile::exists("/usr/bin/perl"))
+        return std::nullopt;
+    QProcess check;
+    check.start("/usr/bin/perl", { "-MSpreadsheet::ParseExcel", "-e", "1" });
+    if (!check.waitForFinished(30000) || check.exitCode() != 0)
+        return std::nullopt;
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/book.xls";
+    QFile out(path);
+    EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(file.data(), static_cast<qint64>(file.size()));
+    out.close();
+    QProcess reader;
+    reader.start("/usr/bin/perl", { QString(GALVORA_FIXTURES) + "/exports/read_xls.pl", path });
+    EXPECT_TRUE(reader.waitForFinished(120000));
+    EXPECT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    return QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+QStringList Expected(const plat::WorkbookRows& rows)
+{
+    QStringList lines { "sheet Sheet1" };
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            lines << QString("%1 %2 %3").arg(r).arg(c).arg(QString::fromStdString(rows[r][c]));
+    return lines;
+}
+
+} // namespace
+
+TEST(Workbook, StreamHoldsGlobalsThenTheSheetWithEveryCell)
+{
+    const plat::WorkbookRows rows = SampleRows();
+    std::uint32_t declared = 0;
+    const std::string stream = ReadStream(Make(rows), "Workbook", &declared);
+    EXPECT_GE(declared, plat::kCompoundMiniStreamCutoff); // never in the mini stream
+    const Biff b = ReadBiff(stream);
+
+    EXPECT_EQ(b.sheetName, "Sheet1");
+    ASSERT_EQ(b.bofOffsets.size(), 2u);
+    EXPECT_EQ(b.sheetOffset, b.bofOffsets[1]); // the sheet's BOF
+    EXPECT_EQ(U16(stream, 4), 0x0600u); // BIFF8 globals
+    EXPECT_EQ(U16(stream, 6), 0x0005u);
+    EXPECT_EQ(U16(stream, b.sheetOffset + 6), 0x0010u); // worksheet
+    EXPECT_EQ(std::count(b.types.begin(), b.types.end(), 0x000Au), 2); // two EOFs
+    EXPECT_EQ(b.types.back(), 0x000Au);
+    EXPECT_EQ(std::count(b.types.begin(), b.types.end(), 0x00E0u), 16); // formats for Excel
+
+    EXPECT_EQ(b.rows, rows);
+}
+
+TEST(Workbook, IndependentReaderSeesEveryCell)
+{
+    plat::WorkbookRows big { { "Index", "X(m)", "Y(m)", "Cut/Fill(m)" } };
+    for (int i = 0; i < 10000; ++i)
+        big.push_back({ std::to_string(i + 1), std::to_string(i * 0.25), "-" + std::to_string(i), "0.001" });
+    struct Case {
+        const char* what;
+        plat::WorkbookRows rows;
+    };
+    const Case cases[] = {
+        { "texts of every kind", SampleRows() },
+        { "column names only", { { "Index", "X(m)", "Y(m)", "Cut/Fill(m)" } } },
+        { "10,000 points, several allocation sectors", big },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto read = ParseExcel(Make(c.rows));
+        if (!read)
+            GTEST_SKIP() << "Perl's Spreadsheet::ParseExcel is not installed";
+        EXPECT_EQ(*read, Expected(c.rows));
+    }
+}
+
+TEST(Workbook, LongCellsAreCutWithoutBreakingACharacter)
+{
+    const std::string ascii(300, 'a');
+    std::string wide;
+    for (int i = 0; i < 200; ++i)
+        wide += "\xE9\x9A\xA7"; // three bytes, one UTF-16 unit
+    std::string pairs = std::string(254, 'b');
+    for (int i = 0; i < 3; ++i)
+        pairs += "\xF0\x9F\x98\x80"; // a surrogate pair each
+    const Biff b = ReadBiff(ReadStream(Make({ { ascii, wide, pairs } }), "Workbook"));
+    ASSERT_EQ(b.rows.size(), 1u);
+    EXPECT_EQ(b.rows[0][0], std::string(255, 'a'));
+    EXPECT_EQ(QString::fromStdString(b.rows[0][1]).size(), 200);
+    EXPECT_EQ(b.rows[0][2], std::string(254, 'b')); // the pair at 255 is left out whole
+}
+
+TEST(Workbook, RefusesWhatASheetCannotHold)
+{
+    struct Case {
+        const char* what;
+        std::string sheet;
+        plat::WorkbookRows rows;
+    };
+    const Case cases[] = {
+        { "too many rows", "Sheet1", plat::WorkbookRows(65537, { "x" }) },
+        { "too many columns", "Sheet1", { std::vector<std::string>(257, "x") } },
+        { "empty sheet name", "", { { "x" } } },
+        { "long sheet name", std::string(32, 's'), { { "x" } } },
+        // about 7 MB of cells needs index sectors this writer does not make
+        { "too large", "Sheet1", plat::WorkbookRows(30000, std::vector<std::string>(4, std::string(100, 'z'))) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string file = "untouched", error;
+        EXPECT_FALSE(plat::MakeWorkbook(c.sheet, c.rows, file, &error));
+        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(file, "untouched");
+    }
+    // The largest sheet that fits is still written.
+    std::string file;
+    EXPECT_TRUE(plat::MakeWorkbook("Sheet1", plat::WorkbookRows(65536, { "1" }), file));
+}
+
+TEST(Workbook, WritesToADevice)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    std::string error;
+    ASSERT_TRUE(plat::WriteWorkbook(buffer, "Sheet1", SampleRows(), &error)) << error;
+    EXPECT_EQ(buffer.data().toStdString(), Make(SampleRows()));
+
+    QBuffer closed; // not open: every write fails
+    EXPECT_FALSE(plat::WriteWorkbook(closed, "Sheet1", SampleRows(), &error));
+}
+
+TEST(Workbook, DriverCheckCanBeForced)
+{
+    EXPECT_TRUE(plat::WorkbookDriverInstalled());
+    plat::SetWorkbookDriverCheck([] { return false; });
+    EXPECT_FALSE(plat::WorkbookDriverInstalled());
+    plat::SetWorkbookDriverCheck({});
+    EXPECT_TRUE(plat::WorkbookDriverInstalled());
+}
