@@ -63,6 +63,16 @@ protected:
         }
     }
 
+    static bool WaitQueued(CKestrionDlg& dlg, int count)
+    {
+        for (int i = 0; i < 400; ++i) {
+            if (dlg.PortHandle.InputQueueSize() >= count)
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return false;
+    }
+
     static std::string Text(CKestrionDlg& dlg, int id) { return dlg.GetItemText(id); }
 };
 
@@ -232,8 +242,10 @@ TEST_F(KestrionDlgTest, FirmwareAnswerIsCheckedAndRemoved)
         ScriptedPrompter prompts;
         if (c.refused)
             prompts.ExpectMessageId(IDS_FIRMWARE_REFUSED, plat::IDOK, plat::MsgIcon::Stop);
-        ASSERT_TRUE(peer.Send(kes::FrameRecord(c.answer)));
-        Poll(*dlg, [&] { return dlg->PortOpen == 0 || dlg->PortHandle.InputQueueSize() == 0; });
+        const std::string framed = kes::FrameRecord(c.answer);
+        ASSERT_TRUE(peer.Send(framed));
+        // The whole answer in one tick: a tick acts on whatever part came.
+        ASSERT_TRUE(WaitQueued(*dlg, static_cast<int>(framed.size())));
         dlg->OnTimer(kReceiveTimerId);
         EXPECT_EQ(dlg->DataText, "") << c.answer;
         EXPECT_EQ(Text(*dlg, IDC_DATA_TEXT), "") << c.answer;
