@@ -1,0 +1,47 @@
+// Loading a file for upload to the instrument: its data type from the
+// extension, its text for the data edit, and for alignment files the
+// blocks that the user may send one at a time. Window-free.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kes {
+
+struct UploadFile {
+    static constexpr std::size_t kBlockSlots = 100; // blocks an alignment file may offer
+
+    int type = 99;                        // data type code chosen by the extension
+    bool opened = false;                  // false when the file could not be read
+    std::string text;                     // the data edit's text; lines end CR LF
+    std::vector<std::string> blockNames;  // alignment files: block k's name ...
+    std::vector<std::string> blockTexts;  // ... and its record lines, CR LF after each
+    int droppedBlocks = 0;                // blocks past the last slot, left out
+};
+
+// The upload type of a path by its last four characters, case ignored:
+// .CPT 10, .HLN 11, .VLN 12, .TLN 13, .UPT 20, .HSC 33, .DES 35, else 99.
+int UploadTypeForPath(const std::string& path);
+
+// Builds the upload text of file contents `bytes` (lines end LF, CR LF or
+// CR CR LF) for data type `type`:
+// - alignment files (11, 12): every line up to and including the first one
+//   holding "EndRoad"; each ">>" header opens a block named by the text
+//   before its first ',' that collects the following record lines;
+// - cross-section files (13): the lines up to the first "EndRoad", each
+//   record preceded by its section's name and ','; headers and empty lines
+//   are not kept;
+// - every other type: all lines.
+UploadFile LoadUploadBytes(int type, const std::string& bytes);
+
+// Reads the file at `path` (bytes) and loads it as above with the type of
+// its extension. A file that cannot be read gives the type, no text and
+// opened == false.
+UploadFile LoadUploadFile(const std::string& path);
+
+// The lines an upload sends for `text`: its non-empty lines (split at LF,
+// CR removed, leading white space of the text dropped; a text without any
+// LF has none), then "SENDFINISH".
+std::vector<std::string> BuildUploadLines(const std::string& text);
+
+} // namespace kes
