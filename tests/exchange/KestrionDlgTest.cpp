@@ -347,3 +347,22 @@ TEST_F(KestrionDlgTest, StatusLinesFromAnotherThreadReachTheLogOnTheWindowThread
         EXPECT_EQ(m.captured(1).toInt(), i) << "in the order they were sent";
     }
 }
+
+TEST_F(KestrionDlgTest, EveryControlLiesInsideTheDialog)
+{
+    Ini().WriteInt("Load", "Type", 1);
+    auto dlg = Start();
+    dlg->ShowDataTypeName(13);
+    dlg->SetItemText(IDC_DATA_TEXT, "S1,1,0,0,2,0\r\nS1,2,1,1,2,0\r\n");
+    dlg->AddStatus("Data upload finished!");
+    dlg->ShowWindow(true);
+    QCoreApplication::processEvents();
+    const QRect client = dlg->rect();
+    EXPECT_EQ(client.size(), dlg->MapDialogRect(QRect(0, 0, 460, 300)).size());
+    for (const auto& c : dlg->dialogTemplate()->controls) {
+        if (c.id < 0)
+            continue;
+        EXPECT_TRUE(client.contains(dlg->ItemRect(c.id))) << c.id;
+    }
+    dlg->grab().save("/tmp/kestrion_dialog.png");
+}
