@@ -1,0 +1,255 @@
+// Browse and Upload on the real dialog, the instrument played over a
+// pseudo-terminal.
+#include "../support/ScriptedPrompter.h"
+#include "../support/UserActions.h"
+#include "SerialPtyPeer.h"
+#include "exchange/CKestrionDlg.h"
+#include "exchange/RecordFrame.h"
+#include "platform/ComboBox.h"
+#include "platform/IniFile.h"
+#include "platform/ListBox.h"
+#include "platform/Profile.h"
+#include "res/kestrion/KestrionDialogIds.h"
+#include "res/kestrion/KestrionTransferIds.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QImage>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+using namespace kres;
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string kTwoBlocks = GALVORA_FIXTURES "/exchange/transfer_two_blocks.HLN";
+
+class UploadDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::remove(plat::UserConfigFilePath("Kestrion.INI").c_str()); // upload mode at start
+        dlg = std::make_unique<CKestrionDlg>();
+        ASSERT_TRUE(dlg->Create(nullptr));
+        ASSERT_EQ(dlg->ExchangeType, 0);
+    }
+    void TearDown() override { dlg.reset(); }
+
+    void Browse(const std::string& path)
+    {
+        ScriptedPrompter prompts;
+        prompts.ExpectOpen({ path });
+        dlg->ClickButton(IDC_BROWSE);
+        ASSERT_EQ(prompts.fileDialogs().size(), 1u);
+        EXPECT_TRUE(prompts.fileDialogs()[0].open);
+        EXPECT_EQ(prompts.fileDialogs()[0].filter, "All files(*.*)|*.*|TXT file(*.txt)|*.txt||");
+    }
+
+    void OpenPort()
+    {
+        ASSERT_TRUE(peer.ok());
+        dlg->comboBox(IDC_PORT)->setEditText(QString::fromStdString(peer.slavePath()));
+        dlg->ClickButton(IDC_OPEN_PORT);
+        ASSERT_EQ(dlg->PortOpen, 1);
+        ASSERT_EQ(peer.Receive(13), "GET/I/WI591\r\n");
+    }
+
+    // Answers the worker's posts until `done` or three seconds passed.
+    template <typename Done>
+    bool Await(Done done)
+    {
+        for (int i = 0; i < 600; ++i) {
+            QCoreApplication::processEvents();
+            if (done())
+                return true;
+            std::this_thread::sleep_for(5ms);
+        }
+        return false;
+    }
+
+    // Plays the instrument: one "GETNEXT" per piece until "SENDFINISH" came,
+    // then the request that completes it. Returns the lines received.
+    std::vector<std::string> FetchFramed()
+    {
+        std::vector<std::string> lines;
+        std::string pending;
+        for (int request = 0; request < 100; ++request) {
+            EXPECT_TRUE(peer.Send("GETNEXT\r\n"));
+            if (!lines.empty() && lines.back() == "SENDFINISH")
+                break;
+            std::string piece = peer.Receive(1, 1500);
+            for (std::string more; (more = peer.Receive(1, 60)).size();)
+                piece += more;
+            if (piece.size() < 2 || piece.compare(piece.size() - 2, 2, "\r\n") != 0) {
+                ADD_FAILURE() << "piece without CR LF: " << piece;
+                break;
+            }
+            pending += piece.substr(0, piece.size() - 2);
+            const std::size_t end = pending.find("\x1C\x1D");
+            if (end != std::string::npos) {
+                EXPECT_EQ(pending.substr(0, 2), "\x1A\x1B");
+                lines.push_back(pending.substr(2, end - 2));
+                pending.clear();
+            }
+        }
+        return lines;
+    }
+
+    bool LogHas(const std::string& text) { return dlg->StatusLog.find(text) != std::string::npos; }
+
+    SerialPtyPeer peer;
+    std::unique_ptr<CKestrionDlg> dlg;
+};
+
+TEST_F(UploadDialogTest, BrowseAnAlignmentFileListsItsBlocks)
+{
+    Browse(kTwoBlocks);
+    plat::ListBox* blocks = dlg->listBox(IDC_BLOCK_LIST);
+    ASSERT_EQ(blocks->GetCount(), 2);
+    EXPECT_EQ(blocks->GetText(0), "A");
+    EXPECT_EQ(blocks->GetText(1), "B");
+    EXPECT_EQ(blocks->GetCurSel(), 0);
+    EXPECT_EQ(dlg->UploadType, 11);
+    EXPECT_EQ(dlg->UploadPath, kTwoBlocks);
+    EXPECT_EQ(dlg->GetItemText(IDC_UPLOAD_PATH), kTwoBlocks);
+    EXPECT_EQ(dlg->GetItemText(IDC_DATA_TYPE), "  Corvanta Application -> Horizental Alignment File");
+    EXPECT_EQ(dlg->GetItemText(IDC_DATA_TEXT).substr(0, 20), "BeginRoad,2\r\n>>A,2\r\n");
+    EXPECT_EQ(dlg->RoadText[1], "0.0000,3,99999999.999,500.0000,500.0000\r\n");
+
+    // Another file replaces list and text; a cancelled dialog changes nothing.
+    Browse(GALVORA_FIXTURES "/exchange/transfer_upload.TLN");
+    EXPECT_EQ(blocks->GetCount(), 0);
+    EXPECT_EQ(dlg->UploadType, 13);
+    EXPECT_EQ(dlg->DataText.substr(0, 12), ",S0 orphan\r\n");
+    {
+        ScriptedPrompter prompts;
+        prompts.ExpectOpenCancel();
+        dlg->ClickButton(IDC_BROWSE);
+    }
+    EXPECT_EQ(dlg->UploadType, 13);
+
+    // A file that cannot be read: path and type set, no text, no message.
+    Browse("/nonexistent/points.CPT");
+    EXPECT_EQ(dlg->UploadPath, "/nonexistent/points.CPT");
+    EXPECT_EQ(dlg->UploadType, 10);
+    EXPECT_EQ(dlg->DataText, "");
+    EXPECT_EQ(dlg->GetItemText(IDC_DATA_TYPE), "  Corvanta Application -> Fixed Point File");
+}
+
+TEST_F(UploadDialogTest, UploadsTheChosenBlockOnRequests)
+{
+    Browse(kTwoBlocks);
+    OpenPort();
+    dlg->ClickButton(IDC_UPLOAD);
+    EXPECT_FALSE(dlg->item(IDC_UPLOAD)->isEnabled()) << "disabled while the worker runs";
+    ASSERT_TRUE(peer.Send("UPLOAD11\r\n"));
+    EXPECT_EQ(FetchFramed(),
+        (std::vector<std::string> { "0.0000,0,99999999.999,1000.0000,2000.0000",
+            "100.0000,3,99999999.999,1000.0000,2100.0000", "SENDFINISH" }));
+    ASSERT_TRUE(Await([&] { return LogHas("Data upload finished!") && dlg->item(IDC_UPLOAD)->isEnabled(); }));
+    for (const char* percent : { "]: Already upload 33%!\r\n", "]: Already upload 66%!\r\n", "]: Already upload 100%!\r\n" })
+        EXPECT_TRUE(LogHas(percent)) << percent << dlg->StatusLog;
+    EXPECT_EQ(dlg->UploadLines.back(), "SENDFINISH");
+
+    // Block B, chosen by the user, in plain mode.
+    user::ClickRow(dlg->listBox(IDC_BLOCK_LIST), 1);
+    dlg->checkBox(IDC_PLAIN_MODE)->setChecked(true);
+    dlg->ClickButton(IDC_UPLOAD);
+    EXPECT_EQ(dlg->StatusLog.find("33%"), std::string::npos) << "the log starts afresh";
+    ASSERT_TRUE(peer.Send("GETNEXT\r\n"));
+    EXPECT_EQ(peer.Receive(41), "0.0000,3,99999999.999,500.0000,500.0000\r\n");
+    ASSERT_TRUE(peer.Send("GETNEXT\r\n"));
+    EXPECT_EQ(peer.Receive(12), "SENDFINISH\r\n");
+    ASSERT_TRUE(Await([&] { return LogHas("Data upload finished!"); }));
+}
+
+TEST_F(UploadDialogTest, ARefusedTypeStopsTheUpload)
+{
+    Browse(GALVORA_FIXTURES "/exchange/transfer_two_blocks.HLN");
+    OpenPort();
+    dlg->ClickButton(IDC_UPLOAD);
+    ASSERT_TRUE(peer.Send("UPLOAD13\r\n"));
+    ASSERT_TRUE(Await([&] { return LogHas("Data type mismatch between QVM!") && dlg->item(IDC_UPLOAD)->isEnabled(); }));
+    ASSERT_TRUE(peer.Send("GETNEXT\r\n"));
+    EXPECT_EQ(peer.Receive(1, 300), "");
+}
+
+TEST_F(UploadDialogTest, TypedTextWithoutLineEndSendsOnlyTheEnd)
+{
+    OpenPort();
+    dlg->checkBox(IDC_PLAIN_MODE)->setChecked(true);
+    dlg->SetItemText(IDC_DATA_TEXT, "typed without a line end");
+    dlg->ClickButton(IDC_UPLOAD);
+    ASSERT_TRUE(peer.Send("GETNEXT"));
+    EXPECT_EQ(peer.Receive(12), "SENDFINISH\r\n");
+    ASSERT_TRUE(Await([&] { return LogHas("Already upload 100%!"); }));
+}
+
+TEST_F(UploadDialogTest, RefusedStarts)
+{
+    // Port closed: message, log emptied, nothing starts.
+    dlg->SetItemText(IDC_DATA_TEXT, "a\r\n");
+    dlg->AddStatus("earlier");
+    {
+        ScriptedPrompter prompts;
+        prompts.ExpectMessageId(IDS_PORT_NOT_OPEN, plat::IDOK, plat::MsgIcon::Exclamation);
+        dlg->ClickButton(IDC_UPLOAD);
+    }
+    EXPECT_EQ(dlg->StatusLog, "");
+    EXPECT_EQ(dlg->GetItemText(IDC_STATUS_LOG), "");
+
+    // Nothing to send.
+    OpenPort();
+    dlg->SetItemText(IDC_DATA_TEXT, "");
+    {
+        ScriptedPrompter prompts;
+        prompts.ExpectMessageId(IDS_NO_UPLOAD_DATA, plat::IDOK, plat::MsgIcon::Stop);
+        dlg->ClickButton(IDC_UPLOAD);
+    }
+    EXPECT_TRUE(dlg->item(IDC_UPLOAD)->isEnabled());
+    ASSERT_TRUE(peer.Send("GETNEXT"));
+    EXPECT_EQ(peer.Receive(1, 300), "");
+}
+
+TEST_F(UploadDialogTest, ClosingThePortStopsTheUpload)
+{
+    Browse(kTwoBlocks);
+    OpenPort();
+    dlg->ClickButton(IDC_UPLOAD);
+    ASSERT_TRUE(peer.Send("GETNEXT"));
+    ASSERT_FALSE(peer.Receive(47).empty());
+    dlg->ClickButton(IDC_CLOSE_PORT);
+    EXPECT_TRUE(dlg->item(IDC_UPLOAD)->isEnabled());
+    EXPECT_EQ(g_stopUpload.load(), 1);
+    // The worker is gone: a reopened port hears nothing from it.
+    OpenPort();
+    ASSERT_TRUE(peer.Send("GETNEXT"));
+    EXPECT_EQ(peer.Receive(1, 300), "");
+
+    // The download radio stops a running upload as well, and the dialog
+    // ends with one running without waiting for the instrument.
+    dlg->ClickButton(IDC_UPLOAD);
+    ASSERT_TRUE(peer.Send("GETNEXT"));
+    ASSERT_FALSE(peer.Receive(47).empty());
+    dlg->ClickButton(IDC_RADIO_DOWNLOAD);
+    EXPECT_EQ(g_stopUpload.load(), 1);
+    dlg->ClickButton(IDC_RADIO_UPLOAD);
+    dlg->ClickButton(IDC_UPLOAD);
+    const auto before = std::chrono::steady_clock::now();
+    dlg.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 2s);
+}
+
+TEST_F(UploadDialogTest, PictureOfALoadedAlignment)
+{
+    Browse(kTwoBlocks);
+    dlg->AddStatus("Already upload 50%!");
+    const QImage picture = dlg->grab().toImage();
+    ASSERT_FALSE(picture.isNull());
+    picture.save("/tmp/kestrion_upload_loaded.png");
+}
+
+} // namespace
