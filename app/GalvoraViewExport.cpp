@@ -39,7 +39,8 @@ void CGalvoraView::OnSaveAsExcelFile()
     }
     // The whole workbook is written anew (the overwrite was confirmed in the
     // dialog); a failed write leaves the old file and says why.
-    const plat::WorkbookRows rows = compute::ExcelSheetRows(ComputePage.Model(), compute::ProjectProfile::Load());
+    const plat::WorkbookRows rows
+        = compute::ExcelSheetRows(ComputePage.Model(), compute::ProjectProfile::Load());
     std::string error;
     if (!compute::SaveExcelSheet(path, rows, &error)) {
         plat::MessageBox(error, plat::MsgButtons::Ok, plat::MsgIcon::Stop);

@@ -8,7 +8,7 @@ namespace compute {
 
 namespace {
 
-std::string Coord(double v) { return plat::Format("%.4f", v); }
+    std::string Coord(double v) { return plat::Format("%.4f", v); }
 
 } // namespace
 
@@ -88,8 +88,8 @@ void CDataToDxf::WritePolyline(
     Put("8", layer);
 }
 
-void CDataToDxf::WriteText(double x, double y, double height, const std::string& text, const std::string& layer,
-    int colour, const std::string& style, int horizontal, int vertical)
+void CDataToDxf::WriteText(double x, double y, double height, const std::string& text,
+    const std::string& layer, int colour, const std::string& style, int horizontal, int vertical)
 {
     Put("0", "TEXT");
     PutHandle();

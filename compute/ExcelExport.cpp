@@ -11,8 +11,8 @@ namespace compute {
 
 namespace {
 
-std::string Text(int id) { return plat::LoadString(id); }
-std::string Result(double v) { return plat::Format("%.3f", v); }
+    std::string Text(int id) { return plat::LoadString(id); }
+    std::string Result(double v) { return plat::Format("%.3f", v); }
 
 } // namespace
 
@@ -41,8 +41,8 @@ plat::WorkbookRows ExcelSheetRows(const ComputeModel& m, const ProjectProfile& p
         Text(res::IDS_PRINT_DATE), p.Time });
     rows.push_back({ Text(res::IDS_PRINT_SURVEYOR), p.Surveyor, Text(res::IDS_PRINT_UNITS),
         Text(res::IDS_PRINT_UNITS_VALUE) });
-    rows.push_back({ Text(res::IDS_PRINT_DESIGN_AREA), Result(m.DesignArea), Text(res::IDS_PRINT_MEASURE_AREA),
-        Result(m.MeasureArea) });
+    rows.push_back({ Text(res::IDS_PRINT_DESIGN_AREA), Result(m.DesignArea),
+        Text(res::IDS_PRINT_MEASURE_AREA), Result(m.MeasureArea) });
     rows.push_back(
         { Text(res::IDS_PRINT_MEAN_FILL), Result(m.MeanFill), Text(res::IDS_PRINT_COMMENT), p.Comment });
     rows.push_back({ Text(res::IDS_PRINT_CUT_AREA), Result(m.CutArea), Text(res::IDS_PRINT_FILL_AREA),

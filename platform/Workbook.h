@@ -24,13 +24,13 @@ constexpr std::size_t kWorkbookMaxCellChars = 255;
 // The bytes of a workbook with the single sheet `sheetName` (at most 31
 // characters) holding `rows`. False, with `error` set, when the rows do not
 // fit a sheet or the file would be too large.
-bool MakeWorkbook(const std::string& sheetName, const WorkbookRows& rows, std::string& file,
-    std::string* error = nullptr);
+bool MakeWorkbook(
+    const std::string& sheetName, const WorkbookRows& rows, std::string& file, std::string* error = nullptr);
 
 // The same written to `out`; false when the workbook cannot be made or a
 // write failed.
-bool WriteWorkbook(QIODevice& out, const std::string& sheetName, const WorkbookRows& rows,
-    std::string* error = nullptr);
+bool WriteWorkbook(
+    QIODevice& out, const std::string& sheetName, const WorkbookRows& rows, std::string* error = nullptr);
 
 // Whether a workbook driver is installed. Our own writer always is; a test
 // replaces the answer to take the refusal path. An empty function restores

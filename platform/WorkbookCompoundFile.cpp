@@ -6,48 +6,50 @@ namespace plat {
 
 namespace {
 
-constexpr std::size_t kSectorSize = 512;
-constexpr std::size_t kEntriesPerFatSector = kSectorSize / 4;
-constexpr std::size_t kHeaderFatSlots = 109;
-constexpr std::size_t kDirEntrySize = 128;
+    constexpr std::size_t kSectorSize = 512;
+    constexpr std::size_t kEntriesPerFatSector = kSectorSize / 4;
+    constexpr std::size_t kHeaderFatSlots = 109;
+    constexpr std::size_t kDirEntrySize = 128;
 
-constexpr std::uint32_t kFreeSector = 0xFFFFFFFF;
-constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
-constexpr std::uint32_t kFatSector = 0xFFFFFFFD;
-constexpr std::uint32_t kNoStream = 0xFFFFFFFF;
+    constexpr std::uint32_t kFreeSector = 0xFFFFFFFF;
+    constexpr std::uint32_t kEndOfChain = 0xFFFFFFFE;
+    constexpr std::uint32_t kFatSector = 0xFFFFFFFD;
+    constexpr std::uint32_t kNoStream = 0xFFFFFFFF;
 
-void Put16(std::string& out, std::size_t at, std::uint16_t v)
-{
-    out[at] = static_cast<char>(v & 0xFF);
-    out[at + 1] = static_cast<char>(v >> 8);
-}
+    void Put16(std::string& out, std::size_t at, std::uint16_t v)
+    {
+        out[at] = static_cast<char>(v & 0xFF);
+        out[at + 1] = static_cast<char>(v >> 8);
+    }
 
-void Put32(std::string& out, std::size_t at, std::uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        out[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-}
+    void Put32(std::string& out, std::size_t at, std::uint32_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            out[at + i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    }
 
-// One 128-byte directory entry; type 0 is an unused entry.
-std::string DirEntry(const std::string& name, int type, std::uint32_t child, std::uint32_t start, std::uint32_t size)
-{
-    std::string e(kDirEntrySize, '\0');
-    for (std::size_t i = 0; i < name.size(); ++i)
-        Put16(e, 2 * i, static_cast<unsigned char>(name[i]));
-    Put16(e, 64, type == 0 ? 0 : static_cast<std::uint16_t>(2 * (name.size() + 1)));
-    e[66] = static_cast<char>(type);
-    e[67] = 1; // black: a tree of one node per level is always balanced
-    Put32(e, 68, kNoStream);
-    Put32(e, 72, kNoStream);
-    Put32(e, 76, child);
-    Put32(e, 116, start);
-    Put32(e, 120, size);
-    return e;
-}
+    // One 128-byte directory entry; type 0 is an unused entry.
+    std::string DirEntry(
+        const std::string& name, int type, std::uint32_t child, std::uint32_t start, std::uint32_t size)
+    {
+        std::string e(kDirEntrySize, '\0');
+        for (std::size_t i = 0; i < name.size(); ++i)
+            Put16(e, 2 * i, static_cast<unsigned char>(name[i]));
+        Put16(e, 64, type == 0 ? 0 : static_cast<std::uint16_t>(2 * (name.size() + 1)));
+        e[66] = static_cast<char>(type);
+        e[67] = 1; // black: a tree of one node per level is always balanced
+        Put32(e, 68, kNoStream);
+        Put32(e, 72, kNoStream);
+        Put32(e, 76, child);
+        Put32(e, 116, start);
+        Put32(e, 120, size);
+        return e;
+    }
 
 } // namespace
 
-bool MakeCompoundFile(const std::string& streamName, const std::string& stream, std::string& file, std::string* error)
+bool MakeCompoundFile(
+    const std::string& streamName, const std::string& stream, std::string& file, std::string* error)
 {
     if (streamName.empty() || streamName.size() > 31) {
         if (error)

@@ -83,8 +83,7 @@ TEST_F(DxfExportCommand, WritesTheChartUnderTheChosenName)
             EXPECT_EQ(request.filter, "DXF File(*.dxf)|*.dxf|All Files(*.*)|*.*||");
         }
         const std::string bytes = ReadAll(PathOf(c.written));
-        EXPECT_EQ(bytes,
-            compute::ChartDxfText(view.ComputePage.Model(), compute::ProjectProfile::Load(), 0));
+        EXPECT_EQ(bytes, compute::ChartDxfText(view.ComputePage.Model(), compute::ProjectProfile::Load(), 0));
         EXPECT_NE(bytes.find("Project Name: North Tunnel"), std::string::npos);
         EXPECT_NE(bytes.find("350.000"), std::string::npos); // origin marker from the combo
     }

@@ -1,10 +1,12 @@
-#include "common/FailingDevice.h"
 #include "compute/DxfChartExport.h"
+#include "common/FailingDevice.h"
 #include "platform/Numbers.h"
 #include "platform/Resources.h"
 #include "res/PrintIds.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -119,6 +121,40 @@ int CountOf(const std::vector<Entity>& es, const std::string& type)
     return n;
 }
 
+// With GALVORA_RENDER_DIR set, paints the entities into a PNG there to look
+// at: lines and polylines as drawn, texts at their insertion points.
+void RenderForLooking(const std::vector<Entity>& es, const compute::DxfFrame& f, const char* name)
+{
+    const char* out = std::getenv("GALVORA_RENDER_DIR");
+    if (!out)
+        return;
+    const double scale = 800 / (f.right - f.left);
+    QImage image(820, static_cast<int>((f.top - f.bottom) * scale) + 20, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    auto at
+        = [&](double x, double y) { return QPointF(10 + (x - f.left) * scale, 10 + (f.top - y) * scale); };
+    QPolygonF poly;
+    for (const Entity& e : es) {
+        if (e.type == "LINE")
+            painter.drawLine(at(e.Num(10), e.Num(20)), at(e.Num(11), e.Num(21)));
+        if (e.type == "VERTEX")
+            poly << at(e.Num(10), e.Num(20));
+        if (e.type == "SEQEND") {
+            painter.drawPolygon(poly);
+            poly.clear();
+        }
+        if (e.type == "TEXT") {
+            QFont font = painter.font();
+            font.setPixelSize(std::max(1, static_cast<int>(e.Num(40) * scale)));
+            painter.setFont(font);
+            painter.drawText(at(e.Num(10), e.Num(20)), QString::fromStdString(e.Get(1)));
+        }
+    }
+    painter.end();
+    image.save(QString("%1/%2.png").arg(out, name));
+}
+
 } // namespace
 
 TEST(DxfChartFrame, PortraitFrameAroundTheExtent)
@@ -170,8 +206,8 @@ TEST(DxfChartExport, FrameTitlesAndProjectBox)
     const double l = -7.5, r = 7.5, t = 10.5, b = 10.5 - 15 / 0.707, h = t - b;
 
     // The four frame edges and the divider a third of the height up.
-    const double frame[5][4] = { { l, b, l, t }, { l, b, r, b }, { l, t, r, t }, { r, b, r, t },
-        { l, b + h / 3, r, b + h / 3 } };
+    const double frame[5][4]
+        = { { l, b, l, t }, { l, b, r, b }, { l, t, r, t }, { r, b, r, t }, { l, b + h / 3, r, b + h / 3 } };
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
         const Entity& e = es[1 + i]; // after SECTION
@@ -230,6 +266,7 @@ TEST(DxfChartExport, SectionNameMarkersOutlinesAndDeviations)
 {
     const compute::ComputeModel m = Computed();
     const auto es = Parse(compute::ChartDxfText(m, Project(), 1));
+    RenderForLooking(es, compute::MakeDxfFrame(m.DesignX, m.DesignY, m.MeasuredX, m.MeasuredY), "dxf_chart");
 
     // Handles run 1, 2, 3 ... through the whole file.
     for (std::size_t i = 1; i + 2 < es.size(); ++i)
@@ -249,7 +286,8 @@ TEST(DxfChartExport, SectionNameMarkersOutlinesAndDeviations)
     std::size_t i = 0;
     while (i < es.size() && es[i].Get(62) != "33")
         ++i;
-    const double minX = -4.2, maxX = 4.3, minY = 0, maxY = 6.2, e = (maxX - minX) / 50, a = (maxX - minX) / 100;
+    const double minX = -4.2, maxX = 4.3, minY = 0, maxY = 6.2, e = (maxX - minX) / 50,
+                 a = (maxX - minX) / 100;
     struct Expect {
         const char* type;
         double x1, y1, x2, y2;
@@ -425,12 +463,14 @@ TEST(DxfChartExport, IndependentReaderSeesTheDrawing)
     ASSERT_TRUE(compute::SaveChartDxf(path, m, Project(), 1));
 
     QProcess reader;
-    reader.start(python, { QString(GALVORA_FIXTURES) + "/exports/read_dxf.py", QString::fromStdString(path) });
+    reader.start(
+        python, { QString(GALVORA_FIXTURES) + "/exports/read_dxf.py", QString::fromStdString(path) });
     ASSERT_TRUE(reader.waitForFinished(60000));
     if (reader.exitCode() == 2)
         GTEST_SKIP() << "ezdxf is not installed";
     ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
-    const QStringList lines = QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    const QStringList lines
+        = QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 
     std::map<std::string, int> kinds;
     for (const QString& l : lines)
@@ -441,15 +481,17 @@ TEST(DxfChartExport, IndependentReaderSeesTheDrawing)
     EXPECT_EQ(kinds["POLYLINE 1"], 1);
     EXPECT_EQ(kinds.count("OTHER"), 0u);
 
-    EXPECT_TRUE(lines.contains("POLYLINE 0 22 1 4 -4.0000 0.0000 -4.0000 6.0000 4.0000 6.0000 4.0000 0.0000"));
-    EXPECT_TRUE(lines.contains("POLYLINE 1 72 1 4 -4.2000 1.0000 -4.1000 5.0000 4.1000 6.2000 4.3000 1.0000"));
+    EXPECT_TRUE(
+        lines.contains("POLYLINE 0 22 1 4 -4.0000 0.0000 -4.0000 6.0000 4.0000 6.0000 4.0000 0.0000"));
+    EXPECT_TRUE(
+        lines.contains("POLYLINE 1 72 1 4 -4.2000 1.0000 -4.1000 5.0000 4.1000 6.2000 4.3000 1.0000"));
     EXPECT_TRUE(lines.contains("LINE Title 66 4.1000 6.2000 4.0000 6.0000"));
     const double h = (1.5 * 8.5) / 0.707;
     EXPECT_TRUE(lines.contains(QString::fromStdString(
         plat::Format("TEXT Title 66 STANDARD %.2f 0 0 4.0000 6.0000 |-0.200", h / 100 / 1.5))))
         << lines.join('\n').toStdString();
-    EXPECT_TRUE(lines.contains(QString::fromStdString(
-        plat::Format("TEXT Title 66 STANDARD %.2f 0 0 %.4f %.4f |K0+350.00", h / 100,
+    EXPECT_TRUE(lines.contains(
+        QString::fromStdString(plat::Format("TEXT Title 66 STANDARD %.2f 0 0 %.4f %.4f |K0+350.00", h / 100,
             0.05 - 0.3 * 9 * h / 100, 3.1 + 6.375 - 10 * h / 100))))
         << lines.join('\n').toStdString();
 }

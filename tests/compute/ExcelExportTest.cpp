@@ -1,5 +1,5 @@
-#include "common/FailingDevice.h"
 #include "compute/ExcelExport.h"
+#include "common/FailingDevice.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -28,7 +28,8 @@ unsigned U16(const std::string& s, std::size_t at)
 
 // Reads the stream `name` back out of a compound file by following the
 // allocation table from the directory; fails the test on any broken link.
-std::string ReadStream(const std::string& file, const std::string& name, std::uint32_t* declaredSize = nullptr)
+std::string ReadStream(
+    const std::string& file, const std::string& name, std::uint32_t* declaredSize = nullptr)
 {
     EXPECT_EQ(file.size() % 512, 0u);
     EXPECT_EQ(file.substr(0, 8), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
@@ -123,7 +124,10 @@ plat::WorkbookRows SampleRows()
 {
     return { { "Index", "X(m)", "Y(m)", "Cut/Fill(m)" }, { "1", "-4.2000", "1.0000", "0.200" },
         { "2", "-4.1000", "5.0000" }, { " ", " ", " ", " " },
-        { "Comment:", "Ausbruch \xC3\xBC" "ber Profil", "\xE9\x9A\xA7\xE9\x81\x93", "" } };
+        { "Comment:",
+            "Ausbruch \xC3\xBC"
+            "ber Profil",
+            "\xE9\x9A\xA7\xE9\x81\x93", "" } };
 }
 
 std::string Make(const plat::WorkbookRows& rows)
@@ -240,7 +244,8 @@ TEST(Workbook, RefusesWhatASheetCannotHold)
         { "empty sheet name", "", { { "x" } } },
         { "long sheet name", std::string(32, 's'), { { "x" } } },
         // about 7 MB of cells needs index sectors this writer does not make
-        { "too large", "Sheet1", plat::WorkbookRows(30000, std::vector<std::string>(4, std::string(100, 'z'))) },
+        { "too large", "Sheet1",
+            plat::WorkbookRows(30000, std::vector<std::string>(4, std::string(100, 'z'))) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
