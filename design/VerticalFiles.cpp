@@ -1,0 +1,31 @@
+#include "design/VerticalFiles.h"
+
+#include "common/RoadFile.h"
+#include "design/VerticalLandXmlImport.h"
+
+namespace design {
+
+VerticalImport ReadVerticalImport(const QString& path, int filterIndex, int slotCount)
+{
+    VerticalImport result;
+    if (filterIndex == 1) {
+        common::BlockReadResult read = common::RoadFile::ReadFile(path, slotCount);
+        result = { read.ok, read.error, std::move(read.blocks), read.droppedBlocks };
+    } else {
+        VerticalLandXmlResult read = ReadVerticalLandXmlFile(path, slotCount);
+        result = { read.ok, read.error, std::move(read.profiles), read.droppedProfiles };
+    }
+    // A file that failed part-way is not imported at all.
+    if (!result.ok)
+        result = { false, result.error, {}, 0 };
+    return result;
+}
+
+std::string VlnExportPath(const std::string& chosen)
+{
+    const std::string_view ext = ".VLN";
+    const bool hasExt = chosen.size() >= ext.size() && chosen.substr(chosen.size() - ext.size()) == ext;
+    return hasExt ? chosen : chosen + std::string(ext);
+}
+
+} // namespace design
