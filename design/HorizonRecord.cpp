@@ -51,7 +51,8 @@ std::string HorizonRecordFromCells(const std::vector<std::string>& cells)
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i > 0)
             record += ',';
-        const int type = HorizonTypeOfName(cells[i]);
+        // Only the type cell is a type: a radius typed as "Line" stays text.
+        const int type = i == kHorizonType ? HorizonTypeOfName(cells[i]) : -1;
         record += type >= 0 ? std::to_string(type) : cells[i];
     }
     while (!record.empty() && (record.back() == '\n' || record.back() == '\r'))

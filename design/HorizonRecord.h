@@ -38,8 +38,8 @@ int HorizonTypeOfName(const std::string& name);
 // has other than five fields: it gets no row.
 bool HorizonCellsFromRecord(const std::string& record, std::vector<std::string>& cells);
 
-// The record of a row: the cells joined by commas, a cell holding one of the
-// four type names written as its digit, trailing LFs and CRs removed.
+// The record of a row: the cells joined by commas, the type cell written as
+// the digit of its name (other texts kept), trailing LFs and CRs removed.
 std::string HorizonRecordFromCells(const std::vector<std::string>& cells);
 
 // The chainage text the overwrite question compares: the leading number of

@@ -52,6 +52,8 @@ TEST(HorizonRecord, CellsShowTheTypeNameAndRecordsTurnItBack)
     std::vector<std::string> cells;
     EXPECT_FALSE(HorizonCellsFromRecord("1,0,2,3", cells));
     EXPECT_EQ(HorizonRecordFromCells({ "1", "Line", "2", "3", "4\r\n" }), "1,0,2,3,4");
+    // A type name in another cell is that cell's text, not a type.
+    EXPECT_EQ(HorizonRecordFromCells({ "1", "Curve", "Line", "3", "4" }), "1,1,Line,3,4");
 }
 
 TEST(HorizonRecord, ChainageKeyComparesToFourDecimals)
