@@ -35,12 +35,14 @@ std::string ReadStream(
     EXPECT_EQ(file.substr(0, 8), std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8));
     const std::size_t fatCount = U32(file, 44);
     std::vector<std::uint32_t> fat;
+    std::vector<std::size_t> fatSectors;
     for (std::size_t i = 0; i < fatCount; ++i) {
-        const std::size_t sector = U32(file, 76 + 4 * i);
+        fatSectors.push_back(U32(file, 76 + 4 * i));
         for (std::size_t j = 0; j < 128; ++j)
-            fat.push_back(U32(file, 512 * (sector + 1) + 4 * j));
-        EXPECT_EQ(fat[sector], 0xFFFFFFFDu); // marked as a table sector
+            fat.push_back(U32(file, 512 * (fatSectors.back() + 1) + 4 * j));
     }
+    for (std::size_t sector : fatSectors)
+        EXPECT_EQ(fat.at(sector), 0xFFFFFFFDu); // marked as a table sector
     auto chain = [&](std::uint32_t start) {
         std::string out;
         std::size_t guard = 0;
@@ -278,4 +280,27 @@ TEST(Workbook, DriverCheckCanBeForced)
     EXPECT_FALSE(plat::WorkbookDriverInstalled());
     plat::SetWorkbookDriverCheck({});
     EXPECT_TRUE(plat::WorkbookDriverInstalled());
+}
+
+TEST(WorkbookCompoundFile, StreamsOfEverySizeReadBackThroughTheTable)
+{
+    // Sizes around the mini-stream cutoff and where the allocation table
+    // needs a second sector (127 stream sectors + directory + table = 129).
+    for (std::size_t size : { std::size_t(0), std::size_t(1), std::size_t(4095), std::size_t(4096),
+             std::size_t(4097), std::size_t(512 * 126), std::size_t(512 * 126 + 1), std::size_t(512 * 127),
+             std::size_t(512 * 128 + 7), std::size_t(300000) }) {
+        SCOPED_TRACE(size);
+        std::string stream(size, '\0');
+        for (std::size_t i = 0; i < size; ++i)
+            stream[i] = static_cast<char>('a' + i % 23);
+        std::string file;
+        ASSERT_TRUE(plat::MakeCompoundFile("Workbook", stream, file));
+        std::uint32_t declared = 0;
+        const std::string back = ReadStream(file, "Workbook", &declared);
+        EXPECT_EQ(declared, std::max(size, plat::kCompoundMiniStreamCutoff));
+        EXPECT_EQ(back.substr(0, size), stream);
+        EXPECT_EQ(back.find_first_not_of('\0', size), std::string::npos); // zero padding
+    }
+    std::string file;
+    EXPECT_FALSE(plat::MakeCompoundFile(std::string(32, 'n'), "x", file));
 }
