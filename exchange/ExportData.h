@@ -18,8 +18,8 @@ inline constexpr const char* kImproperArgumentText = "Encountered an improper ar
 std::string ExportExtension(int type);
 
 struct ExportContent {
-    bool ok = true;        // false: the text cannot be laid out; write nothing
-    std::string bytes;     // the file's bytes, lines ending CR LF
+    bool ok = true; // false: the text cannot be laid out; write nothing
+    std::string bytes; // the file's bytes, lines ending CR LF
 };
 
 // Lays out `dataText` (the received text; its lines are its non-empty pieces

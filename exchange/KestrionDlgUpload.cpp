@@ -80,7 +80,8 @@ void CKestrionDlg::OnUpload()
     runner->worker.Stop();
 
     const int block = listBox(IDC_BLOCK_LIST)->GetCurSel();
-    const std::string& text = block >= 0 && block < static_cast<int>(RoadText.size()) ? RoadText[block] : DataText;
+    const std::string& text
+        = block >= 0 && block < static_cast<int>(RoadText.size()) ? RoadText[block] : DataText;
     if (text.empty()) {
         plat::MessageBoxId(IDS_NO_UPLOAD_DATA, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
         return;
@@ -97,5 +98,6 @@ void CKestrionDlg::OnUpload()
                 EnableItem(IDC_UPLOAD, true);
         });
     };
-    runner->worker.Start(runner->link, kes::UploadSession(UploadLines, UploadType, PlainMode == 1), std::move(callbacks));
+    runner->worker.Start(
+        runner->link, kes::UploadSession(UploadLines, UploadType, PlainMode == 1), std::move(callbacks));
 }

@@ -11,82 +11,79 @@ namespace kes {
 
 namespace {
 
-// Lines as a text-mode reader hands them over: split at LF, every trailing
-// CR cut (so CR CR LF reads like CR LF).
-std::vector<std::string> FileLines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t from = 0;
-    while (from < bytes.size()) {
-        std::size_t end = bytes.find('\n', from);
-        const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
-        if (end == std::string::npos)
-            end = bytes.size();
-        while (end > from && bytes[end - 1] == '\r')
-            --end;
-        lines.emplace_back(bytes, from, end - from);
-        from = next;
+    // Lines as a text-mode reader hands them over: split at LF, every trailing
+    // CR cut (so CR CR LF reads like CR LF).
+    std::vector<std::string> FileLines(const std::string& bytes)
+    {
+        std::vector<std::string> lines;
+        std::size_t from = 0;
+        while (from < bytes.size()) {
+            std::size_t end = bytes.find('\n', from);
+            const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
+            if (end == std::string::npos)
+                end = bytes.size();
+            while (end > from && bytes[end - 1] == '\r')
+                --end;
+            lines.emplace_back(bytes, from, end - from);
+            from = next;
+        }
+        return lines;
     }
-    return lines;
-}
 
-bool IsHeader(const std::string& line)
-{
-    return line.compare(0, 2, ">>") == 0;
-}
+    bool IsHeader(const std::string& line) { return line.compare(0, 2, ">>") == 0; }
 
-// The name of a ">>" header: the text between ">>" and its first ','.
-std::string HeaderName(const std::string& line)
-{
-    const std::size_t comma = line.find(',');
-    if (comma == std::string::npos)
-        return {};
-    return line.substr(2, comma - 2);
-}
+    // The name of a ">>" header: the text between ">>" and its first ','.
+    std::string HeaderName(const std::string& line)
+    {
+        const std::size_t comma = line.find(',');
+        if (comma == std::string::npos)
+            return {};
+        return line.substr(2, comma - 2);
+    }
 
-void LoadRoadFile(const std::vector<std::string>& lines, UploadFile& file)
-{
-    bool inSlot = false;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string& line = lines[i];
-        file.text += line + "\r\n";
-        if (i == 0)
-            continue; // the BeginRoad line belongs to no block
-        if (line.find("EndRoad") != std::string::npos)
-            break;
-        if (IsHeader(line)) {
-            // Beyond the last slot a block can be neither listed nor sent on
-            // its own; its lines stay in the whole text.
-            inSlot = file.blockNames.size() < UploadFile::kBlockSlots;
-            if (inSlot) {
-                file.blockNames.push_back(HeaderName(line));
-                file.blockTexts.emplace_back();
-            } else {
-                ++file.droppedBlocks;
+    void LoadRoadFile(const std::vector<std::string>& lines, UploadFile& file)
+    {
+        bool inSlot = false;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const std::string& line = lines[i];
+            file.text += line + "\r\n";
+            if (i == 0)
+                continue; // the BeginRoad line belongs to no block
+            if (line.find("EndRoad") != std::string::npos)
+                break;
+            if (IsHeader(line)) {
+                // Beyond the last slot a block can be neither listed nor sent on
+                // its own; its lines stay in the whole text.
+                inSlot = file.blockNames.size() < UploadFile::kBlockSlots;
+                if (inSlot) {
+                    file.blockNames.push_back(HeaderName(line));
+                    file.blockTexts.emplace_back();
+                } else {
+                    ++file.droppedBlocks;
+                }
+            } else if (inSlot) {
+                file.blockTexts.back() += line + "\r\n";
             }
-        } else if (inSlot) {
-            file.blockTexts.back() += line + "\r\n";
         }
     }
-}
 
-void LoadSectionLines(const std::vector<std::string>& lines, UploadFile& file)
-{
-    std::string section;
-    for (const std::string& line : lines) {
-        if (line.find("EndRoad") != std::string::npos)
-            break;
-        if (IsHeader(line)) {
-            section = HeaderName(line);
-            continue;
+    void LoadSectionLines(const std::vector<std::string>& lines, UploadFile& file)
+    {
+        std::string section;
+        for (const std::string& line : lines) {
+            if (line.find("EndRoad") != std::string::npos)
+                break;
+            if (IsHeader(line)) {
+                section = HeaderName(line);
+                continue;
+            }
+            // An empty line is no element; sent, it would reach the instrument
+            // as a record of its section with no fields.
+            if (line.empty())
+                continue;
+            file.text += section + "," + line + "\r\n";
         }
-        // An empty line is no element; sent, it would reach the instrument
-        // as a record of its section with no fields.
-        if (line.empty())
-            continue;
-        file.text += section + "," + line + "\r\n";
     }
-}
 
 } // namespace
 

@@ -9,19 +9,13 @@ UploadPortLink::UploadPortLink(plat::SerialPort& port)
 {
 }
 
-int UploadPortLink::Available()
-{
-    return port_.InputQueueSize();
-}
+int UploadPortLink::Available() { return port_.InputQueueSize(); }
 
 int UploadPortLink::Read(char* buffer, int size)
 {
     return size > 0 ? port_.Read(buffer, static_cast<std::size_t>(size)) : 0;
 }
 
-bool UploadPortLink::Write(const std::string& bytes)
-{
-    return port_.Write(bytes);
-}
+bool UploadPortLink::Write(const std::string& bytes) { return port_.Write(bytes); }
 
 } // namespace kes

@@ -12,17 +12,17 @@ namespace kes {
 
 namespace {
 
-constexpr std::string_view kUploadRequest = "UPLOAD";
-constexpr std::string_view kNextRequest = "GETNEXT";
+    constexpr std::string_view kUploadRequest = "UPLOAD";
+    constexpr std::string_view kNextRequest = "GETNEXT";
 
-std::string WithoutTrailingLineEnd(std::string line)
-{
-    while (!line.empty() && line.back() == '\n')
-        line.pop_back();
-    while (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return line;
-}
+    std::string WithoutTrailingLineEnd(std::string line)
+    {
+        while (!line.empty() && line.back() == '\n')
+            line.pop_back();
+        while (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        return line;
+    }
 
 } // namespace
 

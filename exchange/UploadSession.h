@@ -30,8 +30,8 @@ public:
 
     // What one pass does with the text received so far.
     struct Pass {
-        std::string write;                 // bytes to write now; empty: none
-        std::vector<std::string> status;   // status lines to log, in order
+        std::string write; // bytes to write now; empty: none
+        std::vector<std::string> status; // status lines to log, in order
     };
     // Decides the pass. When `write` is not empty, call Written() with the
     // outcome of that write before the next pass.
@@ -41,9 +41,9 @@ public:
     // Returns the status lines the outcome adds.
     std::vector<std::string> Written(bool ok);
 
-    bool finished() const { return finished_; }      // last line sent or type refused
-    bool refused() const { return refused_; }        // the instrument asked for another type
-    std::size_t sent() const { return sent_; }       // lines completed
+    bool finished() const { return finished_; } // last line sent or type refused
+    bool refused() const { return refused_; } // the instrument asked for another type
+    std::size_t sent() const { return sent_; } // lines completed
     const std::string& received() const { return received_; }
 
 private:
@@ -54,8 +54,8 @@ private:
     bool plainMode_;
     std::string received_;
     std::size_t sent_ = 0;
-    std::size_t offset_ = 0;   // next byte of the current frame
-    int progress_ = 0;         // 100 per completed line
+    std::size_t offset_ = 0; // next byte of the current frame
+    int progress_ = 0; // 100 per completed line
     bool finished_ = false;
     bool refused_ = false;
     enum class Pending { None, PlainLine, FramePiece } pending_ = Pending::None;

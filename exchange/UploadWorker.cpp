@@ -9,10 +9,7 @@ UploadWorker::UploadWorker(std::atomic<int>& stopFlag)
 {
 }
 
-UploadWorker::~UploadWorker()
-{
-    Stop();
-}
+UploadWorker::~UploadWorker() { Stop(); }
 
 void UploadWorker::Stop()
 {
@@ -25,17 +22,20 @@ void UploadWorker::Stop()
         thread_.join();
 }
 
-void UploadWorker::Start(UploadLink& link, UploadSession session, Callbacks callbacks, std::chrono::milliseconds pause)
+void UploadWorker::Start(
+    UploadLink& link, UploadSession session, Callbacks callbacks, std::chrono::milliseconds pause)
 {
     // One worker at a time: the old one must be gone before the new one
     // touches the link.
     Stop();
     stop_ = 0;
     running_ = true;
-    thread_ = std::thread(&UploadWorker::Run, this, std::ref(link), std::move(session), std::move(callbacks), pause);
+    thread_ = std::thread(
+        &UploadWorker::Run, this, std::ref(link), std::move(session), std::move(callbacks), pause);
 }
 
-void UploadWorker::Run(UploadLink& link, UploadSession session, Callbacks callbacks, std::chrono::milliseconds pause)
+void UploadWorker::Run(
+    UploadLink& link, UploadSession session, Callbacks callbacks, std::chrono::milliseconds pause)
 {
     const auto report = [&](const std::vector<std::string>& lines) {
         if (callbacks.status)

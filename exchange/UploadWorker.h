@@ -41,7 +41,7 @@ public:
     // calls Stop() (post to the window's thread instead).
     struct Callbacks {
         std::function<void(const std::string&)> status; // one status line
-        std::function<void()> ended;                    // after the last pass
+        std::function<void()> ended; // after the last pass
     };
 
     // `stopFlag`: 1 stops the worker; shared with whoever else must stop it.
@@ -53,7 +53,8 @@ public:
     // Stops a running upload (waiting for it), sets the flag to 0 and starts
     // a new thread that serves `session` over `link`. `link` must stay valid
     // until Stop() returns or the worker has ended.
-    void Start(UploadLink& link, UploadSession session, Callbacks callbacks, std::chrono::milliseconds pause = kPause);
+    void Start(UploadLink& link, UploadSession session, Callbacks callbacks,
+        std::chrono::milliseconds pause = kPause);
 
     // Sets the flag to 1 and waits for the thread to end. Safe at any time,
     // also when no worker runs. Never call it from a callback.

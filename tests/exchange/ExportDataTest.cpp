@@ -105,7 +105,8 @@ TEST(ExportData, ManySurveySectionsStayInOrder)
     ASSERT_TRUE(content.ok);
     EXPECT_TRUE(content.bytes.starts_with(">>K0,I0,N\r\nP0,1,2,3,4,5\r\nP1,1,2,3,4,5\r\n>>K1,I0,N\r\n"));
     std::size_t headers = 0;
-    for (std::size_t at = content.bytes.find(">>"); at != std::string::npos; at = content.bytes.find(">>", at + 2))
+    for (std::size_t at = content.bytes.find(">>"); at != std::string::npos;
+         at = content.bytes.find(">>", at + 2))
         ++headers;
     EXPECT_EQ(headers, 1000u);
 }
@@ -113,8 +114,19 @@ TEST(ExportData, ManySurveySectionsStayInOrder)
 TEST(ExportData, ExtensionsAndBasePath)
 {
     const std::pair<int, const char*> extensions[] = {
-        { 10, ".CPT" }, { 11, ".HLN" }, { 12, ".VLN" }, { 13, ".TLN" }, { 14, ".TXT" }, { 16, ".OBS" },
-        { 20, ".TXT" }, { 33, ".csv" }, { 34, ".csv" }, { 35, ".des" }, { 36, ".mes" }, { 99, ".TXT" }, { -5, ".TXT" },
+        { 10, ".CPT" },
+        { 11, ".HLN" },
+        { 12, ".VLN" },
+        { 13, ".TLN" },
+        { 14, ".TXT" },
+        { 16, ".OBS" },
+        { 20, ".TXT" },
+        { 33, ".csv" },
+        { 34, ".csv" },
+        { 35, ".des" },
+        { 36, ".mes" },
+        { 99, ".TXT" },
+        { -5, ".TXT" },
     };
     for (const auto& [type, ext] : extensions)
         EXPECT_EQ(kes::ExportExtension(type), ext) << type;

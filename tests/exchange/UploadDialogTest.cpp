@@ -58,8 +58,7 @@ protected:
     }
 
     // Answers the worker's posts until `done` or three seconds passed.
-    template <typename Done>
-    bool Await(Done done)
+    template <typename Done> bool Await(Done done)
     {
         for (int i = 0; i < 600; ++i) {
             QCoreApplication::processEvents();
@@ -150,7 +149,8 @@ TEST_F(UploadDialogTest, UploadsTheChosenBlockOnRequests)
         (std::vector<std::string> { "0.0000,0,99999999.999,1000.0000,2000.0000",
             "100.0000,3,99999999.999,1000.0000,2100.0000", "SENDFINISH" }));
     ASSERT_TRUE(Await([&] { return LogHas("Data upload finished!") && dlg->item(IDC_UPLOAD)->isEnabled(); }));
-    for (const char* percent : { "]: Already upload 33%!\r\n", "]: Already upload 66%!\r\n", "]: Already upload 100%!\r\n" })
+    for (const char* percent :
+        { "]: Already upload 33%!\r\n", "]: Already upload 66%!\r\n", "]: Already upload 100%!\r\n" })
         EXPECT_TRUE(LogHas(percent)) << percent << dlg->StatusLog;
     EXPECT_EQ(dlg->UploadLines.back(), "SENDFINISH");
 
@@ -172,7 +172,8 @@ TEST_F(UploadDialogTest, ARefusedTypeStopsTheUpload)
     OpenPort();
     dlg->ClickButton(IDC_UPLOAD);
     ASSERT_TRUE(peer.Send("UPLOAD13\r\n"));
-    ASSERT_TRUE(Await([&] { return LogHas("Data type mismatch between QVM!") && dlg->item(IDC_UPLOAD)->isEnabled(); }));
+    ASSERT_TRUE(Await(
+        [&] { return LogHas("Data type mismatch between QVM!") && dlg->item(IDC_UPLOAD)->isEnabled(); }));
     ASSERT_TRUE(peer.Send("GETNEXT\r\n"));
     EXPECT_EQ(peer.Receive(1, 300), "");
 }

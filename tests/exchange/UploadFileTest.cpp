@@ -9,9 +9,18 @@ using Lines = std::vector<std::string>;
 TEST(UploadFile, TypeByExtension)
 {
     const std::pair<const char*, int> cases[] = {
-        { "/data/a.CPT", 10 }, { "/data/a.hln", 11 }, { "/data/a.Vln", 12 }, { "/data/a.TLN", 13 },
-        { "/data/a.upt", 20 }, { "/data/a.HSC", 33 }, { "/data/a.des", 35 }, { "/data/a.txt", 99 },
-        { "/data/a.TLN.bak", 99 }, { "TLN", 99 }, { ".TLN", 13 }, { "", 99 },
+        { "/data/a.CPT", 10 },
+        { "/data/a.hln", 11 },
+        { "/data/a.Vln", 12 },
+        { "/data/a.TLN", 13 },
+        { "/data/a.upt", 20 },
+        { "/data/a.HSC", 33 },
+        { "/data/a.des", 35 },
+        { "/data/a.txt", 99 },
+        { "/data/a.TLN.bak", 99 },
+        { "TLN", 99 },
+        { ".TLN", 13 },
+        { "", 99 },
     };
     for (const auto& [path, type] : cases)
         EXPECT_EQ(kes::UploadTypeForPath(path), type) << path;
@@ -45,12 +54,15 @@ struct LoadCase {
 TEST(UploadFile, LoadingByType)
 {
     const LoadCase cases[] = {
-        { "road file without blocks: whole text, no list", 12, "BeginRoad,0\nEndRoad\n", "BeginRoad,0\r\nEndRoad\r\n", {} },
-        { "road file: reading ends at EndRoad", 12, "BeginRoad,1\n>>V1,1\n0,1,0,0\nEndRoad\n>>late,1\n9,9,9,9\n",
+        { "road file without blocks: whole text, no list", 12, "BeginRoad,0\nEndRoad\n",
+            "BeginRoad,0\r\nEndRoad\r\n", {} },
+        { "road file: reading ends at EndRoad", 12,
+            "BeginRoad,1\n>>V1,1\n0,1,0,0\nEndRoad\n>>late,1\n9,9,9,9\n",
             "BeginRoad,1\r\n>>V1,1\r\n0,1,0,0\r\nEndRoad\r\n", { "V1" } },
         { "road file: header without comma names an empty block", 11, "BeginRoad,1\n>>noname\n1,2\n",
             "BeginRoad,1\r\n>>noname\r\n1,2\r\n", { "" } },
-        { "road file: first line is no block even as a header", 11, ">>X,1\n>>Y,1\n", ">>X,1\r\n>>Y,1\r\n", { "Y" } },
+        { "road file: first line is no block even as a header", 11, ">>X,1\n>>Y,1\n", ">>X,1\r\n>>Y,1\r\n",
+            { "Y" } },
         { "plain lines: any line end becomes CR LF", 10, "a\nb\r\nc\r\r\nd", "a\r\nb\r\nc\r\nd\r\n", {} },
         { "plain lines: empty file", 99, "", "", {} },
         { "plain lines: empty lines kept", 35, "a\n\nb\n", "a\r\n\r\nb\r\n", {} },

@@ -1,8 +1,8 @@
 // The upload worker over a pseudo-terminal: the test plays the instrument on
 // the master side while the worker serves it through the real serial port.
+#include "exchange/UploadWorker.h"
 #include "SerialPtyPeer.h"
 #include "exchange/UploadPortLink.h"
-#include "exchange/UploadWorker.h"
 #include "platform/SerialPort.h"
 
 #include <gtest/gtest.h>
@@ -65,11 +65,13 @@ protected:
 
 TEST_F(UploadWorkerTest, PlainUploadOnTheInstrumentsRequests)
 {
-    worker.Start(link, kes::UploadSession({ "P1,1.0,2.0", "P2,3.0,4.0", "P3,5.0,6.0", "SENDFINISH" }, 10, true),
+    worker.Start(link,
+        kes::UploadSession({ "P1,1.0,2.0", "P2,3.0,4.0", "P3,5.0,6.0", "SENDFINISH" }, 10, true),
         reports.callbacks(), 10ms);
     EXPECT_EQ(stop.load(), 0);
     ASSERT_TRUE(peer.Send("UPLOAD10\r\n"));
-    for (const std::string expected : { "P1,1.0,2.0\r\n", "P2,3.0,4.0\r\n", "P3,5.0,6.0\r\n", "SENDFINISH\r\n" }) {
+    for (const std::string expected :
+        { "P1,1.0,2.0\r\n", "P2,3.0,4.0\r\n", "P3,5.0,6.0\r\n", "SENDFINISH\r\n" }) {
         ASSERT_TRUE(peer.Send("GETNEXT\r\n"));
         EXPECT_EQ(peer.Receive(expected.size()), expected);
     }
@@ -96,7 +98,8 @@ TEST_F(UploadWorkerTest, FramedUploadInPieces)
     EXPECT_EQ(peer.Receive(16), "\x1A\x1BSENDFINISH\x1C\x1D\r\n");
     ASSERT_TRUE(peer.Send("GETNEXT"));
     ASSERT_TRUE(WaitFor([&] { return reports.ended.load(); }));
-    EXPECT_EQ(reports.lines(), (Lines { "Already upload 50%!", "Already upload 100%!", "Data upload finished!" }));
+    EXPECT_EQ(
+        reports.lines(), (Lines { "Already upload 50%!", "Already upload 100%!", "Data upload finished!" }));
 }
 
 TEST_F(UploadWorkerTest, AnotherTypeRequestedStopsBeforeAnyLine)
