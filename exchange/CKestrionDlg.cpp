@@ -1,5 +1,7 @@
 #include "exchange/CKestrionDlg.h"
 
+#include "exchange/CAboutDlg.h"
+
 #include "exchange/DataTypeCode.h"
 #include "exchange/DownloadProtocol.h"
 #include "exchange/RecordFrame.h"
@@ -13,6 +15,7 @@
 #include "res/kestrion/KestrionDialogIds.h"
 
 #include <QDateTime>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QThread>
@@ -61,6 +64,19 @@ bool CKestrionDlg::OnInitDialog()
     onClicked(IDC_CLEAR_DATA, [this] { OnClearData(); });
     onClicked(IDC_RADIO_UPLOAD, [this] { OnRadioUpload(); });
     onClicked(IDC_RADIO_DOWNLOAD, [this] { OnRadioDownload(); });
+
+    // The window menu of the desktop cannot take entries; the about entry
+    // sits in the dialog's own context menu instead.
+    const std::string about = plat::LoadString(IDS_ABOUTBOX);
+    if (!about.empty()) {
+        setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(this, &QWidget::customContextMenuRequested, this, [this, about](const QPoint& pos) {
+            QMenu menu(this);
+            QAction* entry = menu.addAction(QString::fromLocal8Bit(about));
+            if (menu.exec(mapToGlobal(pos)) == entry)
+                OnSysCommand(IDM_ABOUTBOX);
+        });
+    }
 
     EnableItem(IDC_OPEN_PORT, true);
     EnableItem(IDC_CLOSE_PORT, false);
@@ -202,6 +218,14 @@ void CKestrionDlg::OnClearData()
     StatusLog.clear();
     SetItemText(IDC_STATUS_LOG, "");
     SetItemText(IDC_DATA_TYPE, "");
+}
+
+void CKestrionDlg::OnSysCommand(int command)
+{
+    if ((command & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg about;
+        about.DoModal(this);
+    }
 }
 
 void CKestrionDlg::OnDestroy()

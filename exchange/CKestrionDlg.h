@@ -58,6 +58,8 @@ public:
     void OnRadioUpload();
     void OnRadioDownload();
     void OnClearData();
+    // Commands of the window's menu: IDM_ABOUTBOX shows the about box.
+    void OnSysCommand(int command);
     void OnTimer(int timerId);
     // Static 1017: two blanks and the description of `code`.
     void ShowDataTypeName(int code);

@@ -3,7 +3,11 @@
 
 namespace kres {
 
+constexpr int IDD_ABOUTBOX = 100;
 constexpr int IDD_KESTRION_DIALOG = 102;
+
+// Command of the about entry in the window's menu.
+constexpr int IDM_ABOUTBOX = 16;
 
 // Controls of dialog 102.
 constexpr int IDC_DATA_TEXT = 1000;       // received text / text loaded for upload

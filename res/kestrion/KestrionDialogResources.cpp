@@ -35,6 +35,22 @@ namespace {
         { 185, "Zendrell Application -> Measurement File" },
     };
 
+    plat::DialogTemplate AboutBox()
+    {
+        plat::DialogTemplate d;
+        d.id = IDD_ABOUTBOX;
+        d.caption = "About Kestrion";
+        d.cx = 235;
+        d.cy = 55;
+        d.child = false;
+        d.controls = {
+            { -1, ControlKind::Static, "Kestrion Version 1.00", 40, 10, 119, 8 },
+            { -1, ControlKind::Static, "Data exchange with the QVM instrument", 40, 25, 140, 8 },
+            { 1, ControlKind::PushButton, "OK", 178, 7, 50, 14, plat::kDefaultButton },
+        };
+        return d;
+    }
+
     plat::DialogTemplate MainDialog()
     {
         using namespace plat;
@@ -84,6 +100,7 @@ namespace {
 void RegisterDialogResources()
 {
     plat::AddStrings(kStrings, sizeof kStrings / sizeof kStrings[0]);
+    plat::AddDialogTemplate(AboutBox());
     plat::AddDialogTemplate(MainDialog());
 }
 

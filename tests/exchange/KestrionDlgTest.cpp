@@ -8,7 +8,9 @@
 #include "platform/Profile.h"
 #include "res/kestrion/KestrionDialogIds.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QTimer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
@@ -365,4 +367,19 @@ TEST_F(KestrionDlgTest, EveryControlLiesInsideTheDialog)
         EXPECT_TRUE(client.contains(dlg->ItemRect(c.id))) << c.id;
     }
     dlg->grab().save("/tmp/kestrion_dialog.png");
+}
+
+TEST_F(KestrionDlgTest, AboutCommandShowsTheAboutBox)
+{
+    auto dlg = Start();
+    std::string caption;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            caption = box->windowTitle().toStdString();
+            box->close();
+        }
+    });
+    dlg->OnSysCommand(IDM_ABOUTBOX | 0x3); // the low four bits are not looked at
+    EXPECT_EQ(caption, "About Kestrion");
+    EXPECT_EQ(dlg->contextMenuPolicy(), Qt::CustomContextMenu);
 }
