@@ -461,6 +461,8 @@ TEST(DxfChartExport, IndependentReaderSeesTheDrawing)
     const std::string path = (dir.path() + "/chart.dxf").toStdString();
     const compute::ComputeModel m = Computed();
     ASSERT_TRUE(compute::SaveChartDxf(path, m, Project(), 1));
+    if (const char* out = std::getenv("GALVORA_RENDER_DIR"))
+        QFile::copy(QString::fromStdString(path), QString("%1/chart.dxf").arg(out));
 
     QProcess reader;
     reader.start(
