@@ -79,7 +79,8 @@ void CHorizonPage::InitPageControls()
 std::string CHorizonPage::RadiusText() const
 {
     const std::string shown = comboBox(IDC_HORIZON_RADIUS)->GetWindowText();
-    return common::RadiusDisplayToText(QString::fromLocal8Bit(shown.data(), static_cast<qsizetype>(shown.size())));
+    return common::RadiusDisplayToText(
+        QString::fromLocal8Bit(shown.data(), static_cast<qsizetype>(shown.size())));
 }
 
 void CHorizonPage::SetRadiusText(const std::string& text)

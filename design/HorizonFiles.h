@@ -35,6 +35,7 @@ std::string HlnExportPath(const std::string& chosen);
 // "BeginRoad", those without records written without a block) through the
 // safe save: true only when every byte reached the disk; otherwise an
 // existing file keeps its old content and *error names the file.
-bool SaveHorizonFile(const QString& path, const std::vector<common::Block>& alignments, QString* error = nullptr);
+bool SaveHorizonFile(
+    const QString& path, const std::vector<common::Block>& alignments, QString* error = nullptr);
 
 } // namespace design

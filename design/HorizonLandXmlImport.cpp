@@ -24,7 +24,10 @@ namespace {
         return text.substr(begin, end - begin);
     }
 
-    bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+    bool Contains(std::string_view text, std::string_view part)
+    {
+        return text.find(part) != std::string_view::npos;
+    }
 
     std::string Sign(std::string_view element)
     {
@@ -48,11 +51,12 @@ namespace {
             if (open == std::string::npos)
                 return {};
             m_chainage = plat::ParseLeadingDouble(common::GetXmlAttribute(m_text, "staStart="));
-            const double end = m_chainage + plat::ParseLeadingDouble(common::GetXmlAttribute(m_text, "length="));
+            const double end
+                = m_chainage + plat::ParseLeadingDouble(common::GetXmlAttribute(m_text, "length="));
             ReadElements(open + 1);
             if (m_elements > 0)
-                m_records.push_back(plat::Format("%.6f", end) + ",3," + std::string(common::kInfiniteRadiusText)
-                    + "," + m_lastEnd);
+                m_records.push_back(plat::Format("%.6f", end) + ",3,"
+                    + std::string(common::kInfiniteRadiusText) + "," + m_lastEnd);
             return std::move(m_records);
         }
 

@@ -47,8 +47,8 @@ void CHorizonPage::OnImportAlignment()
         = ReadHorizonImport(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())),
             filterIndex, AlignmentTable().SlotCount());
     if (!imported.ok) {
-        plat::MessageBox(StringWith(res::IDS_HORIZON_READ_FAILED, Bytes(imported.error)), plat::MsgButtons::Ok,
-            plat::MsgIcon::Stop);
+        plat::MessageBox(StringWith(res::IDS_HORIZON_READ_FAILED, Bytes(imported.error)),
+            plat::MsgButtons::Ok, plat::MsgIcon::Stop);
         return;
     }
 
@@ -96,8 +96,8 @@ void CHorizonPage::OnExportAlignment()
     QString error;
     if (!SaveHorizonFile(file, alignments, &error)) {
         // Nothing was saved: the changes stay marked as unsaved.
-        plat::MessageBox(
-            StringWith(res::IDS_HORIZON_SAVE_FAILED, Bytes(error)), plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+        plat::MessageBox(StringWith(res::IDS_HORIZON_SAVE_FAILED, Bytes(error)), plat::MsgButtons::Ok,
+            plat::MsgIcon::Stop);
         return;
     }
     Modified = 0;

@@ -24,7 +24,10 @@ namespace {
     }
 
     // Direction in the (E, N) plane from the E axis towards N, in [0, 2*pi).
-    double Direction(double n1, double e1, double n2, double e2) { return common::CalcAzimuth(e1, n1, e2, n2); }
+    double Direction(double n1, double e1, double n2, double e2)
+    {
+        return common::CalcAzimuth(e1, n1, e2, n2);
+    }
 
 } // namespace
 

@@ -60,7 +60,10 @@ std::string HorizonRecordFromCells(const std::vector<std::string>& cells)
     return record;
 }
 
-std::string ChainageKey(const std::string& text) { return plat::Format("%.4f", plat::ParseLeadingDouble(text)); }
+std::string ChainageKey(const std::string& text)
+{
+    return plat::Format("%.4f", plat::ParseLeadingDouble(text));
+}
 
 bool IsStorableRadiusText(const std::string& text)
 {

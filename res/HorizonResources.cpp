@@ -19,8 +19,7 @@ namespace {
         { IDS_HORIZON_READ_FAILED, "The alignment file could not be read:\n%s" },
         { IDS_HORIZON_SAVE_FAILED, "The alignment file was not saved:\n%s" },
         { IDS_HORIZON_REPLACE_FILE, "%s already exists.\nDo you want to replace it?" },
-        { IDS_HORIZON_TOO_MANY,
-            "The file holds %d alignments; only the first 100 were imported." },
+        { IDS_HORIZON_TOO_MANY, "The file holds %d alignments; only the first 100 were imported." },
     };
 
     constexpr unsigned kEditStyle = plat::kAutoHScroll | plat::kStaticEdge;
@@ -34,7 +33,8 @@ namespace {
         { -1, ControlKind::Static, "E:", 128, 60, 35, 8 },
         { IDC_EAST, ControlKind::Edit, "", 165, 57, 60, 15, kEditStyle },
         { -1, ControlKind::Static, "Element Type:", 234, 16, 35, 18 },
-        { IDC_ELEMENT_TYPE, ControlKind::ComboBox, "", 270, 17, 60, 60, plat::kDropDownList | plat::kVScroll },
+        { IDC_ELEMENT_TYPE, ControlKind::ComboBox, "", 270, 17, 60, 60,
+            plat::kDropDownList | plat::kVScroll },
         { -1, ControlKind::Static, "Radius:", 234, 60, 35, 8 },
         { IDC_HORIZON_RADIUS, ControlKind::ComboBox, "", 270, 57, 60, 45,
             plat::kDropDown | plat::kSorted | plat::kVScroll },

@@ -110,8 +110,9 @@ TEST_F(HorizonFilesTest, ExportWritesEveryAlignmentAndReadsBack)
     page.Modified = 1;
     Import(Path("road.HLN"), 1);
     EXPECT_EQ(Names(), (std::vector<std::string> { "Main" }));
-    EXPECT_EQ(records(), (std::vector<std::string> { "0.0000,0,99999999.999,0.0000,0.0000",
-                             "100.0000,1,-50,0.0000,100.0000" }));
+    EXPECT_EQ(records(),
+        (std::vector<std::string> {
+            "0.0000,0,99999999.999,0.0000,0.0000", "100.0000,1,-50,0.0000,100.0000" }));
     EXPECT_EQ(rows()->GetItemCount(), 2);
     EXPECT_EQ(alignments()->GetCurSel(), 0);
     EXPECT_EQ(page.Modified, 1); // an import leaves it
@@ -177,10 +178,12 @@ TEST_F(HorizonFilesTest, ImportReplacesModifiedDataWithoutAsking)
     ASSERT_EQ(page.Modified, 1);
     Import(Fixture("horizon_tunnel.xml"), 2);
     EXPECT_EQ(Names(), (std::vector<std::string> { "Bore East", "Adit" }));
-    EXPECT_EQ(records(0), (std::vector<std::string> { "1000,0,99999999.999,5000,2000", "1100,2,99999999.999,5000,2100",
-                              "1160,1,200,4997.0,2159.9", "1310,2,200,4880.3,2305.5",
-                              "1370,0,99999999.999,4827.9,2334.6", "1460.000000,3,99999999.999,4748.6,2377.2" }));
-    EXPECT_EQ(Row(rows(), 5), (std::vector<std::string> { "6", "1460.000000", "End Point", "99999999.999", "4748.6", "2377.2" }));
+    EXPECT_EQ(records(0),
+        (std::vector<std::string> { "1000,0,99999999.999,5000,2000", "1100,2,99999999.999,5000,2100",
+            "1160,1,200,4997.0,2159.9", "1310,2,200,4880.3,2305.5", "1370,0,99999999.999,4827.9,2334.6",
+            "1460.000000,3,99999999.999,4748.6,2377.2" }));
+    EXPECT_EQ(Row(rows(), 5),
+        (std::vector<std::string> { "6", "1460.000000", "End Point", "99999999.999", "4748.6", "2377.2" }));
     EXPECT_EQ(plat::GetProfileInt("Horizon", "FileFilter", 0), 2);
 
     // Read with the .HLN filter, the same file holds no blocks: an empty page.

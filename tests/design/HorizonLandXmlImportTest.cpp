@@ -38,7 +38,10 @@ const char* const kThreeElements = R"(    <Alignment name="Main" length="523.4" 
     </Alignment>
 )";
 
-HorizonLandXmlResult Read(const std::string& alignments) { return ReadHorizonLandXml(kHeader + alignments + "</Alignments>\n</LandXML>\n"); }
+HorizonLandXmlResult Read(const std::string& alignments)
+{
+    return ReadHorizonLandXml(kHeader + alignments + "</Alignments>\n</LandXML>\n");
+}
 
 } // namespace
 
@@ -61,7 +64,8 @@ TEST(HorizonLandXml, RadiusSignsAndLineEnds)
     } cases[] = {
         { R"(<Curve rot="ccw" radius="250." staStart="5"><Start>1 2</Start><End>3 4</End></Curve>)",
             "5,1,-250.,1,2" },
-        { R"(<Curve rot="cw" radius="250." staStart="5"><Start>1 2</Start><End>3 4</End></Curve>)", "5,1,250.,1,2" },
+        { R"(<Curve rot="cw" radius="250." staStart="5"><Start>1 2</Start><End>3 4</End></Curve>)",
+            "5,1,250.,1,2" },
         // A spiral starting on a curve keeps the turn of that curve.
         { R"(<Spiral rot="ccw" radiusStart="300" staStart="5"><Start>1 2</Start><End>3 4</End></Spiral>)",
             "5,2,-300,1,2" },
@@ -73,8 +77,8 @@ TEST(HorizonLandXml, RadiusSignsAndLineEnds)
     const char* const ends[] = { "\n", "\r\n", "\r\r\n" };
     for (const Case& c : cases) {
         for (const char* end : ends) {
-            std::string xml = std::string("<Alignment name=\"A\" staStart=\"0\" length=\"10\">") + end + "<CoordGeom>" + end
-                + c.element + end + "</CoordGeom>" + end + "</Alignment>" + end;
+            std::string xml = std::string("<Alignment name=\"A\" staStart=\"0\" length=\"10\">") + end
+                + "<CoordGeom>" + end + c.element + end + "</CoordGeom>" + end + "</Alignment>" + end;
             const HorizonLandXmlResult read = ReadHorizonLandXml(xml);
             ASSERT_EQ(read.alignments.size(), 1u) << c.element;
             EXPECT_EQ(read.alignments[0].records, (Records { c.record, "10.000000,3,99999999.999,3,4" }))
@@ -120,14 +124,15 @@ TEST(HorizonLandXml, OddFilesGiveWhatTheyHold)
     EXPECT_EQ(read.alignments[1].records.size(), 4u);
 
     // A file cut off inside the geometry keeps the elements read so far.
-    const HorizonLandXmlResult cut
-        = ReadHorizonLandXml("<Alignment name=\"C\" staStart=\"0\" length=\"9\">\n<CoordGeom>\n"
-                             "<Line staStart=\"0\"><Start>1 2</Start><End>3 4</End></Line>\n<Curve rot=\"cw\"");
+    const HorizonLandXmlResult cut = ReadHorizonLandXml(
+        "<Alignment name=\"C\" staStart=\"0\" length=\"9\">\n<CoordGeom>\n"
+        "<Line staStart=\"0\"><Start>1 2</Start><End>3 4</End></Line>\n<Curve rot=\"cw\"");
     ASSERT_EQ(cut.alignments.size(), 1u);
     EXPECT_EQ(cut.alignments[0].records, (Records { "0,0,99999999.999,1,2", "9.000000,3,99999999.999,3,4" }));
 
     // Missing attributes give empty fields, never a crash.
-    const HorizonLandXmlResult empty = ReadHorizonLandXml("<Alignment >\n<CoordGeom>\n<Curve ><Start></Start></Curve>\n</CoordGeom>\n");
+    const HorizonLandXmlResult empty
+        = ReadHorizonLandXml("<Alignment >\n<CoordGeom>\n<Curve ><Start></Start></Curve>\n</CoordGeom>\n");
     ASSERT_EQ(empty.alignments.size(), 1u);
     EXPECT_EQ(empty.alignments[0].name, "");
     EXPECT_EQ(empty.alignments[0].records, (Records { "0.000000,1,,", "0.000000,3,99999999.999," }));
@@ -175,7 +180,8 @@ TEST(HorizonLandXml, SampleFiles)
         { "Alignment_STN02.xml",
             { { "Asse_BP", 14, "-153.1", "1305.494572", "4539403.9473621706,452270.1882509641" } } },
         { "Alignment_exchange.xml",
-            { { "Asse_BP", 9, "-153.09999999999999", "876.272071", "4539403.9473621706,452270.1882509641" } } },
+            { { "Asse_BP", 9, "-153.09999999999999", "876.272071",
+                "4539403.9473621706,452270.1882509641" } } },
         { "BC001_Alignment.xml",
             {
                 { "A50034A", 103, "0.000000", "14028.833820", "1251466.93025,2683026.06027" },
@@ -193,7 +199,8 @@ TEST(HorizonLandXml, SampleFiles)
         { "BC003_AL01_alignments.xml",
             {
                 { "SAN1_COM", 7, "0.", "40.179354", "3126635.615208757576,1892012.750302828383" },
-                { "SAN1_XD-B02", 25, "-8.249973622295", "1701.595059", "3126623.519518812187,1892018.159247074975" },
+                { "SAN1_XD-B02", 25, "-8.249973622295", "1701.595059",
+                    "3126623.519518812187,1892018.159247074975" },
                 { "SAN1_XG-3eme_Voie", 1, "0.", "104.421147", "3126626.952119318768,1892005.625850044424" },
                 { "SAN1_XG-B02", 33, "0.", "1693.042183", "3126629.884076240938,1892012.182405313943" },
             } },
@@ -224,7 +231,8 @@ TEST(HorizonLandXml, SampleFiles)
             ASSERT_TRUE(SplitAlignmentRecord(got.records.back(), last));
             // The first chainage as written or, when the element carries none,
             // the alignment's start formatted.
-            EXPECT_NEAR(plat::ParseLeadingDouble(first[0]), plat::ParseLeadingDouble(want.firstChainage), 1e-6);
+            EXPECT_NEAR(
+                plat::ParseLeadingDouble(first[0]), plat::ParseLeadingDouble(want.firstChainage), 1e-6);
             EXPECT_EQ(first[3] + "," + first[4], want.firstPoint);
             EXPECT_EQ(last[0], want.endChainage);
             EXPECT_EQ(last[1], "3");

@@ -29,10 +29,12 @@ TEST_F(HorizonPageTest, AddKeepsRowsInChainageOrderAndRecordsInStep)
     AddElement("100", 1, "-50", "0", "100");
     AddElement("175", 2, "300", "20", "140");
     EXPECT_EQ(Chainages(), (std::vector<std::string> { "100.0000", "175.0000", "250.0000" }));
-    EXPECT_EQ(Row(rows(), 0), (std::vector<std::string> { "1", "100.0000", "Curve", "-50", "0.0000", "100.0000" }));
+    EXPECT_EQ(
+        Row(rows(), 0), (std::vector<std::string> { "1", "100.0000", "Curve", "-50", "0.0000", "100.0000" }));
     EXPECT_EQ(Row(rows(), 2)[0], "3");
-    EXPECT_EQ(records(), (std::vector<std::string> { "100.0000,1,-50,0.0000,100.0000", "175.0000,2,300,20.0000,140.0000",
-                             "250.0000,3,99999999.999,50.0000,150.0000" }));
+    EXPECT_EQ(records(),
+        (std::vector<std::string> { "100.0000,1,-50,0.0000,100.0000", "175.0000,2,300,20.0000,140.0000",
+            "250.0000,3,99999999.999,50.0000,150.0000" }));
     EXPECT_EQ(page.Modified, 1);
     // The fields are emptied for the next element; the type stays.
     EXPECT_EQ(page.GetItemText(IDC_CHAINAGE), "0");
@@ -46,8 +48,9 @@ TEST_F(HorizonPageTest, InfiniteRadiusIsStoredAsNumberAndShownAsSign)
     AddElement("0", 0, kPlus, "1", "2");
     AddElement("10", 0, kMinus, "1", "12");
     AddElement("20", 0, "99999999.9990", "1", "22");
-    EXPECT_EQ(records(), (std::vector<std::string> { "0.0000,0,99999999.999,1.0000,2.0000",
-                             "10.0000,0,-99999999.999,1.0000,12.0000", "20.0000,0,99999999.9990,1.0000,22.0000" }));
+    EXPECT_EQ(records(),
+        (std::vector<std::string> { "0.0000,0,99999999.999,1.0000,2.0000",
+            "10.0000,0,-99999999.999,1.0000,12.0000", "20.0000,0,99999999.9990,1.0000,22.0000" }));
     const std::string shown[] = { kPlus, kMinus, "99999999.9990" };
     for (int row = 0; row < 3; ++row) {
         user::ClickRow(rows(), row);
@@ -79,13 +82,15 @@ TEST_F(HorizonPageTest, SameChainageAsksBeforeAnyChange)
     // No: nothing changes, the chainage field gets the focus.
     prompts.ExpectMessageId(IDS_ASK_OVERWRITE, plat::IDNO);
     AddElement("100", 1, "80", "5", "5");
-    EXPECT_EQ(records(), (std::vector<std::string> { "100.000000,0,99999999.999,0,0", "200,3,99999999.999,0,100" }));
+    EXPECT_EQ(records(),
+        (std::vector<std::string> { "100.000000,0,99999999.999,0,0", "200,3,99999999.999,0,100" }));
     EXPECT_TRUE(page.item(IDC_CHAINAGE)->hasFocus());
 
     // Yes: the row takes the new texts.
     prompts.ExpectMessageId(IDS_ASK_OVERWRITE, plat::IDYES);
     AddElement("100", 1, "80", "5", "5");
-    EXPECT_EQ(records(), (std::vector<std::string> { "100.0000,1,80,5.0000,5.0000", "200,3,99999999.999,0,100" }));
+    EXPECT_EQ(
+        records(), (std::vector<std::string> { "100.0000,1,80,5.0000,5.0000", "200,3,99999999.999,0,100" }));
     EXPECT_EQ(rows()->GetItemCount(), 2);
 }
 
@@ -149,13 +154,14 @@ TEST_F(HorizonPageTest, RecordsThePageCannotListKeepTheirPlaces)
     user::ClickRow(alignments(), 0);
     ASSERT_EQ(rows()->GetItemCount(), 2);
     AddElement("100", 1, "60", "0", "50");
-    EXPECT_EQ(records(), (std::vector<std::string> { "0,0,99999999.999,0,0", "odd record",
-                             "100.0000,1,60,0.0000,50.0000", "200,3,99999999.999,0,100" }));
+    EXPECT_EQ(records(),
+        (std::vector<std::string> { "0,0,99999999.999,0,0", "odd record", "100.0000,1,60,0.0000,50.0000",
+            "200,3,99999999.999,0,100" }));
 
     prompts.ExpectMessageId(IDS_ASK_DELETE_ELEMENT, plat::IDYES);
     user::ClickRow(rows(), 2);
     Press(IDC_DELETE_ELEMENT);
-    EXPECT_EQ(records(), (std::vector<std::string> { "0,0,99999999.999,0,0", "odd record",
-                             "100.0000,1,60,0.0000,50.0000" }));
+    EXPECT_EQ(records(),
+        (std::vector<std::string> { "0,0,99999999.999,0,0", "odd record", "100.0000,1,60,0.0000,50.0000" }));
     EXPECT_EQ(radiusBox()->GetWindowText(), "");
 }

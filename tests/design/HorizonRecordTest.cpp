@@ -78,7 +78,8 @@ TEST(HorizonRecord, ChainageOrderIsAscendingAndStable)
 {
     EXPECT_EQ(ChainageOrder({ "250", "100", "175" }), (std::vector<int> { 1, 2, 0 }));
     // Equal chainages keep their order, also when written differently.
-    EXPECT_EQ(ChainageOrder({ "5", "100.000000", "3", "100", "100.0000" }), (std::vector<int> { 2, 0, 1, 3, 4 }));
+    EXPECT_EQ(
+        ChainageOrder({ "5", "100.000000", "3", "100", "100.0000" }), (std::vector<int> { 2, 0, 1, 3, 4 }));
     EXPECT_EQ(ChainageOrder({ "-1", "x" }), (std::vector<int> { 0, 1 })); // "x" reads as 0
     EXPECT_TRUE(ChainageOrder({}).empty());
 }
