@@ -383,3 +383,50 @@ TEST_F(KestrionDlgTest, AboutCommandShowsTheAboutBox)
     EXPECT_EQ(caption, "About Kestrion");
     EXPECT_EQ(dlg->contextMenuPolicy(), Qt::CustomContextMenu);
 }
+
+TEST_F(KestrionDlgTest, PollTimerCollectsADownloadSentInPiecesByTheInstrument)
+{
+    for (const bool plain : { false, true }) {
+        SerialPtyPeer peer;
+        ASSERT_TRUE(peer.ok());
+        Ini().WriteInt("Load", "Type", 1);
+        auto dlg = Start();
+        dlg->checkBox(IDC_PLAIN_MODE)->setChecked(plain);
+        OpenOver(*dlg, peer);
+
+        std::vector<std::string> lines { "DOWNLOAD16 TUNNEL-A.OBS" };
+        std::string expected;
+        for (int i = 0; i < 300; ++i) {
+            lines.push_back("P" + std::to_string(i) + ",K0+" + std::to_string(i) + ",1,2,3.25,4,5,6,7");
+            expected += lines.back() + "\r\n";
+        }
+        lines.push_back("SENDFINISH");
+        std::string bytes;
+        for (const std::string& line : lines)
+            bytes += plain ? line + "\r\n" : kes::FrameRecord(line);
+
+        ScriptedPrompter prompts;
+        prompts.ExpectMessageId(IDS_DOWNLOAD_FINISHED, plat::IDOK, plat::MsgIcon::Information);
+        // The instrument: uneven pieces with pauses, so frames and line ends
+        // are cut anywhere between two ticks.
+        std::thread instrument([&] {
+            std::size_t at = 0, piece = 1;
+            while (at < bytes.size()) {
+                const std::size_t n = std::min(bytes.size() - at, piece);
+                peer.Send(bytes.substr(at, n));
+                at += n;
+                piece = piece * 7 % 1500 + 1;
+                std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            }
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (prompts.pending() > 0 && std::chrono::steady_clock::now() < deadline)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        instrument.join();
+        EXPECT_EQ(prompts.pending(), 0u) << (plain ? "plain" : "framed");
+        EXPECT_EQ(dlg->DownloadType, 16);
+        EXPECT_EQ(dlg->DownloadName, "TUNNEL-A.OBS");
+        EXPECT_EQ(dlg->DataText, expected) << (plain ? "plain" : "framed");
+        EXPECT_EQ(Text(*dlg, IDC_DATA_TYPE), "  Corvanta Application -> Corss Section Survey");
+    }
+}
