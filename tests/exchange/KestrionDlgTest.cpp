@@ -430,3 +430,23 @@ TEST_F(KestrionDlgTest, PollTimerCollectsADownloadSentInPiecesByTheInstrument)
         EXPECT_EQ(Text(*dlg, IDC_DATA_TYPE), "  Corvanta Application -> Corss Section Survey");
     }
 }
+
+TEST_F(KestrionDlgTest, EndOfTheDialogClosesThePortAndStopsTheUpload)
+{
+    SerialPtyPeer peer;
+    ASSERT_TRUE(peer.ok());
+    auto dlg = Start();
+    OpenOver(*dlg, peer);
+    int stops = 0;
+    dlg->StopUpload = [&] { ++stops; };
+    auto state = std::make_shared<int>(5);
+    dlg->UploadState = state;
+    g_stopUpload = 0;
+    dlg.reset();
+    EXPECT_GE(stops, 1);
+    EXPECT_EQ(g_stopUpload.load(), 1);
+    EXPECT_EQ(state.use_count(), 1) << "the upload's state is released with the dialog";
+    EXPECT_EQ(Ini().GetInt("Load", "Type", -1), 0);
+    plat::SerialPort other;
+    EXPECT_TRUE(other.Open(peer.slavePath())) << "the port is free again";
+}
