@@ -4,6 +4,7 @@
 #include "common/LineReader.h"
 #include "common/XmlLine.h"
 #include "design/ImportNumbers.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +33,9 @@ namespace {
         { Kind::ParaCurve, "<ParaCurve", "</ParaCurve>" },
         { Kind::CircCurve, "<CircCurve", "</CircCurve>" },
     };
+
+    // Values are read as the page reads its fields.
+    double Number(const std::string& text) { return plat::ParseLeadingDouble(text); }
 
     bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
@@ -72,8 +76,8 @@ namespace {
             *value = std::string(content.substr(0, end));
             content.remove_prefix(end);
         }
-        item.s = LeadingNumber(item.station);
-        item.e = LeadingNumber(item.elevation);
+        item.s = Number(item.station);
+        item.e = Number(item.elevation);
         return true;
     }
 
@@ -123,7 +127,7 @@ namespace {
         return end != text.c_str() && *end == '\0' && std::isfinite(v);
     }
 
-    std::string ValueText(const std::string& text) { return IsPlainNumber(text) ? text : Fixed6(LeadingNumber(text)); }
+    std::string ValueText(const std::string& text) { return IsPlainNumber(text) ? text : Fixed6(Number(text)); }
 
     std::string PlainRecord(const Item& item)
     {
@@ -137,7 +141,7 @@ namespace {
 
     double Attribute(const Item& item, std::string_view key)
     {
-        return LeadingNumber(common::GetXmlAttribute(item.text, key));
+        return Number(common::GetXmlAttribute(item.text, key));
     }
 
     // The central angle of an arc of length L on radius R, as a share of
