@@ -6,6 +6,7 @@
 #include "common/XmlLine.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace design {
@@ -132,20 +133,34 @@ namespace {
 
 HorizonLandXmlResult ReadHorizonLandXml(std::string_view bytes, int slotCount)
 {
-    HorizonLandXmlResult result;
+    // The lines joined by blanks, as XML takes a line end for a blank: an
+    // element spread over several lines reads as one written on one line,
+    // and several alignments on one line are all found.
+    std::string all;
+    all.reserve(bytes.size());
     common::LineReader lines(bytes);
     std::string_view line;
     while (lines.Next(line)) {
-        const std::size_t start = line.find("<Alignment ");
-        if (start == std::string_view::npos)
-            continue;
-        std::string text(line.substr(start));
-        // Gather the lines up to the end of the geometry; an alignment without
-        // one stops at its own end rather than taking in the next alignment.
-        std::string_view next = line.substr(start);
-        while (!Contains(next, "</CoordGeom>") && !Contains(next, "</Alignment>") && lines.Next(next))
-            text.append(next);
-        text = Trimmed(text);
+        all.append(line);
+        all.push_back(' ');
+    }
+
+    static constexpr std::string_view kStart = "<Alignment ";
+    HorizonLandXmlResult result;
+    std::size_t start = all.find(kStart);
+    while (start != std::string::npos) {
+        // An alignment runs to the end of its geometry, or to its own end
+        // when it has none, and never into the next alignment.
+        const std::size_t next = all.find(kStart, start + kStart.size());
+        std::size_t end = std::min(next, all.size());
+        for (std::string_view close :
+            { std::string_view("</CoordGeom>"), std::string_view("</Alignment>") }) {
+            const std::size_t at = all.find(close, start);
+            if (at != std::string::npos)
+                end = std::min(end, at + close.size());
+        }
+        const std::string text = Trimmed(all.substr(start, end - start));
+        start = next;
         if (static_cast<int>(result.alignments.size()) >= slotCount) {
             ++result.droppedAlignments;
             continue;

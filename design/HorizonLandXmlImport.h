@@ -1,7 +1,7 @@
 // The horizontal geometry of a LandXML file as AlignmentRecord lines: one
 // alignment per Alignment element, one record per Line, Curve and Spiral of
-// its CoordGeom, and a closing End Point record. Plain text search, line by
-// line, no XML parser: malformed input gives empty fields, never an error.
+// its CoordGeom, and a closing End Point record. Plain text search, no XML
+// parser: malformed input gives empty fields, never an error.
 #pragma once
 
 #include "common/Block.h"
@@ -23,10 +23,10 @@ struct HorizonLandXmlResult {
     QString error;
 };
 
-// Reads the alignments of a LandXML text (LF, CR LF or CR CR LF lines).
-// An alignment starts at a line holding "<Alignment " and runs to the line
-// holding "</CoordGeom>" (or "</Alignment>", for one without geometry). Its
-// name is the first name="..." of that text; its records:
+// Reads the alignments of a LandXML text (LF, CR LF or CR CR LF lines, each
+// line end read as a blank). An alignment starts at "<Alignment " and runs to
+// "</CoordGeom>" (or "</Alignment>" for one without geometry, or the next
+// "<Alignment "). Its name is the first name="..." of that text; its records:
 //   Line    staStart,0,99999999.999,N,E
 //   Curve   staStart,1,[-]radius,N,E         "-" when rot is "ccw"
 //   Spiral  staStart,2,[-]radiusStart,N,E    "-" when rot is "ccw"; INF gives

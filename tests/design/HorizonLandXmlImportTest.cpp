@@ -263,3 +263,32 @@ TEST(HorizonLandXml, SampleFiles)
         }
     }
 }
+
+TEST(HorizonLandXml, AlignmentsOnOneLineAndElementsOverSeveral)
+{
+    // A file written without line breaks.
+    std::string oneLine = kThreeElements;
+    std::erase(oneLine, '\n');
+    const HorizonLandXmlResult read = Read(oneLine + oneLine);
+    ASSERT_EQ(read.alignments.size(), 2u);
+    for (const common::Block& a : read.alignments) {
+        EXPECT_EQ(a.name, "Main");
+        EXPECT_EQ(a.records.back(), "1523.400000,3,99999999.999,5400,2300");
+        EXPECT_EQ(a.records.size(), 4u);
+    }
+
+    // A start tag and a point spread over lines; an empty alignment element
+    // does not take in the next one.
+    const HorizonLandXmlResult spread = Read(R"(<Alignment name="Empty" length="1" staStart="0"/>
+<Alignment name="Spread"
+   length="10" staStart="0">
+<CoordGeom><Line
+  staStart="0" length="10"><Start>1
+2</Start><End>3 4</End></Line></CoordGeom></Alignment>
+)");
+    ASSERT_EQ(spread.alignments.size(), 2u);
+    EXPECT_TRUE(spread.alignments[0].records.empty());
+    EXPECT_EQ(spread.alignments[1].name, "Spread");
+    EXPECT_EQ(
+        spread.alignments[1].records, (Records { "0,0,99999999.999,1,2", "10.000000,3,99999999.999,3,4" }));
+}
