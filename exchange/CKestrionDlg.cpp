@@ -27,10 +27,7 @@ std::atomic<int> g_stopUpload { 0 };
 
 namespace {
 
-plat::IniFile Profile()
-{
-    return plat::IniFile(plat::UserConfigFilePath("Kestrion.INI"));
-}
+plat::IniFile Profile() { return plat::IniFile(plat::UserConfigFilePath("Kestrion.INI")); }
 
 const char* const kBaudRates[] = { "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200" };
 
@@ -274,16 +271,14 @@ void CKestrionDlg::OnTimer(int /*timerId*/)
     ScrollToLastLine(IDC_DATA_TEXT);
 }
 
-void CKestrionDlg::ShowDataTypeName(int code)
-{
-    SetItemText(IDC_DATA_TYPE, kes::DataTypeCaption(code));
-}
+void CKestrionDlg::ShowDataTypeName(int code) { SetItemText(IDC_DATA_TYPE, kes::DataTypeCaption(code)); }
 
 void CKestrionDlg::AddStatus(const std::string& text)
 {
     PostToWindow([this, text] {
         const QTime now = QTime::currentTime();
-        const std::string shown = kes::AppendStatusLine(StatusLog, text, now.hour(), now.minute(), now.second());
+        const std::string shown
+            = kes::AppendStatusLine(StatusLog, text, now.hour(), now.minute(), now.second());
         SetItemText(IDC_STATUS_LOG, shown);
         ScrollToLastLine(IDC_STATUS_LOG);
     });
@@ -297,20 +292,11 @@ void CKestrionDlg::PostToWindow(std::function<void()> fn)
         QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
 }
 
-void CKestrionDlg::StartReceiveTimer()
-{
-    receiveTimer_->start();
-}
+void CKestrionDlg::StartReceiveTimer() { receiveTimer_->start(); }
 
-void CKestrionDlg::StopReceiveTimer()
-{
-    receiveTimer_->stop();
-}
+void CKestrionDlg::StopReceiveTimer() { receiveTimer_->stop(); }
 
-bool CKestrionDlg::receiveTimerActive() const
-{
-    return receiveTimer_->isActive();
-}
+bool CKestrionDlg::receiveTimerActive() const { return receiveTimer_->isActive(); }
 
 void CKestrionDlg::ScrollToLastLine(int editId)
 {

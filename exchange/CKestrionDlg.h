@@ -30,20 +30,20 @@ public:
     ~CKestrionDlg() override;
 
     // --- Members shared with the upload and export handlers ---
-    int PortOpen = 0;                // 1 while the port is open with accepted settings
-    plat::SerialPort PortHandle;     // thread-safe; calls fail harmlessly once closed
+    int PortOpen = 0; // 1 while the port is open with accepted settings
+    plat::SerialPort PortHandle; // thread-safe; calls fail harmlessly once closed
     std::array<std::string, kRoadBlocks> RoadText; // record lines of each block of a loaded alignment
     std::vector<std::string> UploadLines;
-    int DownloadType = 0;            // data type code of the last download header (0: none yet)
-    int UploadType = 0;              // data type code of the file loaded for upload (0: none yet)
+    int DownloadType = 0; // data type code of the last download header (0: none yet)
+    int UploadType = 0; // data type code of the file loaded for upload (0: none yet)
     std::string ExportPath;
-    std::string StatusLog;           // text of the status edit; touch only on the window's thread
+    std::string StatusLog; // text of the status edit; touch only on the window's thread
     std::string DownloadName;
-    std::string DataText;            // edit 1000
+    std::string DataText; // edit 1000
     std::string PortName, BaudText, DataBitsText, ParityText;
-    std::string UploadPath;          // edit 1008
-    int ExchangeType = 1;            // 0 upload, 1 download
-    int PlainMode = 0;               // 1: plain lines, 0: framed lines
+    std::string UploadPath; // edit 1008
+    int ExchangeType = 1; // 0 upload, 1 download
+    int PlainMode = 0; // 1: plain lines, 0: framed lines
 
     // Room for the upload's own state (its worker), owned by the dialog and
     // released after OnDestroy; `StopUpload` is run on the window's thread

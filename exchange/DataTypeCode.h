@@ -9,21 +9,21 @@ namespace kes {
 
 // Codes that have a meaning of their own; any other value is "unknown".
 enum DataTypeCode : int {
-    kTypeFixedPoint = 10,         // .CPT
-    kTypeHorizontal = 11,         // .HLN
-    kTypeVertical = 12,           // .VLN
-    kTypeCrossSection = 13,       // .TLN
+    kTypeFixedPoint = 10, // .CPT
+    kTypeHorizontal = 11, // .HLN
+    kTypeVertical = 12, // .VLN
+    kTypeCrossSection = 13, // .TLN
     kTypeSectionCheck = 14,
     kTypeSectionStakeout = 15,
-    kTypeSectionSurvey = 16,      // .OBS
+    kTypeSectionSurvey = 16, // .OBS
     kTypeStakeStakeout = 17,
-    kTypeHalveskFixedPoint = 20,  // .UPT
+    kTypeHalveskFixedPoint = 20, // .UPT
     kTypeOstrelinFormat1 = 21,
     kTypeOstrelinFormat2 = 22,
-    kTypePavriqueStakeout = 33,   // .HSC / .csv
-    kTypePavriqueCheck = 34,      // .csv
-    kTypeZendrellDesign = 35,     // .DES / .des
-    kTypeZendrellMeasure = 36,    // .mes
+    kTypePavriqueStakeout = 33, // .HSC / .csv
+    kTypePavriqueCheck = 34, // .csv
+    kTypeZendrellDesign = 35, // .DES / .des
+    kTypeZendrellMeasure = 36, // .mes
     kTypeUnknown = 99,
 };
 

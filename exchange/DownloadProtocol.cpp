@@ -74,7 +74,8 @@ ReceiveResult ProcessReceivedText(std::string& dataText)
     std::size_t d = dataText.find("DOWNLOAD");
     if (d != std::string::npos) {
         r.header = true;
-        r.downloadType = ParseDataTypeCode(d + 8 < dataText.size() ? std::string_view(dataText).substr(d + 8, 2) : "");
+        r.downloadType
+            = ParseDataTypeCode(d + 8 < dataText.size() ? std::string_view(dataText).substr(d + 8, 2) : "");
         r.downloadName = d + 11 < dataText.size() ? dataText.substr(d + 11) : std::string();
         dataText.clear();
         std::size_t n = r.downloadName.find("\r\n");

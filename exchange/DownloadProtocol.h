@@ -33,13 +33,13 @@ bool ReadQueuedChunk(plat::SerialPort& port, std::string& chunk);
 int ParseFirmwareValue(const std::string& text, std::size_t zeroBlank);
 
 struct ReceiveResult {
-    bool firmwareAnswer = false;  // an answer was found (and removed)
+    bool firmwareAnswer = false; // an answer was found (and removed)
     int firmwareValue = 0;
     bool firmwareRefused = false; // its value was below kMinFirmwareVersion
-    bool header = false;          // a download header started a new download
-    int downloadType = 0;         // its data type code
-    std::string downloadName;     // its file name (to the line end, or all that came)
-    bool finished = false;        // an end marker was found and cut off
+    bool header = false; // a download header started a new download
+    int downloadType = 0; // its data type code
+    std::string downloadName; // its file name (to the line end, or all that came)
+    bool finished = false; // an end marker was found and cut off
 };
 
 // Acts on the collected text after a chunk was appended, in this order:

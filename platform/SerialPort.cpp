@@ -22,9 +22,18 @@ namespace {
     };
 
     const BaudEntry kBaudRates[] = {
-        { 110, B110 }, { 300, B300 }, { 600, B600 }, { 1200, B1200 }, { 2400, B2400 },
-        { 4800, B4800 }, { 9600, B9600 }, { 19200, B19200 }, { 38400, B38400 },
-        { 57600, B57600 }, { 115200, B115200 }, { 230400, B230400 },
+        { 110, B110 },
+        { 300, B300 },
+        { 600, B600 },
+        { 1200, B1200 },
+        { 2400, B2400 },
+        { 4800, B4800 },
+        { 9600, B9600 },
+        { 19200, B19200 },
+        { 38400, B38400 },
+        { 57600, B57600 },
+        { 115200, B115200 },
+        { 230400, B230400 },
     };
 
     bool SpeedOf(int rate, speed_t& speed)
@@ -70,17 +79,15 @@ namespace {
     {
         auto split = [](const std::string& s) {
             std::size_t i = s.find_first_of("0123456789");
-            return std::make_pair(s.substr(0, i), i == std::string::npos ? 0L : std::strtol(s.c_str() + i, nullptr, 10));
+            return std::make_pair(
+                s.substr(0, i), i == std::string::npos ? 0L : std::strtol(s.c_str() + i, nullptr, 10));
         };
         return split(a) < split(b);
     }
 
 } // namespace
 
-SerialPort::~SerialPort()
-{
-    Close();
-}
+SerialPort::~SerialPort() { Close(); }
 
 bool SerialPort::Open(const std::string& path)
 {

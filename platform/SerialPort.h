@@ -16,9 +16,9 @@ namespace plat {
 
 struct SerialSettings {
     int baudRate = 19200;
-    int dataBits = 8;  // 5..8
-    int parity = 0;    // 0 none, 1 odd, 2 even
-    int stopBits = 1;  // 1 or 2
+    int dataBits = 8; // 5..8
+    int parity = 0; // 0 none, 1 odd, 2 even
+    int stopBits = 1; // 1 or 2
     bool parityCheck = true; // check the parity of received bytes
 };
 

@@ -1,6 +1,6 @@
+#include "exchange/DownloadProtocol.h"
 #include "SerialPtyPeer.h"
 #include "exchange/DataTypeCode.h"
-#include "exchange/DownloadProtocol.h"
 #include "platform/SerialPort.h"
 
 #include <gtest/gtest.h>
@@ -33,8 +33,16 @@ TEST(DataTypeCode, CaptionIsTwoBlanksAndTheDescriptionOfTheCode)
 TEST(DataTypeCode, ReadsAtMostTwoCharactersLikeAtoi)
 {
     const std::pair<const char*, int> cases[] = {
-        { "13", 13 }, { "99", 99 }, { "1x", 1 }, { "x1", 0 }, { " 7", 7 },
-        { "-1", -1 }, { "", 0 }, { "5", 5 }, { "123", 12 }, { "+4", 4 },
+        { "13", 13 },
+        { "99", 99 },
+        { "1x", 1 },
+        { "x1", 0 },
+        { " 7", 7 },
+        { "-1", -1 },
+        { "", 0 },
+        { "5", 5 },
+        { "123", 12 },
+        { "+4", 4 },
     };
     for (const auto& [text, code] : cases)
         EXPECT_EQ(ParseDataTypeCode(text), code) << text;
@@ -48,9 +56,9 @@ TEST(DownloadProtocol, FirmwareValueIsReadFromTheTailOfTheText)
     EXPECT_EQ(ParseFirmwareValue(accepted, accepted.find("0 ")), 11200);
     const std::string refused = "*591..0011199 0 ";
     EXPECT_EQ(ParseFirmwareValue(refused, refused.find("0 ")), 11199);
-    EXPECT_EQ(ParseFirmwareValue("*591..", 6), 0);  // count not positive
+    EXPECT_EQ(ParseFirmwareValue("*591..", 6), 0); // count not positive
     EXPECT_EQ(ParseFirmwareValue("0 *591..", 0), 0);
-    EXPECT_EQ(ParseFirmwareValue("ab", 40), 0);     // count beyond the text: all of it, no digits
+    EXPECT_EQ(ParseFirmwareValue("ab", 40), 0); // count beyond the text: all of it, no digits
     EXPECT_EQ(ParseFirmwareValue("*591..99999999999999999990 ", 25), 2147483647); // no overflow
 }
 
@@ -68,19 +76,22 @@ TEST(DownloadProtocol, ActsOnFirmwareAnswerHeaderAndEndMarker)
     const Case cases[] = {
         { "firmware accepted", "*591..0011200 ", "", true, false, false, 0, "", false },
         { "firmware refused", "*591..0011199 0 ", "", true, true, false, 0, "", false },
-        { "framed answer with its line end", "*591..00000000 11200\r\n", "", true, false, false, 0, "", false },
+        { "framed answer with its line end", "*591..00000000 11200\r\n", "", true, false, false, 0, "",
+            false },
         { "framed answer refused", "*591..00000000 11199\r\n", "", true, true, false, 0, "", false },
-        { "firmware answer not complete yet", "*591..00112", "*591..00112", false, false, false, 0, "", false },
-        { "header with data", "junkDOWNLOAD13 PROJ1\r\nA,1\r\nB,2\r\n", "A,1\r\nB,2\r\n", false, false, true, 13,
-            "PROJ1", false },
-        { "header whose line end did not come", "DOWNLOAD11 ROAD", "", false, false, true, 11, "ROAD", false },
+        { "firmware answer not complete yet", "*591..00112", "*591..00112", false, false, false, 0, "",
+            false },
+        { "header with data", "junkDOWNLOAD13 PROJ1\r\nA,1\r\nB,2\r\n", "A,1\r\nB,2\r\n", false, false, true,
+            13, "PROJ1", false },
+        { "header whose line end did not come", "DOWNLOAD11 ROAD", "", false, false, true, 11, "ROAD",
+            false },
         { "header cut after the code", "DOWNLOAD1", "", false, false, true, 1, "", false },
         { "bare header", "DOWNLOAD", "", false, false, true, 0, "", false },
-        { "whole short download", "DOWNLOAD10 P\r\n1,2,3\r\nSENDFINISH\r\nrest", "1,2,3\r\n", false, false, true, 10,
-            "P", true },
+        { "whole short download", "DOWNLOAD10 P\r\n1,2,3\r\nSENDFINISH\r\nrest", "1,2,3\r\n", false, false,
+            true, 10, "P", true },
         { "second marker", "x\r\nDownload Finish\r\n", "x\r\n", false, false, false, 0, "", true },
-        { "SENDFINISH wins over the earlier other marker", "Download Finish a SENDFINISH", "Download Finish a ",
-            false, false, false, 0, "", true },
+        { "SENDFINISH wins over the earlier other marker", "Download Finish a SENDFINISH",
+            "Download Finish a ", false, false, false, 0, "", true },
         { "plain data", "1,2\r\n", "1,2\r\n", false, false, false, 0, "", false },
     };
     for (const Case& c : cases) {
@@ -101,7 +112,8 @@ TEST(DownloadProtocol, ActsOnFirmwareAnswerHeaderAndEndMarker)
 TEST(DownloadProtocol, StatusLogLinesAndItsLimit)
 {
     std::string log;
-    EXPECT_EQ(AppendStatusLine(log, "Data upload finished!", 7, 5, 9), "[07:05:09]: Data upload finished!\r\n");
+    EXPECT_EQ(
+        AppendStatusLine(log, "Data upload finished!", 7, 5, 9), "[07:05:09]: Data upload finished!\r\n");
     EXPECT_EQ(log, "[07:05:09]: Data upload finished!\r\n");
 
     log.assign(kMaxStatusLogChars - 20, 'x');

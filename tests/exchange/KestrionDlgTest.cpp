@@ -10,12 +10,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QTimer>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -23,10 +23,7 @@ using namespace kres;
 
 namespace {
 
-plat::IniFile Ini()
-{
-    return plat::IniFile(plat::UserConfigFilePath("Kestrion.INI"));
-}
+plat::IniFile Ini() { return plat::IniFile(plat::UserConfigFilePath("Kestrion.INI")); }
 
 class KestrionDlgTest : public ::testing::Test {
 protected:
@@ -56,8 +53,7 @@ protected:
     }
 
     // Runs poll ticks until `done` or two seconds passed.
-    template <typename Done>
-    static void Poll(CKestrionDlg& dlg, Done done)
+    template <typename Done> static void Poll(CKestrionDlg& dlg, Done done)
     {
         for (int i = 0; i < 400 && !done(); ++i) {
             dlg.OnTimer(kReceiveTimerId);
@@ -281,7 +277,8 @@ TEST_F(KestrionDlgTest, FramedDownloadFromHeaderToEndMarker)
 
     ScriptedPrompter prompts;
     prompts.ExpectMessageId(IDS_DOWNLOAD_FINISHED, plat::IDOK, plat::MsgIcon::Information);
-    ASSERT_TRUE(peer.Send(kes::FrameRecord("S1,2,1,1,2,0") + kes::FrameRecord("SENDFINISH") + kes::FrameRecord("x")));
+    ASSERT_TRUE(
+        peer.Send(kes::FrameRecord("S1,2,1,1,2,0") + kes::FrameRecord("SENDFINISH") + kes::FrameRecord("x")));
     Poll(*dlg, [&] { return prompts.pending() == 0; });
     EXPECT_EQ(dlg->DataText, "S1,1,0,0,2,0\r\nS1,2,1,1,2,0\r\n");
     EXPECT_EQ(Text(*dlg, IDC_DATA_TEXT), "S1,1,0,0,2,0\r\nS1,2,1,1,2,0\r\n");

@@ -1,5 +1,5 @@
-#include "SerialPtyPeer.h"
 #include "platform/SerialPort.h"
+#include "SerialPtyPeer.h"
 
 #include <QTemporaryDir>
 #include <atomic>
@@ -28,7 +28,8 @@ TEST(SerialPort, OpensOnlyTerminalDevicesThatNobodyHolds)
     const std::string file = dir.path().toStdString() + "/plain";
     std::ofstream(file) << "x";
     SerialPort port;
-    for (const std::string& path : { std::string("/dev/ttyNoSuchPort9"), std::string("/dev/"), file, std::string() })
+    for (const std::string& path :
+        { std::string("/dev/ttyNoSuchPort9"), std::string("/dev/"), file, std::string() })
         EXPECT_FALSE(port.Open(path)) << path;
     EXPECT_FALSE(port.IsOpen());
 
@@ -60,9 +61,15 @@ TEST(SerialPort, RefusesSettingsTheDriverCannotTake)
         bool accepted;
     };
     const Case cases[] = {
-        { 19200, 8, 0, 1, true }, { 1200, 7, 2, 1, true }, { 115200, 8, 1, 2, true },
-        { 0, 8, 0, 1, false }, { 12345, 8, 0, 1, false }, { 9600, 9, 0, 1, false },
-        { 9600, 4, 0, 1, false }, { 9600, 8, 3, 1, false }, { 9600, 8, -1, 1, false },
+        { 19200, 8, 0, 1, true },
+        { 1200, 7, 2, 1, true },
+        { 115200, 8, 1, 2, true },
+        { 0, 8, 0, 1, false },
+        { 12345, 8, 0, 1, false },
+        { 9600, 9, 0, 1, false },
+        { 9600, 4, 0, 1, false },
+        { 9600, 8, 3, 1, false },
+        { 9600, 8, -1, 1, false },
         { 9600, 8, 0, 3, false },
     };
     for (const Case& c : cases) {
@@ -71,7 +78,8 @@ TEST(SerialPort, RefusesSettingsTheDriverCannotTake)
         s.dataBits = c.bits;
         s.parity = c.parity;
         s.stopBits = c.stop;
-        EXPECT_EQ(port.SetSettings(s), c.accepted) << c.baud << " " << c.bits << " " << c.parity << " " << c.stop;
+        EXPECT_EQ(port.SetSettings(s), c.accepted)
+            << c.baud << " " << c.bits << " " << c.parity << " " << c.stop;
     }
 }
 
@@ -86,7 +94,9 @@ TEST(SerialPort, CarriesBytesBothWaysAndPurgesInput)
     char buffer[64] = {};
     EXPECT_EQ(port.Read(buffer, sizeof buffer), 0) << "never waits";
 
-    const std::string bytes("\x1A\x1B" "a\r\nb\0c\x1C\x1D", 10);
+    const std::string bytes("\x1A\x1B"
+                            "a\r\nb\0c\x1C\x1D",
+        10);
     ASSERT_TRUE(port.Write(bytes));
     EXPECT_EQ(peer.Receive(bytes.size()), bytes) << "raw: no byte changed on the way out";
 
@@ -156,9 +166,9 @@ TEST(SerialPort, ListsUsableSerialDevicesInNaturalOrder)
     link(b.slavePath(), "ttyS2");
     link(c.slavePath(), "ttyUSB0");
     link(held.slavePath(), "ttyACM1");
-    link(a.slavePath(), "ttyX1");      // not a serial port name
-    link(a.slavePath(), "ttyS1a");     // not a serial port name
-    link(d + "/nothing", "ttyS3");     // dangling
+    link(a.slavePath(), "ttyX1"); // not a serial port name
+    link(a.slavePath(), "ttyS1a"); // not a serial port name
+    link(d + "/nothing", "ttyS3"); // dangling
     std::ofstream(d + "/ttyS4") << "x"; // no terminal
     SerialPort holder;
     ASSERT_TRUE(holder.Open(held.slavePath()));
