@@ -8,6 +8,8 @@
 int main(int argc, char** argv)
 {
     QApplication qt(argc, argv);
+    QApplication::setApplicationName("Kestrion");
+    QApplication::setApplicationVersion("1.0.0.0");
     plat::InitApplicationLocale();
     kres::RegisterResources();
     CKestrionDlg dialog;
