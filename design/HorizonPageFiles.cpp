@@ -66,6 +66,19 @@ void CHorizonPage::OnImportAlignment()
 
 void CHorizonPage::OnExportAlignment()
 {
+    // An imported name the file cannot hold would cut the file short when
+    // read back: the user renames it first.
+    const EntryTable& table = AlignmentTable();
+    for (int i = 0; i < table.Count(); ++i) {
+        if (IsSafeEntryName(table.Name(i)))
+            continue;
+        plat::MessageBox(StringWith(res::IDS_HORIZON_NAME_UNSAVABLE, table.Name(i)), plat::MsgButtons::Ok,
+            plat::MsgIcon::Exclamation);
+        EntryList()->SetCurSel(i);
+        OnSelchangeAlignmentList();
+        return;
+    }
+
     plat::FileRequest request;
     request.open = false;
     request.filter = plat::LoadString(res::IDS_HORIZON_FILTER);
@@ -88,7 +101,6 @@ void CHorizonPage::OnExportAlignment()
 
     // Every entry of the list is counted, with or without records.
     std::vector<common::Block> alignments;
-    const EntryTable& table = AlignmentTable();
     alignments.reserve(table.Count());
     for (int i = 0; i < table.Count(); ++i)
         alignments.push_back({ table.Name(i), table.Records(i) });

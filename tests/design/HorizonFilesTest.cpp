@@ -212,3 +212,33 @@ TEST_F(HorizonFilesTest, NeverMoreThanHundredAlignments)
     AddAlignment("One more");
     EXPECT_EQ(page.AlignmentTable().Count(), 100);
 }
+
+TEST_F(HorizonFilesTest, NamesTheFileCannotHoldAreRenamedBeforeExport)
+{
+    WriteBytes(Path("names.xml"),
+        "<Alignment name=\"Good\" staStart=\"0\" length=\"1\"><CoordGeom>"
+        "<Line staStart=\"0\"><Start>1 2</Start><End>3 4</End></Line></CoordGeom></Alignment>\n"
+        "<Alignment name=\"West,EndRoad\" staStart=\"0\" length=\"1\"><CoordGeom>"
+        "<Line staStart=\"0\"><Start>1 2</Start><End>3 4</End></Line></CoordGeom></Alignment>\n");
+    Import(Path("names.xml"), 2);
+    ASSERT_EQ(Names(), (std::vector<std::string> { "Good", "West,EndRoad" }));
+    page.Modified = 1;
+
+    prompts.ExpectMessage(
+        "The alignment name [ West,EndRoad ] cannot be saved: a name may hold no comma and no "
+        "\"EndRoad\". Please edit the name.",
+        plat::IDOK, plat::MsgIcon::Exclamation);
+    Press(IDC_EXPORT);
+    EXPECT_TRUE(prompts.fileDialogs().size() == 1u); // only the import's
+    EXPECT_EQ(alignments()->GetCurSel(), 1);
+    EXPECT_EQ(page.Modified, 1);
+
+    Type(IDC_ENTRY_NAME, "West");
+    Press(IDC_EDIT_ENTRY_NAME);
+    prompts.ExpectSave(Path("names"));
+    Press(IDC_EXPORT);
+    Import(Path("names.HLN"), 1);
+    EXPECT_EQ(Names(), (std::vector<std::string> { "Good", "West" }));
+    EXPECT_EQ(
+        records(1), (std::vector<std::string> { "0,0,99999999.999,1,2", "1.000000,3,99999999.999,3,4" }));
+}
