@@ -4,6 +4,7 @@
 #include "exchange/SplitText.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <cctype>
 
@@ -133,8 +134,11 @@ UploadFile LoadUploadBytes(int type, const std::string& bytes)
 UploadFile LoadUploadFile(const std::string& path)
 {
     const int type = UploadTypeForPath(path);
-    QFile in(QString::fromLocal8Bit(path.c_str()));
-    if (!in.open(QIODevice::ReadOnly)) {
+    const QString name = QString::fromLocal8Bit(path.c_str());
+    QFile in(name);
+    // Only plain files: a device or a pipe chosen by mistake could be read
+    // without end.
+    if (!QFileInfo(name).isFile() || !in.open(QIODevice::ReadOnly)) {
         UploadFile file;
         file.type = type;
         return file;

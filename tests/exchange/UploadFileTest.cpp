@@ -112,9 +112,12 @@ TEST(UploadFile, AFileThatCannotBeReadLoadsNothing)
     EXPECT_EQ(missing.type, 13);
     EXPECT_TRUE(missing.text.empty());
 
-    const kes::UploadFile folder = kes::LoadUploadFile(GALVORA_FIXTURES "/exchange");
-    EXPECT_FALSE(folder.opened);
-    EXPECT_TRUE(folder.text.empty());
+    // Neither a folder nor a device that never ends is read.
+    for (const char* path : { GALVORA_FIXTURES "/exchange", "/dev/zero" }) {
+        const kes::UploadFile file = kes::LoadUploadFile(path);
+        EXPECT_FALSE(file.opened) << path;
+        EXPECT_TRUE(file.text.empty()) << path;
+    }
 }
 
 TEST(UploadFile, UploadLines)
