@@ -1,9 +1,12 @@
 #include "exchange/DownloadProtocol.h"
 #include "SerialPtyPeer.h"
 #include "exchange/DataTypeCode.h"
+#include "exchange/RecordFrame.h"
 #include "platform/SerialPort.h"
 
 #include <gtest/gtest.h>
+#include <iterator>
+#include <random>
 
 using namespace kes;
 
@@ -156,4 +159,36 @@ TEST(DownloadProtocol, ReadsQueuedBytesInChunksCutAtNul)
     port.Close();
     EXPECT_FALSE(ReadQueuedChunk(port, chunk));
     EXPECT_EQ(chunk, "");
+}
+
+TEST(DownloadProtocol, ArbitraryLineNoiseKeepsTheCollectedTextConsistent)
+{
+    const std::string pieces[] = { "DOWNLOAD", "SENDFINISH", "Download Finish", "*591..", "0 ", "13", "\r",
+        "\n", "\r\n", std::string(1, '\0'), "\x1A", "\x1B", "\x1C", "\x1D", "\xFF", "ab", "9" };
+    std::mt19937 random(1234);
+    for (const bool plain : { false, true }) {
+        std::string dataText;
+        for (int tick = 0; tick < 3000; ++tick) {
+            std::string bytes;
+            const int count = static_cast<int>(random() % 40);
+            for (int i = 0; i < count; ++i)
+                bytes += pieces[random() % std::size(pieces)];
+            bytes = bytes.substr(0, kMaxChunkBytes);
+            const std::string chunk(bytes.c_str()); // cut at the first NUL, as a tick does
+            const std::string decoded = DecodeChunk(chunk, plain);
+            if (!plain) {
+                ASSERT_EQ(decoded.find_first_of("\x1A\x1B\x1C\x1D"), std::string::npos);
+            }
+            dataText += decoded;
+            const ReceiveResult r = ProcessReceivedText(dataText);
+            ASSERT_EQ(dataText.find("SENDFINISH"), std::string::npos);
+            if (r.firmwareAnswer) {
+                ASSERT_TRUE(dataText.empty() || r.header);
+            }
+            ASSERT_LE(r.downloadType, 99);
+            ASSERT_GE(r.downloadType, -9);
+            if (dataText.size() > 100000)
+                dataText.clear();
+        }
+    }
 }
