@@ -20,7 +20,8 @@ namespace {
 
 } // namespace
 
-void DrawProfile(plat::DeviceContext& dc, const QRect& client, const std::vector<ProfilePoint>& rows, int selectedRow)
+void DrawProfile(
+    plat::DeviceContext& dc, const QRect& client, const std::vector<ProfilePoint>& rows, int selectedRow)
 {
     if (rows.empty())
         return;

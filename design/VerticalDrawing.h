@@ -20,6 +20,7 @@ namespace design {
 // the point of `selectedRow` is red; the circle is red only for the last
 // row. Nothing is drawn without rows. Leaves the device context's pen as it
 // found it.
-void DrawProfile(plat::DeviceContext& dc, const QRect& client, const std::vector<ProfilePoint>& rows, int selectedRow);
+void DrawProfile(
+    plat::DeviceContext& dc, const QRect& client, const std::vector<ProfilePoint>& rows, int selectedRow);
 
 } // namespace design

@@ -127,7 +127,10 @@ namespace {
         return end != text.c_str() && *end == '\0' && std::isfinite(v);
     }
 
-    std::string ValueText(const std::string& text) { return IsPlainNumber(text) ? text : Fixed6(Number(text)); }
+    std::string ValueText(const std::string& text)
+    {
+        return IsPlainNumber(text) ? text : Fixed6(Number(text));
+    }
 
     std::string PlainRecord(const Item& item)
     {
@@ -205,8 +208,8 @@ namespace {
             case Kind::Pvi: {
                 const bool endsCurve = pending.has_value();
                 complete(item.e);
-                const bool startsCurve = !last && items[i + 1].kind == Kind::ParaCurve
-                    && Attribute(items[i + 1], "desc=") != 0;
+                const bool startsCurve
+                    = !last && items[i + 1].kind == Kind::ParaCurve && Attribute(items[i + 1], "desc=") != 0;
                 if (records.empty() || (!endsCurve && !startsCurve && !last))
                     records.push_back(PlainRecord(item));
                 reference = Reference { item.s, item.e };
@@ -256,7 +259,8 @@ namespace {
     std::string ProfileName(std::string_view startTag)
     {
         std::string name = common::GetXmlAttribute(startTag, " name");
-        std::replace_if(name.begin(), name.end(), [](char c) { return c == ',' || c == '\r' || c == '\n'; }, ' ');
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return c == ',' || c == '\r' || c == '\n'; }, ' ');
         return name;
     }
 

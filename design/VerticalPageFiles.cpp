@@ -63,8 +63,8 @@ void CVerticalPage::OnImportAlignment()
 
     if (imported.droppedAlignments > 0) {
         const std::string count = std::to_string(imported.alignments.size() + imported.droppedAlignments);
-        plat::MessageBox(
-            Message(res::IDS_VERTICAL_TOO_MANY, count, "%d"), plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
+        plat::MessageBox(Message(res::IDS_VERTICAL_TOO_MANY, count, "%d"), plat::MsgButtons::Ok,
+            plat::MsgIcon::Exclamation);
     }
 }
 
@@ -102,8 +102,8 @@ void CVerticalPage::OnExportAlignment()
 
     const std::string path = VlnExportPath(chosen.path());
     if (QFileInfo::exists(FileName(path))
-        && plat::MessageBox(
-               Message(res::IDS_VERTICAL_REPLACE_FILE, path), plat::MsgButtons::YesNo, plat::MsgIcon::Exclamation)
+        && plat::MessageBox(Message(res::IDS_VERTICAL_REPLACE_FILE, path), plat::MsgButtons::YesNo,
+               plat::MsgIcon::Exclamation)
             != plat::IDYES)
         return;
 

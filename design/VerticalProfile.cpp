@@ -54,7 +54,8 @@ std::vector<DrawPoint> VerticalCurvePoints(
     return curve;
 }
 
-ProfilePicture BuildProfilePicture(const std::vector<ProfilePoint>& rows, int left, int top, int right, int bottom)
+ProfilePicture BuildProfilePicture(
+    const std::vector<ProfilePoint>& rows, int left, int top, int right, int bottom)
 {
     ProfilePicture picture;
     std::vector<double> x, y;

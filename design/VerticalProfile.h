@@ -48,6 +48,7 @@ std::vector<DrawPoint> VerticalCurvePoints(
 
 // The picture of the rows inside the rectangle (left, top, right, bottom).
 // The first and the last row have no curve (they lack a neighbour).
-ProfilePicture BuildProfilePicture(const std::vector<ProfilePoint>& rows, int left, int top, int right, int bottom);
+ProfilePicture BuildProfilePicture(
+    const std::vector<ProfilePoint>& rows, int left, int top, int right, int bottom);
 
 } // namespace design

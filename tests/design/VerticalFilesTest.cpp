@@ -92,7 +92,8 @@ TEST_F(VerticalFilesTest, ExportThenImportGivesTheAlignmentsWithPoints)
     Press(IDC_EXPORT);
     ASSERT_EQ(prompts.fileDialogs().size(), 1u);
     EXPECT_FALSE(prompts.fileDialogs()[0].open);
-    EXPECT_EQ(prompts.fileDialogs()[0].filter, "Vertical alignment file(*.VLN)|*.VLN|LandXML file(*.xml)|*.xml||");
+    EXPECT_EQ(
+        prompts.fileDialogs()[0].filter, "Vertical alignment file(*.VLN)|*.VLN|LandXML file(*.xml)|*.xml||");
     // B is counted in the first line but has no block.
     EXPECT_EQ(ReadBytes(Path("road.VLN")), kThreeAlignmentsFile);
     EXPECT_EQ(page.Modified, 0);
@@ -104,7 +105,8 @@ TEST_F(VerticalFilesTest, ExportThenImportGivesTheAlignmentsWithPoints)
     EXPECT_EQ(alignments()->GetCurSel(), 0);
     EXPECT_EQ(page.GetItemText(IDC_ENTRY_NAME), "A");
     EXPECT_EQ(Chainages(), (V { "50.0000", "100.0000", "150.0000" }));
-    EXPECT_EQ(page.ProfileTable().Records(1), (V { "0.0000,99.0000,0.0000,0.0000", "10.0000,99.5000,0.0000,0.0000" }));
+    EXPECT_EQ(page.ProfileTable().Records(1),
+        (V { "0.0000,99.0000,0.0000,0.0000", "10.0000,99.5000,0.0000,0.0000" }));
     EXPECT_EQ(page.ProfileTable().Count(), 2);
     EXPECT_EQ(Fields(), (V { "0", "0", "0", "0" }));
     // The import leaves Modified as it was.

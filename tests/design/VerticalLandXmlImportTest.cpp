@@ -48,17 +48,22 @@ TEST(VerticalLandXml, ParaCurveWithRadiusBecomesOnePointBetweenItsTangentPoints)
     // curve's point lies at 400 plus its tangent length, its elevation
     // corrected towards the chord.
     const V records = Records(Xml(Profile("P1",
-        { "<PVI>0 100</PVI>", "<PVI>400 104</PVI>", "<ParaCurve desc=\"-2000\" length=\"200\">500 105</ParaCurve>",
-            "<PVI>600 103</PVI>", "<PVI>1000 99</PVI>" })));
+        { "<PVI>0 100</PVI>", "<PVI>400 104</PVI>",
+            "<ParaCurve desc=\"-2000\" length=\"200\">500 105</ParaCurve>", "<PVI>600 103</PVI>",
+            "<PVI>1000 99</PVI>" })));
     EXPECT_EQ(records,
-        (V { "0,100,0.0000,0.0000", "500.083417,104.987482,2000.000000,100.083417", "1000,99,0.0000,0.0000" }));
+        (V { "0,100,0.0000,0.0000", "500.083417,104.987482,2000.000000,100.083417",
+            "1000,99,0.0000,0.0000" }));
 }
 
 TEST(VerticalLandXml, CircCurveGivesItsPointWithTheTangentLength)
 {
     const V records = Records(Xml(Profile("P1",
-        { "<PVI>0 100</PVI>", "<CircCurve length=\"300\" radius=\"1500\">700 98.5</CircCurve>", "<PVI>1000 99</PVI>" })));
-    EXPECT_EQ(records, (V { "0,100,0.0000,0.0000", "700.000000,98.500000,-1500.000000,150.502008", "1000,99,0.0000,0.0000" }));
+        { "<PVI>0 100</PVI>", "<CircCurve length=\"300\" radius=\"1500\">700 98.5</CircCurve>",
+            "<PVI>1000 99</PVI>" })));
+    EXPECT_EQ(records,
+        (V { "0,100,0.0000,0.0000", "700.000000,98.500000,-1500.000000,150.502008",
+            "1000,99,0.0000,0.0000" }));
 }
 
 TEST(VerticalLandXml, EveryPointOfIntersectionIsKept)
@@ -73,11 +78,14 @@ TEST(VerticalLandXml, EveryPointOfIntersectionIsKept)
             { "0,100,0.0000,0.0000", "200,104,0.0000,0.0000", "500,98,0.0000,0.0000" } },
         { "a single point stands for both ends", { "<PVI>12.5 7</PVI>" },
             { "12.5,7,0.0000,0.0000", "12.5,7,0.0000,0.0000" } },
-        { "values as written, any white space between them", { "<PVI>0.  3.58</PVI>", "<PVI>\t1e2\t\t-4.5 </PVI>" },
+        { "values as written, any white space between them",
+            { "<PVI>0.  3.58</PVI>", "<PVI>\t1e2\t\t-4.5 </PVI>" },
             { "0.,3.58,0.0000,0.0000", "1e2,-4.5,0.0000,0.0000" } },
-        { "values a reader cannot take whole are written as numbers", { "<PVI>12abc 5</PVI>", "<PVI>0x10 inf</PVI>" },
+        { "values a reader cannot take whole are written as numbers",
+            { "<PVI>12abc 5</PVI>", "<PVI>0x10 inf</PVI>" },
             { "12.000000,5,0.0000,0.0000", "0.000000,0.000000,0.0000,0.0000" } },
-        { "an element without two values is passed over", { "<PVI>0 1</PVI>", "<PVI>5</PVI>", "<PVI></PVI>", "<PVI>9 2</PVI>" },
+        { "an element without two values is passed over",
+            { "<PVI>0 1</PVI>", "<PVI>5</PVI>", "<PVI></PVI>", "<PVI>9 2</PVI>" },
             { "0,1,0.0000,0.0000", "9,2,0.0000,0.0000" } },
         { "other elements are passed over",
             { "<PVI>0 1</PVI>", "<Feature code=\"x\"><Property label=\"radius\" value=\"9\"/></Feature>",
@@ -99,19 +107,24 @@ TEST(VerticalLandXml, CurveWithoutRadiusTakesItFromTheGradesBesideIt)
         std::string record;
     };
     const Case cases[] = {
-        { "crest", { "<PVI>0 100</PVI>", "<ParaCurve length=\"100\">200 104</ParaCurve>", "<PVI>400 100</PVI>" },
+        { "crest",
+            { "<PVI>0 100</PVI>", "<ParaCurve length=\"100\">200 104</ParaCurve>", "<PVI>400 100</PVI>" },
             "200.000000,104.000000,-2500.000000,50.000000" },
-        { "sag", { "<PVI>0 104</PVI>", "<ParaCurve length=\"100\">200 100</ParaCurve>", "<PVI>400 104</PVI>" },
+        { "sag",
+            { "<PVI>0 104</PVI>", "<ParaCurve length=\"100\">200 100</ParaCurve>", "<PVI>400 104</PVI>" },
             "200.000000,100.000000,2500.000000,50.000000" },
         { "desc that holds no number",
-            { "<PVI>0 100</PVI>", "<ParaCurve desc=\"sag\" length=\"100\">200 104</ParaCurve>", "<PVI>400 100</PVI>" },
+            { "<PVI>0 100</PVI>", "<ParaCurve desc=\"sag\" length=\"100\">200 104</ParaCurve>",
+                "<PVI>400 100</PVI>" },
             "200.000000,104.000000,-2500.000000,50.000000" },
         { "circular curve without radius",
             { "<PVI>0 100</PVI>", "<CircCurve length=\"100\">200 104</CircCurve>", "<PVI>400 100</PVI>" },
             "200.000000,104.000000,-2500.000000,50.000000" },
-        { "no change of grade", { "<PVI>0 100</PVI>", "<ParaCurve length=\"100\">200 102</ParaCurve>", "<PVI>400 104</PVI>" },
+        { "no change of grade",
+            { "<PVI>0 100</PVI>", "<ParaCurve length=\"100\">200 102</ParaCurve>", "<PVI>400 104</PVI>" },
             "200.000000,102.000000,0.000000,50.000000" },
-        { "two points at one station", { "<PVI>200 100</PVI>", "<ParaCurve length=\"100\">200 104</ParaCurve>", "<PVI>400 100</PVI>" },
+        { "two points at one station",
+            { "<PVI>200 100</PVI>", "<ParaCurve length=\"100\">200 104</ParaCurve>", "<PVI>400 100</PVI>" },
             "200.000000,104.000000,0.000000,50.000000" },
     };
     for (const Case& c : cases) {
@@ -125,15 +138,18 @@ TEST(VerticalLandXml, CurvesFollowingEachOtherAreAllKept)
 {
     // Standard parabolas one after the other, each with the grades to its
     // neighbours.
-    const V standard = Records(Xml(Profile("P", { "<PVI>0 100</PVI>", "<ParaCurve length=\"40\">100 102</ParaCurve>",
-                                                    "<ParaCurve length=\"40\">200 100</ParaCurve>", "<PVI>300 103</PVI>" })));
-    EXPECT_EQ(standard, (V { "0,100,0.0000,0.0000", "100.000000,102.000000,-1000.000000,20.000000",
-                            "200.000000,100.000000,800.000000,20.000000", "300,103,0.0000,0.0000" }));
+    const V standard = Records(Xml(Profile("P",
+        { "<PVI>0 100</PVI>", "<ParaCurve length=\"40\">100 102</ParaCurve>",
+            "<ParaCurve length=\"40\">200 100</ParaCurve>", "<PVI>300 103</PVI>" })));
+    EXPECT_EQ(standard,
+        (V { "0,100,0.0000,0.0000", "100.000000,102.000000,-1000.000000,20.000000",
+            "200.000000,100.000000,800.000000,20.000000", "300,103,0.0000,0.0000" }));
 
     // A curve with a radius that is followed by another curve instead of its
     // end point still gives its record, ended at the next curve's elevation.
     const V withRadius = Records(Xml(Profile("P",
-        { "<PVI>0 100</PVI>", "<PVI>400 104</PVI>", "<ParaCurve desc=\"-2000\" length=\"200\">500 105</ParaCurve>",
+        { "<PVI>0 100</PVI>", "<PVI>400 104</PVI>",
+            "<ParaCurve desc=\"-2000\" length=\"200\">500 105</ParaCurve>",
             "<CircCurve length=\"300\" radius=\"1500\">700 98.5</CircCurve>", "<PVI>1000 99</PVI>" })));
     ASSERT_EQ(withRadius.size(), 4u);
     EXPECT_EQ(withRadius[1].substr(0, 11), "500.083417,");
@@ -145,12 +161,13 @@ TEST(VerticalLandXml, CurveWithRadiusRightAfterTheFirstPointStartsThere)
     // The first point is the curve's start, in the second profile too (the
     // first profile's points do not carry over).
     const std::string curve = "<ParaCurve desc=\"-2000\" length=\"200\">500 105</ParaCurve>";
-    const design::VerticalLandXmlResult read = design::ReadVerticalLandXml(
-        Xml(Profile("P1", { "<PVI>0 10</PVI>", "<PVI>7000 50</PVI>" })
+    const design::VerticalLandXmlResult read
+        = design::ReadVerticalLandXml(Xml(Profile("P1", { "<PVI>0 10</PVI>", "<PVI>7000 50</PVI>" })
             + Profile("P2", { "<PVI>400 104</PVI>", curve, "<PVI>600 103</PVI>", "<PVI>1000 99</PVI>" })));
     ASSERT_EQ(read.profiles.size(), 2u);
     EXPECT_EQ(read.profiles[1].records,
-        (V { "400,104,0.0000,0.0000", "500.083417,104.987482,2000.000000,100.083417", "1000,99,0.0000,0.0000" }));
+        (V { "400,104,0.0000,0.0000", "500.083417,104.987482,2000.000000,100.083417",
+            "1000,99,0.0000,0.0000" }));
 }
 
 TEST(VerticalLandXml, UnfitCurveValuesGiveFiniteRecords)
@@ -169,7 +186,8 @@ TEST(VerticalLandXml, UnfitCurveValuesGiveFiniteRecords)
         { "no length", { "<PVI>0 0</PVI>", "<CircCurve radius=\"300\">5 1</CircCurve>", "<PVI>20 0</PVI>" },
             "5.000000,1.000000,-300.000000,0.000000" },
         { "a curve with a radius ending the profile",
-            { "<PVI>0 0</PVI>", "<PVI>10 1</PVI>", "<ParaCurve desc=\"100\" length=\"10\">15 2</ParaCurve>" }, "" },
+            { "<PVI>0 0</PVI>", "<PVI>10 1</PVI>", "<ParaCurve desc=\"100\" length=\"10\">15 2</ParaCurve>" },
+            "" },
     };
     for (const Case& c : cases) {
         const V records = Records(Xml(Profile("P", c.elements)));
@@ -204,8 +222,9 @@ TEST(VerticalLandXml, ProfilesAreNamedAndFoundAcrossLines)
     }
 
     // A whole file on one line: each profile keeps its own elements.
-    const std::string oneLine = "<LandXML><Profile><ProfAlign name=\"A\" desc=\"x\"><PVI>0 1</PVI><PVI>10 2</PVI>"
-                                "</ProfAlign><ProfAlign name=\"B\"><PVI>5 3</PVI></ProfAlign></Profile></LandXML>";
+    const std::string oneLine
+        = "<LandXML><Profile><ProfAlign name=\"A\" desc=\"x\"><PVI>0 1</PVI><PVI>10 2</PVI>"
+          "</ProfAlign><ProfAlign name=\"B\"><PVI>5 3</PVI></ProfAlign></Profile></LandXML>";
     const design::VerticalLandXmlResult read = design::ReadVerticalLandXml(oneLine);
     ASSERT_EQ(read.profiles.size(), 2u);
     EXPECT_EQ(read.profiles[0].records, (V { "0,1,0.0000,0.0000", "10,2,0.0000,0.0000" }));
@@ -236,7 +255,8 @@ TEST(VerticalLandXml, ManyPointsAreReadInLinearTime)
     // 20000 points on one line and 20000 on lines of their own.
     std::string oneLine = "<ProfAlign name=\"Long\">", lines = "<ProfAlign name=\"Long\">\n";
     for (int i = 0; i < 20000; ++i) {
-        const std::string pvi = "<PVI>" + std::to_string(i * 10) + " " + std::to_string(100 + i % 7) + "</PVI>";
+        const std::string pvi
+            = "<PVI>" + std::to_string(i * 10) + " " + std::to_string(100 + i % 7) + "</PVI>";
         oneLine += pvi;
         lines += "  " + pvi + "\n";
     }
@@ -279,7 +299,8 @@ TEST(VerticalLandXml, SampleFilesOfRoadDesignProgramsGiveTheirProfiles)
         { "Alignment_STN02.xml",
             { { "Asse_Prf", 7, "-153.09999999999999,5,0.0000,0.0000", "1305.495,4,0.0000,0.0000" } } },
         { "Alignment_exchange.xml",
-            { { "Asse_Prf", 4, "-153.09999999999999,5,0.0000,0.0000", "876.27206425108523,2,0.0000,0.0000" } } },
+            { { "Asse_Prf", 4, "-153.09999999999999,5,0.0000,0.0000",
+                "876.27206425108523,2,0.0000,0.0000" } } },
         { "BC001_Alignment.xml",
             { { "T50034A", 91, "0.0,441.9842,0.0000,0.0000", "14028.83382,486.8929,0.0000,0.0000" },
                 { "T50068A", 115, "0.0,430.6111,0.0000,0.0000", "17765.13832,509.0007,0.0000,0.0000" },
@@ -301,14 +322,19 @@ TEST(VerticalLandXml, SampleFilesOfRoadDesignProgramsGiveTheirProfiles)
                     "104.421157075922,3.886165086152,0.0000,0.0000" },
                 { "PL_2", 10, "280.,3.710079204,0.0000,0.0000", "870.,7.924329968,0.0000,0.0000" } } },
         { "BC003_ALX2_Cabling_alignments.xml",
-            { { "PL1", 48, "0.,3.582147135511,0.0000,0.0000", "108.360853736115,3.838905911441,0.0000,0.0000" },
+            { { "PL1", 48, "0.,3.582147135511,0.0000,0.0000",
+                  "108.360853736115,3.838905911441,0.0000,0.0000" },
                 { "PL2", 2, "0.,4.2,0.0000,0.0000", "14.576530747348,4.2,0.0000,0.0000" },
                 { "PL3", 33, "0.020000002608,3.835641739624,0.0000,0.0000",
                     "47.369749729983,3.416899323425,0.0000,0.0000" },
-                { "PL4", 4, "0.,3.959354965668,0.0000,0.0000", "14.598784745671,3.781970707094,0.0000,0.0000" },
-                { "PL5", 8, "0.,3.406000000006,0.0000,0.0000", "58.981749834493,2.860758158471,0.0000,0.0000" },
-                { "PL6", 5, "0.,2.799415915459,0.0000,0.0000", "39.724959032144,3.092862487957,0.0000,0.0000" },
-                { "PL7", 2, "0.,3.64980163048,0.0000,0.0000", "9.190333402933,3.64980163048,0.0000,0.0000" } } },
+                { "PL4", 4, "0.,3.959354965668,0.0000,0.0000",
+                    "14.598784745671,3.781970707094,0.0000,0.0000" },
+                { "PL5", 8, "0.,3.406000000006,0.0000,0.0000",
+                    "58.981749834493,2.860758158471,0.0000,0.0000" },
+                { "PL6", 5, "0.,2.799415915459,0.0000,0.0000",
+                    "39.724959032144,3.092862487957,0.0000,0.0000" },
+                { "PL7", 2, "0.,3.64980163048,0.0000,0.0000",
+                    "9.190333402933,3.64980163048,0.0000,0.0000" } } },
     };
     for (const Sample& s : samples) {
         const design::VerticalLandXmlResult read = design::ReadVerticalLandXmlFile(folder + "/" + s.file);

@@ -23,8 +23,9 @@ TEST_F(VerticalPageTest, AddedPointsAreKeptInChainageOrder)
     EXPECT_EQ(Chainages(), (V { "50.0000", "75.0000", "100.0000" }));
     EXPECT_EQ(Row(rows(), 0), (V { "1", "50.0000", "101.0000", "-2000.0000", "40.0000" }));
     EXPECT_EQ(Row(rows(), 2), (V { "3", "100.0000", "102.3500", "0.0000", "0.0000" }));
-    EXPECT_EQ(records(), (V { "50.0000,101.0000,-2000.0000,40.0000", "75.0000,100.5000,0.0000,0.0000",
-                             "100.0000,102.3500,0.0000,0.0000" }));
+    EXPECT_EQ(records(),
+        (V { "50.0000,101.0000,-2000.0000,40.0000", "75.0000,100.5000,0.0000,0.0000",
+            "100.0000,102.3500,0.0000,0.0000" }));
     EXPECT_EQ(page.Modified, 1);
     // The fields are emptied for the next point, which starts at the chainage.
     EXPECT_EQ(Fields(), (V { "0", "0", "0", "0" }));
@@ -132,8 +133,9 @@ TEST_F(VerticalPageTest, UpdateKeepsThePlaceAndAddSortsAgain)
 
     AddPoint("50", "9");
     EXPECT_EQ(Chainages(), (V { "50.0000", "200.0000", "250.0000", "300.0000" }));
-    EXPECT_EQ(records(), (V { "50.0000,9.0000,0.0000,0.0000", "200.0000,12.0000,0.0000,0.0000",
-                             "250.0000,10.5000,-800.0000,12.0000", "300.0000,11.0000,0.0000,0.0000" }));
+    EXPECT_EQ(records(),
+        (V { "50.0000,9.0000,0.0000,0.0000", "200.0000,12.0000,0.0000,0.0000",
+            "250.0000,10.5000,-800.0000,12.0000", "300.0000,11.0000,0.0000,0.0000" }));
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ(rows()->GetItemText(r, 0), std::to_string(r + 1));
 }
@@ -154,8 +156,9 @@ TEST_F(VerticalPageTest, DeleteRemovesThatRowsPointAndClearsTheFields)
 
     prompts.ExpectMessageId(IDS_ASK_DELETE_ELEMENT, IDYES);
     Press(IDC_DELETE_ELEMENT);
-    EXPECT_EQ(records(), (V { "100.0000,10.0000,0.0000,0.0000", "300.0000,10.0000,0.0000,0.0000",
-                             "400.0000,10.0000,0.0000,0.0000" }));
+    EXPECT_EQ(records(),
+        (V { "100.0000,10.0000,0.0000,0.0000", "300.0000,10.0000,0.0000,0.0000",
+            "400.0000,10.0000,0.0000,0.0000" }));
     EXPECT_EQ(Chainages(), (V { "100.0000", "300.0000", "400.0000" }));
     EXPECT_EQ(rows()->GetItemText(2, 0), "3");
     EXPECT_EQ(Fields(), (V { "0", "0", "0", "0" }));

@@ -83,10 +83,8 @@ TEST(VerticalProfile, PictureExaggeratesHeightsAndDrawsCurvesOnlyBetweenNeighbou
 {
     const std::vector<ProfilePoint> rows = {
         { 0, 100, 500, 10 }, // first row: no point before it
-        { 100, 101, 2000, 20 },
-        { 200, 100, 0, 30 }, // no radius: no curve
-        { 300, 102, -2000, 20 },
-        { 400, 101, 800, 10 }, // last row: no point after it
+        { 100, 101, 2000, 20 }, { 200, 100, 0, 30 }, // no radius: no curve
+        { 300, 102, -2000, 20 }, { 400, 101, 800, 10 }, // last row: no point after it
     };
     const design::ProfilePicture picture = design::BuildProfilePicture(rows, 0, 0, 500, 200);
     ASSERT_EQ(picture.points.size(), 5u);
