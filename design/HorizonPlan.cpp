@@ -75,6 +75,11 @@ std::vector<PlanPoint> BuildPlanPoints(const std::vector<std::vector<std::string
         double nc = 0, ec = 0;
         if (!ArcCentre(n1, e1, n2, e2, radius, nc, ec))
             break;
+        // A radius too large for a double's square: as good as straight.
+        if (!std::isfinite(nc) || !std::isfinite(ec)) {
+            points.push_back({ n1, e1, true, r });
+            continue;
+        }
         double theta = std::fabs(Direction(nc, ec, n2, e2) - Direction(nc, ec, n1, e1));
         if (theta > kPi)
             theta = 2 * kPi - theta;

@@ -99,7 +99,13 @@ TEST(HorizonPlan, DegenerateCurvesFinish)
             EXPECT_TRUE(std::isfinite(p.n) && std::isfinite(p.e)) << r;
         }
     }
-    const Rows flat = { { "0", "Curve", "99999999.999", "0", "0" }, { "10", "End Point", "", "0", "100" } };
-    for (const PlanPoint& p : BuildPlanPoints(flat))
-        EXPECT_NEAR(p.n, 0, 1e-3);
+    for (const char* r : { "99999999.999", "-1e300", "1e300" }) {
+        const Rows flat = { { "0", "Curve", r, "0", "0" }, { "10", "End Point", "", "0", "100" } };
+        const std::vector<PlanPoint> points = BuildPlanPoints(flat);
+        ASSERT_GE(points.size(), 2u) << r;
+        for (const PlanPoint& p : points) {
+            EXPECT_NEAR(p.n, 0, 1e-3) << r;
+            EXPECT_TRUE(std::isfinite(p.e)) << r;
+        }
+    }
 }
