@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QThread>
 #include <QTimer>
 
@@ -115,7 +116,7 @@ void CKestrionDlg::FillPortSettings()
 
 void CKestrionDlg::DoDataExchange(plat::DataExchange& dx)
 {
-    dx.Text(IDC_DATA_TEXT, DataText);
+    ExchangeDataText(dx);
     // The port settings are only read: showing the members again (every poll
     // tick does) must not move the user's choice, nor select an entry where
     // the stored index selected none.
@@ -128,6 +129,25 @@ void CKestrionDlg::DoDataExchange(plat::DataExchange& dx)
     dx.Text(IDC_UPLOAD_PATH, UploadPath);
     dx.Radio(IDC_RADIO_UPLOAD, ExchangeType);
     dx.Check(IDC_PLAIN_MODE, PlainMode);
+}
+
+void CKestrionDlg::ExchangeDataText(plat::DataExchange& dx)
+{
+    // The poll pulls and pushes every 50 ms; a long received text is copied
+    // through the edit only when one side really changed.
+    QPlainTextEdit* edit = multiEdit(IDC_DATA_TEXT);
+    const bool editUnchanged = edit && edit->document()->revision() == dataRevision_;
+    if (dx.save() && editUnchanged) {
+        DataText = dataShown_;
+        return;
+    }
+    if (!dx.save() && editUnchanged && DataText == dataShown_)
+        return;
+    dx.Text(IDC_DATA_TEXT, DataText);
+    if (edit && !dx.failed()) {
+        dataShown_ = DataText;
+        dataRevision_ = edit->document()->revision();
+    }
 }
 
 void CKestrionDlg::OnOpenPort()

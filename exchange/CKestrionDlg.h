@@ -88,6 +88,9 @@ private:
     void FillPortSettings();
     void ScrollToLastLine(int editId);
     void StopUploadNow();
+    void ExchangeDataText(plat::DataExchange& dx);
 
     QTimer* receiveTimer_ = nullptr;
+    std::string dataShown_; // DataText as last shown in or read from edit 1000
+    int dataRevision_ = -1; // the edit's document revision at that moment
 };
