@@ -188,6 +188,9 @@ TEST_F(HorizonFilesTest, ImportReplacesModifiedDataWithoutAsking)
 
     // Read with the .HLN filter, the same file holds no blocks: an empty page.
     Import(Fixture("horizon_tunnel.xml"), 1);
+    ASSERT_EQ(prompts.fileDialogs().size(), 2u);
+    EXPECT_EQ(prompts.fileDialogs()[1].filterIndex, 2); // preset from the last import
+    EXPECT_TRUE(prompts.fileDialogs()[1].open);
     EXPECT_TRUE(Names().empty());
     EXPECT_EQ(rows()->GetItemCount(), 0);
 }

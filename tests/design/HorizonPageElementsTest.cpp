@@ -51,8 +51,14 @@ TEST_F(HorizonPageTest, InfiniteRadiusIsStoredAsNumberAndShownAsSign)
     EXPECT_EQ(records(),
         (std::vector<std::string> { "0.0000,0,99999999.999,1.0000,2.0000",
             "10.0000,0,-99999999.999,1.0000,12.0000", "20.0000,0,99999999.9990,1.0000,22.0000" }));
-    const std::string shown[] = { kPlus, kMinus, "99999999.9990" };
-    for (int row = 0; row < 3; ++row) {
+    // Chosen from the list rather than typed.
+    Element("30", 0, "", "1", "32");
+    user::Choose(radiusBox(), 1);
+    Press(IDC_ADD_ELEMENT);
+    EXPECT_EQ(records().back(), "30.0000,0,-99999999.999,1.0000,32.0000");
+
+    const std::string shown[] = { kPlus, kMinus, "99999999.9990", kMinus };
+    for (int row = 0; row < 4; ++row) {
         user::ClickRow(rows(), row);
         EXPECT_EQ(radiusBox()->GetWindowText(), shown[row]) << row;
         EXPECT_EQ(page.SelectedRow, row);
