@@ -39,8 +39,11 @@ bool HorizonCellsFromRecord(const std::string& record, std::vector<std::string>&
     std::vector<std::string> fields;
     if (!SplitAlignmentRecord(record, fields))
         return false;
+    // A type the page does not know is shown as written, so that rebuilding
+    // the records from the rows gives it back unchanged.
     const std::string& type = fields[kHorizonType];
-    fields[kHorizonType] = type.size() == 1 ? HorizonTypeName(type[0] - '0') : std::string();
+    if (type.size() == 1 && type[0] >= '0' && type[0] < '0' + kHorizonTypeCount)
+        fields[kHorizonType] = HorizonTypeName(type[0] - '0');
     cells = std::move(fields);
     return true;
 }

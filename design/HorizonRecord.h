@@ -34,7 +34,7 @@ std::string HorizonTypeName(int type);
 int HorizonTypeOfName(const std::string& name);
 
 // The row cells of a record: the type digit shown by its name (a type text
-// other than the digits 0 to 3 gives an empty cell). False when the record
+// other than the digits 0 to 3 is shown as written). False when the record
 // has other than five fields: it gets no row.
 bool HorizonCellsFromRecord(const std::string& record, std::vector<std::string>& cells);
 

@@ -171,3 +171,15 @@ TEST_F(HorizonPageTest, RecordsThePageCannotListKeepTheirPlaces)
         (std::vector<std::string> { "0,0,99999999.999,0,0", "odd record", "100.0000,1,60,0.0000,50.0000" }));
     EXPECT_EQ(radiusBox()->GetWindowText(), "");
 }
+
+TEST_F(HorizonPageTest, UnknownTypeSurvivesAnAddAndDrawsAsCurve)
+{
+    AddAlignment("Main");
+    page.AlignmentTable().SetRecords(0, { "0,7,50,0,0", "200,3,99999999.999,0,100" });
+    user::ClickRow(alignments(), 0);
+    EXPECT_EQ(Row(rows(), 0)[2], "7");
+    AddElement("100", 0, kPlus, "0", "50");
+    EXPECT_EQ(records(),
+        (std::vector<std::string> {
+            "0,7,50,0,0", "100.0000,0,99999999.999,0.0000,50.0000", "200,3,99999999.999,0,100" }));
+}
