@@ -151,21 +151,22 @@ namespace {
     // the full circle.
     double CentralAngle(double length, double radius) { return length / (kTwoPi * radius) * kTwoPi; }
 
-    // A ParaCurve with a radius that waits for the elevation after it.
+    // A ParaCurve with a radius that waits for the elevation after it; the
+    // reference is the point where it starts.
     struct PendingCurve {
-        double d = 0, r = 0, theta = 0, t = 0, ev = 0, station = 0;
+        double d = 0, r = 0, theta = 0, t = 0, ev = 0, station = 0, referenceElevation = 0;
     };
 
     struct Reference {
         double station = 0, elevation = 0;
     };
 
-    std::string CompleteCurve(const PendingCurve& c, const Reference& ref, double en)
+    std::string CompleteCurve(const PendingCurve& c, double en)
     {
         const double chord = 2 * c.r * std::sin(c.theta / 2);
         // An elevation change beyond the chord (or no chord) has no angle:
         // take the nearest one.
-        double sine = chord > 0 ? (en - ref.elevation) / chord : 0.0;
+        double sine = chord > 0 ? (en - c.referenceElevation) / chord : 0.0;
         sine = std::isfinite(sine) ? std::clamp(sine, -1.0, 1.0) : 0.0;
         const double phi = std::asin(sine);
         const double e = std::sqrt(c.t * c.t + c.r * c.r) - c.r;
@@ -197,7 +198,7 @@ namespace {
         std::optional<Reference> reference;
         auto complete = [&](double en) {
             if (pending)
-                records.push_back(CompleteCurve(*pending, reference.value_or(Reference {}), en));
+                records.push_back(CompleteCurve(*pending, en));
             pending.reset();
         };
 
@@ -229,8 +230,9 @@ namespace {
                 c.theta = CentralAngle(length, c.r);
                 c.t = c.r * std::tan(c.theta / 2);
                 c.ev = item.e;
-                // Without a point before it, the curve stands at its own station.
+                // Without a point before it, the curve starts at its own point.
                 c.station = reference ? reference->station + c.t : item.s;
+                c.referenceElevation = reference ? reference->elevation : item.e;
                 pending = c;
                 break;
             }
@@ -248,8 +250,10 @@ namespace {
             }
             }
         }
+        // A curve still waiting at the end has no elevation after it: no
+        // correction.
         if (pending)
-            complete(reference ? reference->elevation : pending->ev);
+            complete(pending->referenceElevation);
         if (!items.empty())
             records.push_back(PlainRecord(items.back()));
         return records;

@@ -188,6 +188,11 @@ TEST(VerticalLandXml, UnfitCurveValuesGiveFiniteRecords)
         { "a curve with a radius ending the profile",
             { "<PVI>0 0</PVI>", "<PVI>10 1</PVI>", "<ParaCurve desc=\"100\" length=\"10\">15 2</ParaCurve>" },
             "" },
+        // No point before the curve: it starts at its own point.
+        { "a curve with a radius opening the profile",
+            { "<ParaCurve desc=\"-2000\" length=\"200\">500 105</ParaCurve>", "<PVI>600 103</PVI>",
+                "<PVI>1000 99</PVI>" },
+            "1000,99,0.0000,0.0000" },
     };
     for (const Case& c : cases) {
         const V records = Records(Xml(Profile("P", c.elements)));
@@ -198,9 +203,15 @@ TEST(VerticalLandXml, UnfitCurveValuesGiveFiniteRecords)
             for (const std::string& f : fields)
                 EXPECT_EQ(f.find_first_of("ni"), std::string::npos) << c.what << ": " << r; // no nan, no inf
         }
-        if (!std::string(c.record).empty())
+        if (!c.record.empty())
             EXPECT_EQ(records[1], c.record) << c.what;
     }
+    const V opening = Records(Xml(Profile("P",
+        { "<ParaCurve desc=\"-2000\" length=\"200\">500 105</ParaCurve>", "<PVI>600 103</PVI>",
+            "<PVI>1000 99</PVI>" })));
+    ASSERT_EQ(opening.size(), 2u);
+    EXPECT_EQ(opening[0].substr(0, 11), "500.000000,");
+    EXPECT_EQ(opening[0].substr(opening[0].size() - 23), ",2000.000000,100.083417");
 }
 
 TEST(VerticalLandXml, ProfilesAreNamedAndFoundAcrossLines)
