@@ -8,6 +8,7 @@
 #include "platform/DataExchange.h"
 #include "platform/ListView.h"
 #include "platform/Numbers.h"
+#include "platform/TextBytes.h"
 #include "res/AppImages.h"
 #include "res/DesignIds.h"
 #include "res/HorizonIds.h"
@@ -39,12 +40,6 @@ namespace {
         return c;
     }
 
-    std::string Bytes(const QString& text)
-    {
-        const QByteArray bytes = text.toLocal8Bit();
-        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    }
-
 } // namespace
 
 CHorizonPage::CHorizonPage()
@@ -71,21 +66,20 @@ void CHorizonPage::InitPageControls()
     type->SetCurSel(kHorizonLine);
 
     plat::ComboBox* radius = comboBox(IDC_HORIZON_RADIUS);
-    radius->AddString(Bytes(common::PlusInfinityDisplay()));
-    radius->AddString(Bytes(common::MinusInfinityDisplay()));
+    radius->AddString(plat::FromDisplay(common::PlusInfinityDisplay()));
+    radius->AddString(plat::FromDisplay(common::MinusInfinityDisplay()));
     radius->SetCurSel(0);
 }
 
 std::string CHorizonPage::RadiusText() const
 {
     const std::string shown = comboBox(IDC_HORIZON_RADIUS)->GetWindowText();
-    return common::RadiusDisplayToText(
-        QString::fromLocal8Bit(shown.data(), static_cast<qsizetype>(shown.size())));
+    return common::RadiusDisplayToText(plat::ToDisplay(shown));
 }
 
 void CHorizonPage::SetRadiusText(const std::string& text)
 {
-    comboBox(IDC_HORIZON_RADIUS)->SetWindowText(Bytes(common::RadiusTextToDisplay(text)));
+    comboBox(IDC_HORIZON_RADIUS)->SetWindowText(plat::FromDisplay(common::RadiusTextToDisplay(text)));
 }
 
 // ---------------------------------------------------------------- rows

@@ -6,6 +6,7 @@
 #include "platform/ListBox.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
+#include "platform/TextBytes.h"
 #include "res/DesignIds.h"
 #include "res/HorizonIds.h"
 
@@ -26,12 +27,6 @@ namespace {
         return s;
     }
 
-    std::string Bytes(const QString& text)
-    {
-        const QByteArray bytes = text.toLocal8Bit();
-        return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    }
-
 } // namespace
 
 void CHorizonPage::OnImportAlignment()
@@ -44,10 +39,9 @@ void CHorizonPage::OnImportAlignment()
     // The file is read whole before the page changes, so a file that cannot
     // be read leaves the user's alignments alone.
     HorizonImport imported
-        = ReadHorizonImport(QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size())),
-            filterIndex, AlignmentTable().SlotCount());
+        = ReadHorizonImport(plat::ToDisplay(path), filterIndex, AlignmentTable().SlotCount());
     if (!imported.ok) {
-        plat::MessageBox(StringWith(res::IDS_HORIZON_READ_FAILED, Bytes(imported.error)),
+        plat::MessageBox(StringWith(res::IDS_HORIZON_READ_FAILED, plat::FromDisplay(imported.error)),
             plat::MsgButtons::Ok, plat::MsgIcon::Stop);
         return;
     }
@@ -91,7 +85,7 @@ void CHorizonPage::OnExportAlignment()
         return;
 
     const std::string path = HlnExportPath(chosen.path());
-    const QString file = QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
+    const QString file = plat::ToDisplay(path);
     if (QFileInfo::exists(file)) {
         if (plat::MessageBox(StringWith(res::IDS_HORIZON_REPLACE_FILE, path), plat::MsgButtons::YesNo,
                 plat::MsgIcon::Exclamation)
@@ -108,8 +102,8 @@ void CHorizonPage::OnExportAlignment()
     QString error;
     if (!SaveHorizonFile(file, alignments, &error)) {
         // Nothing was saved: the changes stay marked as unsaved.
-        plat::MessageBox(StringWith(res::IDS_HORIZON_SAVE_FAILED, Bytes(error)), plat::MsgButtons::Ok,
-            plat::MsgIcon::Stop);
+        plat::MessageBox(StringWith(res::IDS_HORIZON_SAVE_FAILED, plat::FromDisplay(error)),
+            plat::MsgButtons::Ok, plat::MsgIcon::Stop);
         return;
     }
     Modified = 0;
