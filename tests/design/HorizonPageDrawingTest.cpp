@@ -7,6 +7,7 @@
 #include "design/HorizonDrawing.h"
 #include "platform/DeviceContext.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 
@@ -112,4 +113,27 @@ TEST_F(HorizonPageTest, PageDrawsTheImportedTunnel)
     const QImage area = page.item(IDC_DRAW_AREA)->grab().toImage();
     EXPECT_GT(Count(area, IsRed), 50);
     EXPECT_GT(Count(area, IsBlue), 100);
+}
+
+// A long alignment of a road-design program (103 lines, curves and spirals,
+// coordinates in the millions) drawn by the page.
+TEST_F(HorizonPageTest, PageDrawsASampleAlignment)
+{
+    const std::string file = GALVORA_SAMPLES "/landxml/BC001_Alignment.xml";
+    if (!QFile::exists(QString::fromStdString(file)))
+        GTEST_SKIP() << "no sample files at " << GALVORA_SAMPLES;
+    prompts.ExpectOpen({ file }, 2);
+    Press(IDC_IMPORT);
+    ASSERT_EQ(rows()->GetItemCount(), 104);
+    QApplication::processEvents();
+    const QImage area = page.item(IDC_DRAW_AREA)->grab().toImage();
+    area.save("/tmp/horizon_sample_A50034A.png");
+    EXPECT_EQ(Count(area, IsRed), 0);
+    EXPECT_GT(Count(area, IsBlue), 300);
+
+    const std::vector<design::PlanPoint> points = design::BuildPlanPoints(page.ElementRows());
+    int numbered = 0;
+    for (const design::PlanPoint& p : points)
+        numbered += p.numbered ? 1 : 0;
+    EXPECT_EQ(numbered, 104); // no curve cut the plan short
 }
