@@ -183,3 +183,21 @@ TEST_F(HorizonPageTest, UnknownTypeSurvivesAnAddAndDrawsAsCurve)
         (std::vector<std::string> {
             "0,7,50,0,0", "100.0000,0,99999999.999,0.0000,50.0000", "200,3,99999999.999,0,100" }));
 }
+
+TEST_F(HorizonPageTest, ExchangeStopsAtTheFirstRefusedField)
+{
+    AddAlignment("Main");
+    Type(IDC_CHAINAGE, "5");
+    Type(IDC_ENTRY_NAME, "Renamed");
+    Type(IDC_NORTH, "north");
+    Type(IDC_EAST, "7");
+    prompts.ExpectMessage("Enter a number.", plat::IDOK, plat::MsgIcon::Exclamation);
+    Press(IDC_ADD_ELEMENT);
+    // Fields before North were read, North and those after it were not.
+    EXPECT_EQ(page.Chainage, 5);
+    EXPECT_EQ(page.AlignmentName, "Renamed");
+    EXPECT_EQ(page.North, 0);
+    EXPECT_EQ(page.East, 0);
+    EXPECT_TRUE(page.item(IDC_NORTH)->hasFocus());
+    EXPECT_EQ(rows()->GetItemCount(), 0);
+}
