@@ -1,6 +1,6 @@
 #include "BmpWriter.h"
 
-#include "common/SafeSave.h"
+#include "platform/SafeSave.h"
 
 #include <QIODevice>
 #include <QString>
@@ -79,7 +79,7 @@ bool WriteBmp16(QIODevice& out, const QImage& image)
     const int width = image.width();
     const int height = image.height();
     const std::string header = BmpHeader16(width, height);
-    if (header.empty() || !common::WriteAll(out, header))
+    if (header.empty() || !plat::WriteAll(out, header))
         return false;
 
     const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
@@ -92,7 +92,7 @@ bool WriteBmp16(QIODevice& out, const QImage& image)
             row[2 * x] = static_cast<char>(p & 0xff);
             row[2 * x + 1] = static_cast<char>(p >> 8);
         }
-        if (!common::WriteAll(out, row))
+        if (!plat::WriteAll(out, row))
             return false;
     }
     return true;
@@ -101,7 +101,7 @@ bool WriteBmp16(QIODevice& out, const QImage& image)
 bool SaveBmp16(const std::string& path, const QImage& image, std::string* error)
 {
     QString message;
-    const bool ok = common::SafeSave(
+    const bool ok = plat::SafeSave(
         QString::fromLocal8Bit(path), [&image](QIODevice& out) { return WriteBmp16(out, image); }, &message);
     if (!ok && error)
         *error = message.toLocal8Bit().toStdString();

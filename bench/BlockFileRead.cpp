@@ -3,7 +3,7 @@
 #include "common/CrossSectionFile.h"
 #include "common/FileBytes.h"
 #include "common/RoadFile.h"
-#include "common/SafeSave.h"
+#include "platform/SafeSave.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -9,7 +9,7 @@
 
 #include "common/FileBytes.h"
 #include "common/LineReader.h"
-#include "common/SafeSave.h"
+#include "platform/SafeSave.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -66,7 +66,7 @@ struct MeasurementFileFixture {
         path = dir.filePath("bench.obs");
         const std::string bytes = MeasurementBytes(1000, 1000);
         size = bytes.size();
-        common::SafeSaveBytes(path, bytes);
+        plat::SafeSaveBytes(path, bytes);
     }
 };
 

@@ -1,7 +1,7 @@
 #include "common/BlockCollector.h"
 
 #include "common/FileBytes.h"
-#include "common/SafeSave.h"
+#include "platform/SafeSave.h"
 
 #include <QIODevice>
 #include <QString>
@@ -74,7 +74,7 @@ BlockReadResult ParseFileBlocks(const QString& path, int slotCount, BlockParser 
 
 bool WriteFormattedBlocks(QIODevice& device, const std::string& bytes, QString* error)
 {
-    if (WriteAll(device, bytes))
+    if (plat::WriteAll(device, bytes))
         return true;
     if (error)
         *error = QStringLiteral("Write failed: %1").arg(device.errorString());

@@ -3,7 +3,7 @@
 #include "common/BlockCollector.h"
 #include "common/BlockHeader.h"
 #include "common/LineReader.h"
-#include "common/SafeSave.h"
+#include "platform/SafeSave.h"
 
 #include <QIODevice>
 
@@ -55,7 +55,7 @@ bool CrossSectionFile::Write(QIODevice& device, const std::vector<Block>& sectio
 
 bool CrossSectionFile::WriteFile(const QString& path, const std::vector<Block>& sections, QString* error)
 {
-    return SafeSaveBytes(path, Format(sections), error);
+    return plat::SafeSaveBytes(path, Format(sections), error);
 }
 
 } // namespace common

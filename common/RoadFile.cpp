@@ -3,7 +3,7 @@
 #include "common/BlockCollector.h"
 #include "common/BlockHeader.h"
 #include "common/LineReader.h"
-#include "common/SafeSave.h"
+#include "platform/SafeSave.h"
 
 #include <QIODevice>
 
@@ -69,7 +69,7 @@ bool RoadFile::Write(QIODevice& device, const std::vector<Block>& entries, QStri
 
 bool RoadFile::WriteFile(const QString& path, const std::vector<Block>& entries, QString* error)
 {
-    return SafeSaveBytes(path, Format(entries), error);
+    return plat::SafeSaveBytes(path, Format(entries), error);
 }
 
 } // namespace common

@@ -2,7 +2,7 @@
 
 #include "CDataToDxf.h"
 #include "PrintLayout.h"
-#include "common/SafeSave.h"
+#include "platform/SafeSave.h"
 #include "platform/Numbers.h"
 #include "platform/Resources.h"
 #include "res/PrintIds.h"
@@ -233,13 +233,13 @@ std::string ChartDxfText(const ComputeModel& model, const ProjectProfile& projec
 bool WriteChartDxf(
     QIODevice& out, const ComputeModel& model, const ProjectProfile& project, int measuredSelection)
 {
-    return common::WriteAll(out, ChartDxfText(model, project, measuredSelection));
+    return plat::WriteAll(out, ChartDxfText(model, project, measuredSelection));
 }
 
 bool SaveChartDxf(const std::string& path, const ComputeModel& model, const ProjectProfile& project,
     int measuredSelection, QString* error)
 {
-    return common::SafeSaveBytes(
+    return plat::SafeSaveBytes(
         QString::fromLocal8Bit(path.c_str()), ChartDxfText(model, project, measuredSelection), error);
 }
 

@@ -1,6 +1,6 @@
 #include "ExcelExport.h"
 
-#include "common/SafeSave.h"
+#include "platform/SafeSave.h"
 #include "platform/Numbers.h"
 #include "platform/Resources.h"
 #include "res/PrintIds.h"
@@ -56,7 +56,7 @@ bool SaveExcelSheet(const std::string& path, const plat::WorkbookRows& rows, std
     if (!plat::MakeWorkbook(kExcelSheetName, rows, file, error))
         return false;
     QString reason;
-    if (!common::SafeSaveBytes(QString::fromLocal8Bit(path.c_str()), file, &reason)) {
+    if (!plat::SafeSaveBytes(QString::fromLocal8Bit(path.c_str()), file, &reason)) {
         if (error)
             *error = reason.toLocal8Bit().toStdString();
         return false;

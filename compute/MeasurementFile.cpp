@@ -4,7 +4,7 @@
 
 #include "common/FileBytes.h"
 #include "common/LineReader.h"
-#include "common/SafeSave.h"
+#include "platform/SafeSave.h"
 #include "common/TextSplit.h"
 #include "platform/Numbers.h"
 
@@ -224,12 +224,12 @@ std::string FormatMeasurementFile(const ComputeModel& model)
 
 bool WriteMeasurement(QIODevice& device, const ComputeModel& model)
 {
-    return common::WriteAll(device, FormatMeasurementFile(model));
+    return plat::WriteAll(device, FormatMeasurementFile(model));
 }
 
 bool WriteMeasurementFile(const QString& path, const ComputeModel& model, QString* error)
 {
-    return common::SafeSaveBytes(path, FormatMeasurementFile(model), error);
+    return plat::SafeSaveBytes(path, FormatMeasurementFile(model), error);
 }
 
 std::string MeasurementSavePath(const std::string& typed)

@@ -1,7 +1,7 @@
 #include "design/SectionFiles.h"
 
 #include "common/CrossSectionFile.h"
-#include "common/SafeSave.h"
+#include "platform/SafeSave.h"
 #include "design/SectionDxfImport.h"
 #include "design/SectionLandXmlImport.h"
 
@@ -67,7 +67,7 @@ std::string TlnExportPath(const std::string& chosen)
 bool SaveSectionFile(const QString& path, const std::vector<common::Block>& sections, QString* error)
 {
     const std::string bytes = common::CrossSectionFile::Format(sections);
-    return common::SafeSaveBytes(path, bytes, error);
+    return plat::SafeSaveBytes(path, bytes, error);
 }
 
 } // namespace design

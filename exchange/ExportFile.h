@@ -4,12 +4,7 @@
 
 #include <string>
 
-class QIODevice;
-
 namespace kes {
-
-// Writes all of `bytes` to `device`; false when it takes fewer or fails.
-bool WriteAllBytes(QIODevice& device, const std::string& bytes);
 
 // Writes `bytes` to `path` as a whole: into a temporary file beside it,
 // flushed, then put in place (an existing file is replaced without a

@@ -1,4 +1,4 @@
-#include "common/SafeSave.h"
+#include "platform/SafeSave.h"
 
 #include "BlockFileTestHelpers.h"
 #include "common/FailingDevice.h"
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace common;
+using namespace plat;
 
 namespace {
 

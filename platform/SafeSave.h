@@ -9,7 +9,7 @@
 
 class QIODevice;
 
-namespace common {
+namespace plat {
 
 // Writes all bytes; false when the device takes fewer (or fails).
 bool WriteAll(QIODevice& device, std::string_view bytes);
@@ -23,4 +23,4 @@ bool SafeSave(const QString& path, const std::function<bool(QIODevice&)>& write,
 // SafeSave of a finished byte string.
 bool SafeSaveBytes(const QString& path, std::string_view bytes, QString* error = nullptr);
 
-} // namespace common
+} // namespace plat

@@ -1,9 +1,9 @@
-#include "common/SafeSave.h"
+#include "platform/SafeSave.h"
 
 #include <QIODevice>
 #include <QSaveFile>
 
-namespace common {
+namespace plat {
 
 bool WriteAll(QIODevice& device, std::string_view bytes)
 {
@@ -48,4 +48,4 @@ bool SafeSaveBytes(const QString& path, std::string_view bytes, QString* error)
         path, [bytes](QIODevice& device) { return WriteAll(device, bytes); }, error);
 }
 
-} // namespace common
+} // namespace plat
