@@ -13,6 +13,7 @@
 #include "platform/Profile.h"
 #include "platform/Prompter.h"
 #include "res/kestrion/KestrionDialogIds.h"
+#include "res/kestrion/KestrionImages.h"
 
 #include <QDateTime>
 #include <QMenu>
@@ -36,6 +37,7 @@ const char* const kBaudRates[] = { "1200", "2400", "4800", "9600", "19200", "384
 
 CKestrionDlg::CKestrionDlg()
     : plat::Dialog(IDD_KESTRION_DIALOG)
+    , icon_(LoadIcon(IDR_MAINFRAME))
 {
     receiveTimer_ = new QTimer(this);
     receiveTimer_->setInterval(kReceiveTimerMs);
@@ -75,6 +77,9 @@ bool CKestrionDlg::OnInitDialog()
                 OnSysCommand(IDM_ABOUTBOX);
         });
     }
+
+    // One icon serves the title bar, the task bar and the minimised window.
+    setWindowIcon(icon_);
 
     EnableItem(IDC_OPEN_PORT, true);
     EnableItem(IDC_CLOSE_PORT, false);

@@ -8,6 +8,8 @@
 #include "platform/Dialog.h"
 #include "platform/SerialPort.h"
 
+#include <QIcon>
+
 #include <array>
 #include <atomic>
 #include <functional>
@@ -91,6 +93,7 @@ private:
     void ExchangeDataText(plat::DataExchange& dx);
 
     QTimer* receiveTimer_ = nullptr;
+    QIcon icon_; // the program icon, window icon big and small
     std::string dataShown_; // DataText as last shown in or read from edit 1000
     int dataRevision_ = -1; // the edit's document revision at that moment
 };

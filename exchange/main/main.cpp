@@ -7,6 +7,8 @@
 // Kestrion is its dialog: the program ends when the dialog ends.
 int main(int argc, char** argv)
 {
+    // The pictures live in a static library: register them before use.
+    Q_INIT_RESOURCE(kestrion);
     QApplication qt(argc, argv);
     QApplication::setApplicationName("Kestrion");
     QApplication::setApplicationVersion("1.0.0.0");

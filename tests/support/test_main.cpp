@@ -17,7 +17,9 @@
 
 int main(int argc, char** argv)
 {
-#ifndef KESTRION_TESTS
+#ifdef KESTRION_TESTS
+    Q_INIT_RESOURCE(kestrion);
+#else
     Q_INIT_RESOURCE(galvora);
 #endif
     ::testing::InitGoogleTest(&argc, argv);
