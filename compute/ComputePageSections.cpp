@@ -154,10 +154,7 @@ void CComputePage::OnSaveMeasureAs()
         return;
     const std::string path = compute::MeasurementSavePath(chosen.path());
     if (path != chosen.path() && QFileInfo::exists(LocalPath(path))) {
-        std::string question = plat::LoadString(IDS_REPLACE_MEASURE_FILE);
-        const std::size_t at = question.find("%s");
-        if (at != std::string::npos)
-            question.replace(at, 2, path);
+        const std::string question = plat::LoadStringWith(IDS_REPLACE_MEASURE_FILE, path);
         if (plat::MessageBox(question, plat::MsgButtons::YesNo, plat::MsgIcon::Exclamation) != plat::IDYES)
             return;
     }

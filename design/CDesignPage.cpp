@@ -11,7 +11,11 @@
 #include "platform/ListView.h"
 #include "platform/Profile.h"
 #include "platform/Prompter.h"
+#include "platform/Resources.h"
+#include "platform/TextBytes.h"
 #include "res/DesignIds.h"
+
+#include <QFileInfo>
 
 namespace design {
 
@@ -20,17 +24,6 @@ using namespace res;
 namespace {
 
     constexpr int kEntryItemHeight = 18;
-
-    // The message text with the entry's name in place of "%s"; the name is
-    // inserted as text, never used as a format.
-    std::string WithName(const std::string& text, const std::string& name)
-    {
-        std::string out = text;
-        const auto pos = out.find("%s");
-        if (pos != std::string::npos)
-            out.replace(pos, 2, name);
-        return out;
-    }
 
 } // namespace
 
@@ -148,7 +141,7 @@ void CDesignPage::OnDeleteAlignment()
         plat::MessageBoxId(IDS_SELECT_DELETE, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
         return;
     }
-    const std::string text = WithName(plat::LoadString(IDS_ASK_DELETE_ENTRY), EntryList()->GetText(entry));
+    const std::string text = plat::LoadStringWith(IDS_ASK_DELETE_ENTRY, EntryList()->GetText(entry));
     if (plat::MessageBox(text, plat::MsgButtons::YesNo, plat::MsgIcon::Question) != plat::IDYES)
         return;
     Table.Remove(entry);
@@ -254,6 +247,76 @@ bool CDesignPage::AskImportFile(std::string& path, int& filterIndex)
     path = result.path();
     filterIndex = result.filterIndex;
     return true;
+}
+
+void CDesignPage::ShowImportedEntries(std::vector<common::Block>& blocks)
+{
+    ClearPage();
+    for (common::Block& block : blocks)
+        AppendEntry(block.name, std::move(block.records));
+    ShowFirstEntry();
+}
+
+void CDesignPage::TellEntriesLeftOut(int stringId, std::size_t kept, int dropped)
+{
+    if (dropped <= 0)
+        return;
+    const std::size_t held = kept + static_cast<std::size_t>(dropped);
+    plat::MessageBox(plat::LoadStringWith(stringId, std::to_string(held), "%d"), plat::MsgButtons::Ok,
+        plat::MsgIcon::Exclamation);
+}
+
+int CDesignPage::FirstUnsavableEntry() const
+{
+    for (int i = 0; i < Table.Count(); ++i) {
+        if (!IsSafeEntryName(Table.Name(i)))
+            return i;
+    }
+    return -1;
+}
+
+bool CDesignPage::AskExportFile(
+    int filterStringId, std::string (*exportPath)(const std::string&), int replaceStringId, std::string& path)
+{
+    plat::FileRequest request;
+    request.open = false;
+    request.filter = plat::LoadString(filterStringId);
+    request.hideReadOnly = true;
+    // The extension is added after the dialog, so the dialog cannot ask about
+    // the file that is really written: the page asks below instead.
+    request.overwritePrompt = false;
+    const plat::FileResult chosen = plat::FileDialog(request);
+    if (!chosen.ok || chosen.path().empty())
+        return false;
+
+    path = exportPath(chosen.path());
+    if (QFileInfo::exists(plat::ToDisplay(path))
+        && plat::MessageBox(plat::LoadStringWith(replaceStringId, path), plat::MsgButtons::YesNo,
+               plat::MsgIcon::Exclamation)
+            != plat::IDYES)
+        return false;
+    return true;
+}
+
+std::vector<common::Block> CDesignPage::EntryBlocks() const
+{
+    // Every entry of the list is counted, with or without records.
+    std::vector<common::Block> blocks;
+    blocks.reserve(Table.Count());
+    for (int i = 0; i < Table.Count(); ++i)
+        blocks.push_back({ Table.Name(i), Table.Records(i) });
+    return blocks;
+}
+
+void CDesignPage::EndExport(bool saved, const QString& error, int failedStringId)
+{
+    if (!saved) {
+        // Nothing was saved: the changes stay marked as unsaved.
+        plat::MessageBox(plat::LoadStringWith(failedStringId, plat::FromDisplay(error)), plat::MsgButtons::Ok,
+            plat::MsgIcon::Stop);
+        return;
+    }
+    Modified = 0;
 }
 
 void CDesignPage::OnImportAlignment() { }

@@ -10,6 +10,7 @@
 // through the hooks below.
 #pragma once
 
+#include "common/Block.h"
 #include "design/EntryTable.h"
 #include "platform/Dialog.h"
 
@@ -132,6 +133,28 @@ protected:
 
     // A name the page's file reads back as typed.
     bool IsSafeEntryName(const std::string& name) const;
+    // The first entry whose name IsSafeEntryName refuses; -1 when none.
+    int FirstUnsavableEntry() const;
+
+    // --- Steps shared by the pages' file commands ---
+    // End of an import read whole: the page's entries are replaced by
+    // `blocks` (moved from) and the first is shown.
+    void ShowImportedEntries(std::vector<common::Block>& blocks);
+    // When an import left `dropped` entries out: message `stringId` with the
+    // number of entries the file held (kept + dropped) in place of "%d".
+    void TellEntriesLeftOut(int stringId, std::size_t kept, int dropped);
+    // The export's save dialog with filter string `filterStringId`; `path`
+    // is the chosen name after `exportPath` (the page's extension rule).
+    // When that file exists, question `replaceStringId` ("%s": the path)
+    // must be answered Yes. False on Cancel, an empty name or No.
+    bool AskExportFile(int filterStringId, std::string (*exportPath)(const std::string&), int replaceStringId,
+        std::string& path);
+    // Every entry as a named block, in list order, with or without records.
+    std::vector<common::Block> EntryBlocks() const;
+    // End of an export: a successful save clears Modified; a failed one
+    // shows message `failedStringId` with `error` in place of "%s" and
+    // leaves Modified as it was.
+    void EndExport(bool saved, const QString& error, int failedStringId);
     // The cells of row `row`, columns 1 on.
     std::vector<std::string> RowCells(int row) const;
     void SetRowCells(int row, const std::vector<std::string>& cells);

@@ -23,6 +23,16 @@ std::string LoadString(int id)
     return it == strings().end() ? std::string() : it->second;
 }
 
+std::string LoadStringWith(int id, const std::string& text, const char* mark)
+{
+    std::string s = LoadString(id);
+    const std::string markText = mark;
+    const std::size_t at = s.find(markText);
+    if (!markText.empty() && at != std::string::npos)
+        s.replace(at, markText.size(), text);
+    return s;
+}
+
 const DialogTemplate* FindDialogTemplate(int id)
 {
     auto it = dialogs().find(id);

@@ -73,6 +73,11 @@ struct StringEntry {
 // The text of string `id`, or "" when the tables hold none.
 std::string LoadString(int id);
 
+// The string `id` with its first `mark` ("%s", "%d") replaced by `text`; the
+// text is inserted as it is, never read as a format. The string as loaded
+// when it holds no mark.
+std::string LoadStringWith(int id, const std::string& text, const char* mark = "%s");
+
 // The dialog template `id`; nullptr when none is registered.
 const DialogTemplate* FindDialogTemplate(int id);
 
