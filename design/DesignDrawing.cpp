@@ -1,5 +1,7 @@
 #include "design/DesignDrawing.h"
 
+#include "common/Geometry.h"
+
 namespace design {
 
 void DrawDesignBackground(plat::DeviceContext& dc, const QRect& client)
@@ -24,6 +26,19 @@ void DrawDesignBackground(plat::DeviceContext& dc, const QRect& client)
         }
     }
     dc.SelectPen(old);
+}
+
+QPoint ToPixel(double x, double y) { return QPoint(plat::ToLogical(x), plat::ToLogical(y)); }
+
+std::vector<QPoint> FitToClient(std::vector<double> x, std::vector<double> y, const QRect& client)
+{
+    common::FitPointsToRect(
+        x, y, client.left(), client.top(), client.left() + client.width(), client.top() + client.height());
+    std::vector<QPoint> pixels;
+    pixels.reserve(x.size());
+    for (std::size_t i = 0; i < x.size(); ++i)
+        pixels.push_back(ToPixel(x[i], y[i]));
+    return pixels;
 }
 
 void DrawPointMarker(plat::DeviceContext& dc, int x, int y) { dc.Ellipse(x - 3, y - 3, x + 3, y + 3); }

@@ -5,8 +5,10 @@
 
 #include "platform/DeviceContext.h"
 
+#include <QPoint>
 #include <QRect>
 #include <string>
+#include <vector>
 
 namespace design {
 
@@ -24,6 +26,13 @@ inline plat::Pen GreenPen() { return plat::Pen(plat::PenStyle::Solid, 1, QColor(
 // The frame around `client`, the text settings (default GUI font,
 // transparent, blue) and the light grid every 25 pixels.
 void DrawDesignBackground(plat::DeviceContext& dc, const QRect& client);
+
+// A point of the fitted drawing (doubles in pixels) as a device point.
+QPoint ToPixel(double x, double y);
+
+// Points in model units (x[i], y[i]; y grows upwards) fitted into `client`
+// and rounded to device points, one for each pair.
+std::vector<QPoint> FitToClient(std::vector<double> x, std::vector<double> y, const QRect& client);
 
 // A point marker: the circle in (x - 3, y - 3, x + 3, y + 3) with the
 // current pen and brush.

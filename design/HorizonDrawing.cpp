@@ -1,6 +1,5 @@
 #include "design/HorizonDrawing.h"
 
-#include "common/Geometry.h"
 #include "design/DesignDrawing.h"
 
 namespace design {
@@ -26,13 +25,7 @@ std::vector<QPoint> FitPlanPoints(const std::vector<PlanPoint>& points, const QR
         x.push_back(p.e);
         y.push_back(p.n);
     }
-    common::FitPointsToRect(
-        x, y, client.left(), client.top(), client.left() + client.width(), client.top() + client.height());
-    std::vector<QPoint> pixels;
-    pixels.reserve(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i)
-        pixels.emplace_back(plat::ToLogical(x[i]), plat::ToLogical(y[i]));
-    return pixels;
+    return FitToClient(std::move(x), std::move(y), client);
 }
 
 void DrawPlan(plat::DeviceContext& dc, const QRect& client, const std::vector<std::vector<std::string>>& rows,

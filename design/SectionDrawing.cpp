@@ -1,6 +1,5 @@
 #include "design/SectionDrawing.h"
 
-#include "common/Geometry.h"
 #include "design/DesignDrawing.h"
 #include "platform/DeviceContext.h"
 
@@ -15,13 +14,7 @@ std::vector<QPoint> FitSectionPoints(const std::vector<SectionPoint>& points, co
         x.push_back(p.x);
         y.push_back(p.y);
     }
-    common::FitPointsToRect(
-        x, y, client.left(), client.top(), client.left() + client.width(), client.top() + client.height());
-    std::vector<QPoint> pixels;
-    pixels.reserve(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i)
-        pixels.emplace_back(plat::ToLogical(x[i]), plat::ToLogical(y[i]));
-    return pixels;
+    return FitToClient(std::move(x), std::move(y), client);
 }
 
 void DrawSection(

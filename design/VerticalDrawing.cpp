@@ -10,7 +10,7 @@ namespace design {
 
 namespace {
 
-    QPoint Pixel(DrawPoint p) { return QPoint(plat::ToLogical(p.x), plat::ToLogical(p.y)); }
+    QPoint Pixel(DrawPoint p) { return ToPixel(p.x, p.y); }
 
     void DrawNumberedPoint(plat::DeviceContext& dc, QPoint p, int number)
     {
