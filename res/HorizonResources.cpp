@@ -1,4 +1,5 @@
 #include "DesignIds.h"
+#include "DesignPageFields.h"
 #include "Groups.h"
 #include "HorizonIds.h"
 
@@ -50,17 +51,7 @@ void RegisterHorizonResources()
     plat::AddStrings(kStrings, std::size(kStrings));
     // The frame's template 130 is registered with the design pages; the
     // horizontal page adds its fields to it.
-    if (const plat::DialogTemplate* frame = plat::FindDialogTemplate(IDD_HORIZON_PAGE)) {
-        plat::DialogTemplate t = *frame;
-        for (const ControlTemplate& c : kFields) {
-            bool present = false;
-            for (const ControlTemplate& old : t.controls)
-                present = present || (c.id != -1 && old.id == c.id);
-            if (!present)
-                t.controls.push_back(c);
-        }
-        plat::AddDialogTemplate(std::move(t));
-    }
+    AddPageFields(IDD_HORIZON_PAGE, kFields, std::size(kFields));
 }
 
 } // namespace res

@@ -1,4 +1,5 @@
 #include "DesignIds.h"
+#include "DesignPageFields.h"
 #include "Groups.h"
 #include "VerticalIds.h"
 
@@ -38,16 +39,8 @@ void RegisterVerticalResources()
 {
     plat::AddStrings(kStrings, std::size(kStrings));
     // The frame's template 133 is registered with the design pages; the
-    // vertical page adds its fields to it, once.
-    const plat::DialogTemplate* frame = plat::FindDialogTemplate(IDD_VERTICAL_PAGE);
-    if (!frame)
-        return;
-    for (const ControlTemplate& c : frame->controls)
-        if (c.id == IDC_HEIGHT)
-            return; // added before
-    plat::DialogTemplate t = *frame;
-    t.controls.insert(t.controls.end(), std::begin(kFields), std::end(kFields));
-    plat::AddDialogTemplate(std::move(t));
+    // vertical page adds its fields to it.
+    AddPageFields(IDD_VERTICAL_PAGE, kFields, std::size(kFields));
 }
 
 } // namespace res
