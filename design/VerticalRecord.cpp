@@ -1,5 +1,6 @@
 #include "design/VerticalRecord.h"
 
+#include "common/TextSplit.h"
 #include "platform/Numbers.h"
 
 #include <cmath>
@@ -10,15 +11,7 @@ bool SplitProfileRecord(const std::string& record, std::vector<std::string>& fie
 {
     if (record.empty())
         return false;
-    std::vector<std::string> split;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t comma = record.find(',', start);
-        split.push_back(record.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
-        if (comma == std::string::npos)
-            break;
-        start = comma + 1;
-    }
+    std::vector<std::string> split = common::SplitByComma(record);
     if (static_cast<int>(split.size()) != kProfileFieldCount)
         return false;
     fields = std::move(split);
