@@ -4,6 +4,7 @@
 #include "CGalvoraView.h"
 #include "CMainFrame.h"
 #include "CSplash.h"
+#include "platform/Printing.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
 #include "res/AppIds.h"
@@ -120,6 +121,7 @@ void CGalvoraApp::OnAppAbout()
 
 void CGalvoraApp::OnFilePrintSetup()
 {
-    // Nothing to set up yet: every print run chooses its printer and options
-    // in its own print dialog, and no printer is kept between runs.
+    // The choice stays for the session: the next print dialog and preview
+    // start from it.
+    plat::PrintSetup(frame_.get());
 }

@@ -44,6 +44,8 @@ public:
     const plat::ImageList& SmallImageList() const;
 
     void OnAppAbout();
+    // "Print Setup": the printer setup dialog on the session's printer choice,
+    // which later prints and previews start from; Cancel keeps the choice.
     void OnFilePrintSetup();
 
     // The component initialisation of the platform; a test replaces it to

@@ -2,11 +2,14 @@
 
 #include "platform/DeviceContext.h"
 
+#include <QDialogButtonBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <algorithm>
+#include <optional>
 
 namespace plat {
 
@@ -16,7 +19,74 @@ namespace {
         static PreviewHook hook;
         return hook;
     }
+
+    PrinterDialogHook& dialogHook()
+    {
+        static PrinterDialogHook hook;
+        return hook;
+    }
+
+    std::optional<PrinterChoice>& sessionChoice()
+    {
+        static std::optional<PrinterChoice> choice;
+        return choice;
+    }
+
+    // Runs the dialog of `kind` on `printer`; true on OK.
+    bool RunPrinterDialog(PrinterDialogKind kind, QPrinter& printer, QWidget* parent, int pageCount)
+    {
+        if (dialogHook())
+            return dialogHook()(kind, printer);
+        QPrintDialog dialog(&printer, parent);
+        if (kind == PrinterDialogKind::Setup) {
+            // The setup form: where the pages go and on what paper, but no
+            // page range, since there is no job yet.
+            dialog.setWindowTitle(QStringLiteral("Print Setup"));
+            dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize
+                | QAbstractPrintDialog::PrintCollateCopies);
+            // Nothing is printed on OK here, so the button must not say so.
+            for (auto* buttons : dialog.findChildren<QDialogButtonBox*>())
+                if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+                    ok->setText(QStringLiteral("OK"));
+        } else {
+            dialog.setMinMax(1, std::max(1, pageCount));
+        }
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    // A printer of the session's choice for a new job of `pageCount` pages.
+    void PrepareJobPrinter(QPrinter& printer, int pageCount)
+    {
+        CurrentPrinterChoice().ApplyTo(printer);
+        printer.setPrintRange(QPrinter::AllPages);
+        printer.setFromTo(1, std::max(1, pageCount));
+    }
 } // namespace
+
+PrinterChoice CurrentPrinterChoice()
+{
+    if (!sessionChoice()) {
+        const QPrinter systemDefault(QPrinter::HighResolution);
+        sessionChoice() = PrinterChoice::FromPrinter(systemDefault);
+    }
+    return *sessionChoice();
+}
+
+void SetPrinterChoice(const PrinterChoice& choice) { sessionChoice() = choice; }
+
+void ResetPrinterChoice() { sessionChoice().reset(); }
+
+bool PrintSetup(QWidget* parent)
+{
+    // The dialog edits a copy, so Cancel leaves the choice as it was
+    // whatever the dialog did to its printer.
+    QPrinter printer(QPrinter::HighResolution);
+    CurrentPrinterChoice().ApplyTo(printer);
+    if (!RunPrinterDialog(PrinterDialogKind::Setup, printer, parent, 0))
+        return false;
+    SetPrinterChoice(PrinterChoice::FromPrinter(printer));
+    return true;
+}
 
 QSize PrintViewportExtent(int dpiX, int dpiY)
 {
@@ -84,18 +154,20 @@ bool PrintToPdf(
 bool Print(QWidget* parent, int pageCount, const PageDrawer& draw)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setFromTo(1, std::max(1, pageCount));
-    QPrintDialog dialog(&printer, parent);
-    dialog.setMinMax(1, std::max(1, pageCount));
-    if (dialog.exec() != QDialog::Accepted)
+    PrepareJobPrinter(printer, pageCount);
+    if (!RunPrinterDialog(PrinterDialogKind::Print, printer, parent, pageCount))
         return false;
+    SetPrinterChoice(PrinterChoice::FromPrinter(printer));
     return RenderPages(printer, pageCount, draw);
 }
 
 bool PrintWithoutDialog(int pageCount, const PageDrawer& draw)
 {
     QPrinter printer(QPrinter::HighResolution);
-    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat)
+    PrepareJobPrinter(printer, pageCount);
+    const bool toPrinter = printer.outputFormat() == QPrinter::NativeFormat && printer.isValid();
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty();
+    if (!toPrinter && !toFile)
         return false;
     return RenderPages(printer, pageCount, draw);
 }
@@ -103,6 +175,7 @@ bool PrintWithoutDialog(int pageCount, const PageDrawer& draw)
 void PrintPreview(QWidget* parent, int pageCount, const PageDrawer& draw)
 {
     QPrinter printer(QPrinter::HighResolution);
+    PrepareJobPrinter(printer, pageCount);
     auto paint = [&](QPrinter* target) { RenderPages(*target, pageCount, draw); };
     if (previewHook()) {
         QPrintPreviewWidget preview(&printer, parent);
@@ -120,6 +193,13 @@ PreviewHook SetPreviewHook(PreviewHook hook)
 {
     PreviewHook previous = std::move(previewHook());
     previewHook() = std::move(hook);
+    return previous;
+}
+
+PrinterDialogHook SetPrinterDialogHook(PrinterDialogHook hook)
+{
+    PrinterDialogHook previous = std::move(dialogHook());
+    dialogHook() = std::move(hook);
     return previous;
 }
 

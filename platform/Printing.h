@@ -7,6 +7,8 @@
 // those logical units.
 #pragma once
 
+#include "platform/PrinterChoice.h"
+
 #include <QPrinter>
 #include <QRect>
 #include <QSize>
@@ -45,17 +47,41 @@ bool RenderPages(QPrinter& printer, int pageCount, const PageDrawer& draw);
 bool PrintToPdf(const std::string& path, int pageCount, const PageDrawer& draw,
     QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
-// The print dialog, then the pages; false when cancelled or failed.
+// The session's printer choice: printer or PDF file, paper, orientation,
+// copies. It starts as the system's default printer at first use; Print Setup
+// and the print dialog change it; Print, PrintWithoutDialog and PrintPreview
+// start from it.
+PrinterChoice CurrentPrinterChoice();
+void SetPrinterChoice(const PrinterChoice& choice);
+// Back to the system's default printer (read again at the next use).
+void ResetPrinterChoice();
+
+// The printer setup dialog (printer, paper, orientation) on the session's
+// choice: true with the new choice kept on OK, false with the choice
+// unchanged on Cancel.
+bool PrintSetup(QWidget* parent);
+
+// The print dialog, started from the session's choice, then the pages; false
+// when cancelled or failed. What the user chose in the dialog (other than the
+// page range) becomes the session's choice.
 bool Print(QWidget* parent, int pageCount, const PageDrawer& draw);
 
-// The pages on the default printer, without asking; false when there is
-// none or it failed.
+// The pages on the session's printer (or its PDF file), without asking; false
+// when there is none or it failed.
 bool PrintWithoutDialog(int pageCount, const PageDrawer& draw);
 
-// The modal print preview. With a preview hook installed the hook gets the
-// preview widget (pages already laid out) instead of a modal run.
+// The modal print preview, laid out on the session's printer and paper. With
+// a preview hook installed the hook gets the preview widget (pages already
+// laid out) instead of a modal run.
 void PrintPreview(QWidget* parent, int pageCount, const PageDrawer& draw);
 using PreviewHook = std::function<void(QPrintPreviewWidget& preview)>;
 PreviewHook SetPreviewHook(PreviewHook hook); // returns the previous hook
+
+// The two printer dialogs. With a dialog hook installed, the hook answers in
+// place of the real dialog: it gets the printer the dialog would edit, may
+// change it as the user would, and returns true for OK, false for Cancel.
+enum class PrinterDialogKind { Setup, Print };
+using PrinterDialogHook = std::function<bool(PrinterDialogKind kind, QPrinter& printer)>;
+PrinterDialogHook SetPrinterDialogHook(PrinterDialogHook hook); // returns the previous hook
 
 } // namespace plat

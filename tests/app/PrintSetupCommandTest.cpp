@@ -1,0 +1,110 @@
+#include "ScriptedPrompter.h"
+#include "app/CGalvoraApp.h"
+#include "app/CGalvoraView.h"
+#include "app/CMainFrame.h"
+#include "platform/Printing.h"
+#include "res/AppIds.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QPrintPreviewWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+// A started Galvora whose printer dialogs and preview are answered by the test.
+class PrintSetupCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        plat::ResetPrinterChoice();
+        plat::SetPreviewHook([this](QPrintPreviewWidget& preview) {
+            previewOrientations.push_back(preview.orientation());
+        });
+        app = std::make_unique<CGalvoraApp>(CGalvoraApp::Options { 0, true });
+        ASSERT_TRUE(app->InitInstance());
+        frame = app->MainFrame();
+        (void)QTest::qWaitForWindowExposed(frame);
+    }
+    void TearDown() override
+    {
+        app.reset();
+        plat::SetPreviewHook({});
+        plat::SetPrinterDialogHook({});
+        plat::ResetPrinterChoice();
+    }
+    // The setup dialog answered as a user who picks a PDF file in `orientation`.
+    void AnswerSetup(const QString& file, QPageLayout::Orientation orientation, bool ok)
+    {
+        plat::SetPrinterDialogHook([=, this](plat::PrinterDialogKind kind, QPrinter& printer) {
+            dialogs.push_back(kind);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(file);
+            printer.setPageOrientation(orientation);
+            return ok;
+        });
+    }
+    void Run(int command)
+    {
+        QAction* action = frame->Command(command);
+        ASSERT_NE(action, nullptr) << command;
+        action->trigger();
+    }
+
+    std::unique_ptr<CGalvoraApp> app;
+    CMainFrame* frame = nullptr;
+    QTemporaryDir dir;
+    std::vector<plat::PrinterDialogKind> dialogs;
+    std::vector<QPageLayout::Orientation> previewOrientations;
+};
+
+TEST_F(PrintSetupCommandTest, PrintAndPreviewFollowTheSetupChoice)
+{
+    const QString file = dir.filePath("sheets.pdf");
+    AnswerSetup(file, QPageLayout::Landscape, true);
+    Run(res::ID_FILE_PRINT_SETUP);
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0], plat::PrinterDialogKind::Setup);
+
+    Run(res::ID_FILE_PRINT_PREVIEW);
+    ASSERT_EQ(previewOrientations.size(), 1u);
+    EXPECT_EQ(previewOrientations[0], QPageLayout::Landscape);
+
+    // Print: its dialog starts on the chosen file and orientation, and OK
+    // writes the view's pages there.
+    QString printedTo;
+    QPageLayout::Orientation printedAs = QPageLayout::Portrait;
+    plat::SetPrinterDialogHook([&](plat::PrinterDialogKind kind, QPrinter& printer) {
+        dialogs.push_back(kind);
+        printedTo = printer.outputFileName();
+        printedAs = printer.pageLayout().orientation();
+        return true;
+    });
+    Run(res::ID_FILE_PRINT);
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[1], plat::PrinterDialogKind::Print);
+    EXPECT_EQ(printedTo, file);
+    EXPECT_EQ(printedAs, QPageLayout::Landscape);
+    EXPECT_TRUE(QFileInfo(file).size() > 0);
+}
+
+TEST_F(PrintSetupCommandTest, CancelledSetupLeavesTheEarlierChoice)
+{
+    const QString first = dir.filePath("first.pdf");
+    AnswerSetup(first, QPageLayout::Landscape, true);
+    Run(res::ID_FILE_PRINT_SETUP);
+    AnswerSetup(dir.filePath("second.pdf"), QPageLayout::Portrait, false);
+    Run(res::ID_FILE_PRINT_SETUP);
+    ASSERT_EQ(dialogs.size(), 2u);
+
+    EXPECT_EQ(plat::CurrentPrinterChoice().outputFileName, first);
+    Run(res::ID_FILE_PRINT_PREVIEW);
+    ASSERT_EQ(previewOrientations.size(), 1u);
+    EXPECT_EQ(previewOrientations[0], QPageLayout::Landscape);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("second.pdf")));
+}
+
+} // namespace
