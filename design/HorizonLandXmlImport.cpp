@@ -1,9 +1,9 @@
 #include "design/HorizonLandXmlImport.h"
 
-#include "common/FileBytes.h"
 #include "common/InfiniteRadius.h"
 #include "common/LineReader.h"
 #include "common/XmlLine.h"
+#include "design/ImportFile.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -175,15 +175,8 @@ HorizonLandXmlResult ReadHorizonLandXml(std::string_view bytes, int slotCount)
 
 HorizonLandXmlResult ReadHorizonLandXmlFile(const QString& path, int slotCount)
 {
-    std::string bytes;
-    QString error;
-    if (!common::ReadFileBytes(path, bytes, &error)) {
-        HorizonLandXmlResult failed;
-        failed.ok = false;
-        failed.error = error;
-        return failed;
-    }
-    return ReadHorizonLandXml(bytes, slotCount);
+    return ReadImportFile<HorizonLandXmlResult>(
+        path, [slotCount](std::string_view bytes) { return ReadHorizonLandXml(bytes, slotCount); });
 }
 
 } // namespace design

@@ -1,7 +1,7 @@
 #include "design/SectionDxfImport.h"
 
-#include "common/FileBytes.h"
 #include "design/DxfPairs.h"
+#include "design/ImportFile.h"
 #include "design/ImportNumbers.h"
 #include "design/SectionChain.h"
 
@@ -201,15 +201,8 @@ SectionDxfResult ReadSectionDxf(std::string_view text)
 
 SectionDxfResult ReadSectionDxfFile(const QString& path)
 {
-    std::string bytes;
-    QString error;
-    if (!common::ReadFileBytes(path, bytes, &error)) {
-        SectionDxfResult failed;
-        failed.ok = false;
-        failed.error = error;
-        return failed;
-    }
-    return ReadSectionDxf(bytes);
+    return ReadImportFile<SectionDxfResult>(
+        path, [](std::string_view bytes) { return ReadSectionDxf(bytes); });
 }
 
 } // namespace design

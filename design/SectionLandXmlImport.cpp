@@ -1,8 +1,8 @@
 #include "design/SectionLandXmlImport.h"
 
-#include "common/FileBytes.h"
 #include "common/Geometry.h"
 #include "common/XmlLine.h"
+#include "design/ImportFile.h"
 #include "design/ImportNumbers.h"
 #include "design/SectionChain.h"
 #include "design/SectionElement.h"
@@ -205,15 +205,8 @@ SectionLandXmlResult ReadSectionLandXml(std::string_view text, int slotCount)
 
 SectionLandXmlResult ReadSectionLandXmlFile(const QString& path, int slotCount)
 {
-    std::string bytes;
-    QString error;
-    if (!common::ReadFileBytes(path, bytes, &error)) {
-        SectionLandXmlResult failed;
-        failed.ok = false;
-        failed.error = error;
-        return failed;
-    }
-    return ReadSectionLandXml(bytes, slotCount);
+    return ReadImportFile<SectionLandXmlResult>(
+        path, [slotCount](std::string_view bytes) { return ReadSectionLandXml(bytes, slotCount); });
 }
 
 } // namespace design

@@ -1,8 +1,8 @@
 #include "design/VerticalLandXmlImport.h"
 
-#include "common/FileBytes.h"
 #include "common/LineReader.h"
 #include "common/XmlLine.h"
+#include "design/ImportFile.h"
 #include "design/ImportNumbers.h"
 #include "platform/Numbers.h"
 
@@ -318,15 +318,8 @@ VerticalLandXmlResult ReadVerticalLandXml(std::string_view bytes, int slotCount)
 
 VerticalLandXmlResult ReadVerticalLandXmlFile(const QString& path, int slotCount)
 {
-    std::string bytes;
-    QString error;
-    if (!common::ReadFileBytes(path, bytes, &error)) {
-        VerticalLandXmlResult failed;
-        failed.ok = false;
-        failed.error = error;
-        return failed;
-    }
-    return ReadVerticalLandXml(bytes, slotCount);
+    return ReadImportFile<VerticalLandXmlResult>(
+        path, [slotCount](std::string_view bytes) { return ReadVerticalLandXml(bytes, slotCount); });
 }
 
 } // namespace design

@@ -1,0 +1,30 @@
+// The step every import reader shares: the file is read whole, and only its
+// bytes are parsed, so a file that cannot be read gives an error result and
+// never half a result.
+#pragma once
+
+#include "common/FileBytes.h"
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace design {
+
+// Reads the named file and returns `parse(bytes)`. When the file cannot be
+// opened or read: a default Result with ok false and the error naming the
+// file. Result needs the members `bool ok` and `QString error`.
+template <class Result, class Parse> Result ReadImportFile(const QString& path, Parse parse)
+{
+    std::string bytes;
+    QString error;
+    if (!common::ReadFileBytes(path, bytes, &error)) {
+        Result failed;
+        failed.ok = false;
+        failed.error = error;
+        return failed;
+    }
+    return parse(std::string_view(bytes));
+}
+
+} // namespace design
