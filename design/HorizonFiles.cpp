@@ -1,6 +1,7 @@
 #include "design/HorizonFiles.h"
 
 #include "common/RoadFile.h"
+#include "design/ExportExtension.h"
 #include "design/HorizonLandXmlImport.h"
 
 namespace design {
@@ -29,13 +30,7 @@ HorizonImport ReadHorizonImport(const QString& path, int filterIndex, int slotCo
     return result;
 }
 
-std::string HlnExportPath(const std::string& chosen)
-{
-    static const std::string ext = ".HLN";
-    if (chosen.size() >= ext.size() && chosen.compare(chosen.size() - ext.size(), ext.size(), ext) == 0)
-        return chosen;
-    return chosen + ext;
-}
+std::string HlnExportPath(const std::string& chosen) { return WithExportExtension(chosen, ".HLN"); }
 
 bool SaveHorizonFile(const QString& path, const std::vector<common::Block>& alignments, QString* error)
 {

@@ -1,10 +1,10 @@
 #include "design/SectionFiles.h"
 
 #include "common/CrossSectionFile.h"
-#include "platform/SafeSave.h"
+#include "design/ExportExtension.h"
 #include "design/SectionDxfImport.h"
 #include "design/SectionLandXmlImport.h"
-
+#include "platform/SafeSave.h"
 
 namespace design {
 
@@ -56,13 +56,7 @@ SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int s
     return result;
 }
 
-std::string TlnExportPath(const std::string& chosen)
-{
-    static const std::string ext = ".TLN";
-    if (chosen.size() >= ext.size() && chosen.compare(chosen.size() - ext.size(), ext.size(), ext) == 0)
-        return chosen;
-    return chosen + ext;
-}
+std::string TlnExportPath(const std::string& chosen) { return WithExportExtension(chosen, ".TLN"); }
 
 bool SaveSectionFile(const QString& path, const std::vector<common::Block>& sections, QString* error)
 {

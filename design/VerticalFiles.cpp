@@ -1,6 +1,7 @@
 #include "design/VerticalFiles.h"
 
 #include "common/RoadFile.h"
+#include "design/ExportExtension.h"
 #include "design/VerticalLandXmlImport.h"
 
 namespace design {
@@ -21,11 +22,6 @@ VerticalImport ReadVerticalImport(const QString& path, int filterIndex, int slot
     return result;
 }
 
-std::string VlnExportPath(const std::string& chosen)
-{
-    const std::string_view ext = ".VLN";
-    const bool hasExt = chosen.size() >= ext.size() && chosen.substr(chosen.size() - ext.size()) == ext;
-    return hasExt ? chosen : chosen + std::string(ext);
-}
+std::string VlnExportPath(const std::string& chosen) { return WithExportExtension(chosen, ".VLN"); }
 
 } // namespace design
