@@ -26,7 +26,8 @@ void CHorizonPage::OnImportAlignment()
     HorizonImport imported
         = ReadHorizonImport(plat::ToDisplay(path), filterIndex, AlignmentTable().SlotCount());
     if (!imported.ok) {
-        plat::MessageBox(plat::LoadStringWith(res::IDS_HORIZON_READ_FAILED, plat::FromDisplay(imported.error)),
+        plat::MessageBox(
+            plat::LoadStringWith(res::IDS_HORIZON_READ_FAILED, plat::FromDisplay(imported.error)),
             plat::MsgButtons::Ok, plat::MsgIcon::Stop);
         return;
     }
@@ -42,7 +43,8 @@ void CHorizonPage::OnExportAlignment()
     // read back: the user renames it first.
     const int unsavable = FirstUnsavableEntry();
     if (unsavable >= 0) {
-        plat::MessageBox(plat::LoadStringWith(res::IDS_HORIZON_NAME_UNSAVABLE, AlignmentTable().Name(unsavable)),
+        plat::MessageBox(
+            plat::LoadStringWith(res::IDS_HORIZON_NAME_UNSAVABLE, AlignmentTable().Name(unsavable)),
             plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
         EntryList()->SetCurSel(unsavable);
         OnSelchangeAlignmentList();

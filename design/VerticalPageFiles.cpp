@@ -27,7 +27,8 @@ void CVerticalPage::OnImportAlignment()
     VerticalImport imported
         = ReadVerticalImport(plat::ToDisplay(path), filterIndex, ProfileTable().SlotCount());
     if (!imported.ok) {
-        plat::MessageBox(plat::LoadStringWith(res::IDS_VERTICAL_READ_FAILED, plat::FromDisplay(imported.error)),
+        plat::MessageBox(
+            plat::LoadStringWith(res::IDS_VERTICAL_READ_FAILED, plat::FromDisplay(imported.error)),
             plat::MsgButtons::Ok, plat::MsgIcon::Stop);
         return;
     }
