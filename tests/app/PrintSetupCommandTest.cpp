@@ -21,9 +21,8 @@ protected:
     void SetUp() override
     {
         plat::ResetPrinterChoice();
-        plat::SetPreviewHook([this](QPrintPreviewWidget& preview) {
-            previewOrientations.push_back(preview.orientation());
-        });
+        plat::SetPreviewHook(
+            [this](QPrintPreviewWidget& preview) { previewOrientations.push_back(preview.orientation()); });
         app = std::make_unique<CGalvoraApp>(CGalvoraApp::Options { 0, true });
         ASSERT_TRUE(app->InitInstance());
         frame = app->MainFrame();

@@ -109,7 +109,8 @@ TEST_F(PrintSetupTest, CancelKeepsThePreviousChoiceWhateverTheDialogChanged)
     ASSERT_TRUE(plat::PrintSetup(nullptr));
     const plat::PrinterChoice chosen = plat::CurrentPrinterChoice();
 
-    plat::SetPrinterDialogHook(ChooseInSetup(dir.filePath("other.pdf"), QPageLayout::Portrait, false, &setups));
+    plat::SetPrinterDialogHook(
+        ChooseInSetup(dir.filePath("other.pdf"), QPageLayout::Portrait, false, &setups));
     EXPECT_FALSE(plat::PrintSetup(nullptr));
     EXPECT_EQ(setups, 2);
     EXPECT_TRUE(plat::CurrentPrinterChoice() == chosen);
