@@ -8,26 +8,10 @@ namespace design {
 
 HorizonImport ReadHorizonImport(const QString& path, int filterIndex, int slotCount)
 {
-    HorizonImport result;
-    if (filterIndex == 1) {
-        common::BlockReadResult read = common::RoadFile::ReadFile(path, slotCount);
-        result.ok = read.ok;
-        result.error = read.error;
-        result.alignments = std::move(read.blocks);
-        result.droppedAlignments = read.droppedBlocks;
-    } else {
-        HorizonLandXmlResult read = ReadHorizonLandXmlFile(path, slotCount);
-        result.ok = read.ok;
-        result.error = read.error;
-        result.alignments = std::move(read.alignments);
-        result.droppedAlignments = read.droppedAlignments;
-    }
-    if (!result.ok) {
-        // A file that failed part-way is not imported at all.
-        result.alignments.clear();
-        result.droppedAlignments = 0;
-    }
-    return result;
+    if (filterIndex == 1)
+        return ReadRoadFileImport(path, slotCount);
+    HorizonLandXmlResult read = ReadHorizonLandXmlFile(path, slotCount);
+    return MakeAlignmentImport(read.ok, read.error, std::move(read.alignments), read.droppedAlignments);
 }
 
 std::string HlnExportPath(const std::string& chosen) { return WithExportExtension(chosen, ".HLN"); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/Block.h"
+#include "design/AlignmentImport.h"
 
 #include <QString>
 #include <string>
@@ -11,16 +12,8 @@
 
 namespace design {
 
-struct VerticalImport {
-    // False when the file could not be opened or read: nothing else is set,
-    // and the page must stay as it was.
-    bool ok = true;
-    QString error;
-    // What the page is to hold, in list order; at most the slot count.
-    std::vector<common::Block> alignments;
-    // Alignments found beyond the slot count and left out.
-    int droppedAlignments = 0;
-};
+// Read whole before the page changes; see AlignmentImport.
+using VerticalImport = AlignmentImport;
 
 // Reads the named file with the reader the import dialog's filter index
 // chooses (not the file's extension): 1 the .VLN RoadFile, any other the

@@ -1,0 +1,31 @@
+// What the import of an alignment page (horizontal or vertical) has read,
+// before the page changes.
+#pragma once
+
+#include "common/Block.h"
+
+#include <QString>
+#include <vector>
+
+namespace design {
+
+struct AlignmentImport {
+    // False when the file could not be opened or read: nothing else is set,
+    // and the page must stay as it was.
+    bool ok = true;
+    QString error;
+    // What the page is to hold, in list order; at most the slot count.
+    std::vector<common::Block> alignments;
+    // Alignments found beyond the slot count and left out.
+    int droppedAlignments = 0;
+};
+
+// A reader's result as an import. A file that failed part-way is not
+// imported at all: on failure only the error is kept.
+AlignmentImport MakeAlignmentImport(
+    bool ok, const QString& error, std::vector<common::Block> alignments, int droppedAlignments);
+
+// The import of a RoadFile (.HLN, .VLN) of at most `slotCount` alignments.
+AlignmentImport ReadRoadFileImport(const QString& path, int slotCount);
+
+} // namespace design
