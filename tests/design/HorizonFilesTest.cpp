@@ -1,6 +1,7 @@
 // The horizontal alignment page's Import and Export buttons on the real page,
 // with the prompts answered by the scripted prompter, and the .HLN file
 // helpers beneath them.
+#include "FileBytesForTests.h"
 #include "HorizonPageFixture.h"
 
 #include "common/FailingDevice.h"
@@ -16,21 +17,6 @@ using namespace pagetest;
 namespace {
 
 std::string Fixture(const char* name) { return std::string(GALVORA_FIXTURES "/design/") + name; }
-
-std::string ReadBytes(const std::string& path)
-{
-    QFile f(QString::fromLocal8Bit(path));
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll().toStdString();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    QFile f(QString::fromLocal8Bit(path));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
-}
 
 const char* const kMainFile = "BeginRoad,2\r\r\n"
                               ">>Main,2\r\r\n"

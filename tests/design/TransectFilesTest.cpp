@@ -1,5 +1,6 @@
 // The cross-section page's Import and Export buttons on the real page, with
 // the prompts answered by the scripted prompter.
+#include "FileBytesForTests.h"
 #include "TransectPageFixture.h"
 
 #include "design/SectionFiles.h"
@@ -20,21 +21,6 @@ using namespace pagetest;
 namespace {
 
 std::string Fixture(const char* name) { return std::string(GALVORA_FIXTURES "/design/") + name; }
-
-std::string ReadBytes(const std::string& path)
-{
-    QFile f(QString::fromLocal8Bit(path));
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll().toStdString();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    QFile f(QString::fromLocal8Bit(path));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
-}
 
 class TransectFilesTest : public TransectPageTest {
 protected:

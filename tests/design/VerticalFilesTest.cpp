@@ -1,5 +1,6 @@
 // The vertical alignment page's Import and Export buttons on the real page,
 // with the prompts answered by the scripted prompter.
+#include "FileBytesForTests.h"
 #include "VerticalPageFixture.h"
 
 #include "common/RoadFile.h"
@@ -21,21 +22,6 @@ using V = std::vector<std::string>;
 namespace {
 
 std::string Fixture(const char* name) { return std::string(GALVORA_FIXTURES "/") + name; }
-
-std::string ReadBytes(const std::string& path)
-{
-    QFile f(QString::fromLocal8Bit(path));
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll().toStdString();
-}
-
-void WriteBytes(const std::string& path, const std::string& bytes)
-{
-    QFile f(QString::fromLocal8Bit(path));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(f.write(bytes.data(), static_cast<qint64>(bytes.size())), static_cast<qint64>(bytes.size()));
-}
 
 const char* const kThreeAlignmentsFile = "BeginRoad,3\r\r\n"
                                          ">>A,3\r\r\n"
