@@ -235,8 +235,7 @@ long CMainFrame::OnOutBarNotify(int code, long data)
 
 void CMainFrame::OnDataExchangeTools()
 {
-    const std::string fallback = app::DefaultToolPath(
-        app::FolderOf(QCoreApplication::applicationFilePath().toLocal8Bit().toStdString()));
+    const std::string fallback = app::DefaultToolPath(app::GetAppDirectory());
     std::string path = plat::GetProfileString("Tools", "DataExchange", fallback);
     if (!QFileInfo::exists(QString::fromLocal8Bit(path))) {
         plat::FileRequest request;

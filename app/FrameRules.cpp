@@ -1,5 +1,7 @@
 #include "FrameRules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cctype>
 
@@ -40,6 +42,11 @@ std::string FolderOf(const std::string& programPath)
 {
     const auto cut = programPath.find_last_of('/');
     return cut == std::string::npos ? std::string() : programPath.substr(0, cut + 1);
+}
+
+std::string GetAppDirectory()
+{
+    return FolderOf(QCoreApplication::applicationFilePath().toLocal8Bit().toStdString());
 }
 
 std::string DefaultToolPath(const std::string& programFolder) { return programFolder + "Kestrion"; }

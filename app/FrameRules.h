@@ -39,6 +39,10 @@ int PrintPageCount(int printMode, int pointCount);
 // holds no separator.
 std::string FolderOf(const std::string& programPath);
 
+// The running program's folder with its trailing separator (FolderOf the
+// program's full path).
+std::string GetAppDirectory();
+
 // Where the data exchange tool is looked for when the profile holds no path:
 // this program's folder followed by the tool's program name.
 std::string DefaultToolPath(const std::string& programFolder);
