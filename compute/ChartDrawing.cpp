@@ -70,12 +70,7 @@ namespace {
         const QPoint o = Screen(view, 0, 0);
         const int ox = o.x(), oy = o.y();
         dc.SelectPen(SolidPen(ChartColours::kAxes));
-        Line(dc, r.left, oy, r.right, oy);
-        Line(dc, r.right - 7, oy - 3, r.right, oy);
-        Line(dc, r.right - 7, oy + 3, r.right, oy);
-        Line(dc, ox, r.top, ox, r.bottom);
-        Line(dc, ox - 3, r.top + 7, ox, r.top);
-        Line(dc, ox + 3, r.top + 7, ox, r.top);
+        DrawArrowAxes(dc, r.left, r.top, r.right, r.bottom, ox, oy);
         // The origin flag, its staff carrying the chainage.
         dc.MoveTo(ox, oy);
         dc.LineTo(ox - 7, oy - 7);
@@ -171,6 +166,16 @@ void DrawChart(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel&
         DrawDeviations(dc, rc, model, view);
     }
     dc.RestoreDC(saved);
+}
+
+void DrawArrowAxes(plat::DeviceContext& dc, int left, int top, int right, int bottom, int ox, int oy)
+{
+    Line(dc, left, oy, right, oy);
+    Line(dc, right - 7, oy - 3, right, oy);
+    Line(dc, right - 7, oy + 3, right, oy);
+    Line(dc, ox, top, ox, bottom);
+    Line(dc, ox - 3, top + 7, ox, top);
+    Line(dc, ox + 3, top + 7, ox, top);
 }
 
 void DrawPointLabel(plat::DeviceContext& dc, const std::string& text, int x1, int y1, int x2, int y2)

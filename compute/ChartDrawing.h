@@ -43,4 +43,9 @@ void DrawChart(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel&
 // colour; the font is restored.
 void DrawPointLabel(plat::DeviceContext& dc, const std::string& text, int x1, int y1, int x2, int y2);
 
+// The two axes through the origin (ox, oy), spanning left..right and
+// top..bottom, each with a 7 x 3 arrow head at its right or top end. Uses
+// dc's pen. The chart and the printed chart page draw them alike.
+void DrawArrowAxes(plat::DeviceContext& dc, int left, int top, int right, int bottom, int ox, int oy);
+
 } // namespace compute

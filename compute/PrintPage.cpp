@@ -115,12 +115,7 @@ void PrintPage::DrawChart(DeviceContext& dc, const PageRect& f) const
     const int oY = tr.oY;
     const bool toLeft = FlagsToLeft(oX, a);
 
-    Line(dc, a.left, oY, a.right, oY);
-    Line(dc, a.right - 7, oY - 3, a.right, oY);
-    Line(dc, a.right - 7, oY + 3, a.right, oY);
-    Line(dc, oX, a.top, oX, a.bottom);
-    Line(dc, oX - 3, a.top + 7, oX, a.top);
-    Line(dc, oX + 3, a.top + 7, oX, a.top);
+    DrawArrowAxes(dc, a.left, a.top, a.right, a.bottom, oX, oY);
 
     Triangle(dc, oX, oY);
     Line(dc, oX + 7, oY - 7, toLeft ? oX - 60 : oX + 60, oY - 7);
