@@ -15,16 +15,30 @@ namespace plat {
 
 void InitApplicationLocale() { std::setlocale(LC_NUMERIC, "C"); }
 
+namespace {
+
+    // Skips leading white space; returns where the number starts, and in
+    // `digits` where its first digit (or point) stands after the sign.
+    const char* NumberStart(const std::string& text, const char** digits)
+    {
+        const char* p = text.c_str();
+        while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v')
+            ++p;
+        const char* q = p;
+        if (*q == '+' || *q == '-')
+            ++q;
+        *digits = q;
+        return p;
+    }
+
+} // namespace
+
 double ParseLeadingDouble(const std::string& text, bool* ok)
 {
-    const char* p = text.c_str();
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v')
-        ++p;
+    const char* q = nullptr;
+    const char* p = NumberStart(text, &q);
     // Only decimal notation counts: strtod would also take "inf", "nan" and
     // hexadecimal floats, which no field of these programs holds.
-    const char* q = p;
-    if (*q == '+' || *q == '-')
-        ++q;
     const bool digitFirst = std::isdigit(static_cast<unsigned char>(*q))
         || (*q == '.' && std::isdigit(static_cast<unsigned char>(q[1])));
     const bool hex = q[0] == '0' && (q[1] == 'x' || q[1] == 'X');
@@ -49,12 +63,8 @@ double ParseLeadingDouble(const std::string& text, bool* ok)
 
 int ParseLeadingInt(const std::string& text, bool* ok)
 {
-    const char* p = text.c_str();
-    while (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v')
-        ++p;
-    const char* q = p;
-    if (*q == '+' || *q == '-')
-        ++q;
+    const char* q = nullptr;
+    const char* p = NumberStart(text, &q);
     if (!std::isdigit(static_cast<unsigned char>(*q))) {
         if (ok)
             *ok = false;
