@@ -1,0 +1,60 @@
+// What Kestrion receives from the instrument in download mode, as its poll
+// timer handles it: each read of the port (the input cut at NUL bytes, as a
+// read stops there) arrives in chunks of at most kMaxChunkBytes, is decoded
+// in framed and in plain mode and appended to the collected text, which is
+// then searched for the firmware answer, the download header and the end
+// markers. At the end the collected text is laid out for export with the
+// header's type, as Export does.
+#include "FuzzInput.h"
+
+#include "exchange/DataTypeCode.h"
+#include "exchange/DownloadProtocol.h"
+#include "exchange/ExportData.h"
+#include "exchange/RecordFrame.h"
+#include "platform/Numbers.h"
+#include "res/kestrion/KestrionRegistry.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    plat::InitApplicationLocale();
+    kres::RegisterResources();
+    return 0;
+}
+
+namespace {
+
+void Receive(std::string_view bytes, bool plainMode)
+{
+    std::string dataText;
+    int downloadType = 0;
+    std::string downloadName;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\0', start);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        for (std::size_t at = start; at < end; at += kes::kMaxChunkBytes) {
+            const std::string_view chunk = bytes.substr(at, std::min(kes::kMaxChunkBytes, end - at));
+            dataText += kes::DecodeChunk(chunk, plainMode);
+            const kes::ReceiveResult r = kes::ProcessReceivedText(dataText);
+            if (r.header) {
+                downloadType = r.downloadType;
+                downloadName = r.downloadName;
+                kes::DataTypeCaption(downloadType);
+            }
+        }
+        start = end + 1;
+    }
+    kes::BuildExport(downloadType, dataText, downloadName);
+    kes::ExportExtension(downloadType);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes = fuzz::Bytes(data, size);
+    Receive(bytes, false);
+    Receive(bytes, true);
+    return 0;
+}

@@ -1,0 +1,33 @@
+// Loading a file for upload in Kestrion: the file's bytes laid out for each
+// data type an extension can choose, then the lines an upload would send.
+#include "FuzzInput.h"
+
+#include "exchange/DataTypeCode.h"
+#include "exchange/UploadFile.h"
+#include "platform/Numbers.h"
+#include "res/kestrion/KestrionRegistry.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    plat::InitApplicationLocale();
+    kres::RegisterResources();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string bytes(fuzz::Bytes(data, size));
+    for (int type : { kes::kTypeFixedPoint, kes::kTypeHorizontal, kes::kTypeVertical, kes::kTypeCrossSection,
+             kes::kTypeHalveskFixedPoint, kes::kTypePavriqueStakeout, kes::kTypeZendrellDesign,
+             kes::kTypeUnknown }) {
+        const kes::UploadFile file = kes::LoadUploadBytes(type, bytes);
+        FUZZ_CHECK(file.blockNames.size() == file.blockTexts.size());
+        FUZZ_CHECK(file.blockNames.size() <= kes::UploadFile::kBlockSlots);
+        const std::vector<std::string> lines = kes::BuildUploadLines(file.text);
+        FUZZ_CHECK(!lines.empty() && lines.back() == "SENDFINISH");
+        for (const std::string& block : file.blockTexts)
+            kes::BuildUploadLines(block);
+    }
+    kes::UploadTypeForPath(bytes);
+    return 0;
+}
