@@ -21,9 +21,9 @@ namespace plat {
 
 namespace {
 
-    // A one-line label whose caption is wider than its box (the stand-in font is
-    // a little wider than the original's) gets a smaller font rather than losing
-    // the end of its caption; taller labels wrap their words.
+    // A one-line label whose caption is wider than its box (a few templates
+    // give a caption less room than it takes) gets a smaller font rather than
+    // losing the end of its caption; taller labels wrap their words.
     void fitLabel(QLabel* label, QSize box, unsigned style)
     {
         const QFontMetrics fm(label->font());
@@ -31,11 +31,19 @@ namespace {
         label->setWordWrap(!oneLine);
         if (!oneLine)
             return;
-        const QString text = QString(label->text()).remove(QLatin1Char('&'));
+        // A caption may break its own line: the widest of its lines counts.
+        const QStringList lines = QString(label->text()).remove(QLatin1Char('&')).split(QLatin1Char('\n'));
+        auto widest = [&lines](const QFont& font) {
+            const QFontMetrics metrics(font);
+            int width = 0;
+            for (const QString& line : lines)
+                width = std::max(width, metrics.horizontalAdvance(line));
+            return width;
+        };
         const int room = box.width() - ((style & (kStaticEdge | kBorder)) ? 4 : 0);
         QFont font = label->font();
         int pixels = font.pixelSize();
-        while (pixels > 8 && QFontMetrics(font).horizontalAdvance(text) > room) {
+        while (pixels > 8 && widest(font) > room) {
             font.setPixelSize(--pixels);
         }
         if (pixels != label->font().pixelSize())
@@ -123,6 +131,10 @@ QWidget* CreateControl(const ControlTemplate& c, QWidget* parent)
     }
     if (!w)
         return nullptr;
+    if (c.kind == ControlKind::Radio || c.kind == ControlKind::CheckBox)
+        // The templates leave a narrow gap between the box and its caption;
+        // the style's wider one would cut off the caption's last letters.
+        w->setStyleSheet(QStringLiteral("spacing: 3px"));
     w->setGeometry(geometry);
     return w;
 }

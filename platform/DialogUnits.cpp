@@ -6,8 +6,11 @@ namespace plat {
 
 QFont DialogFont()
 {
-    // "MS Shell Dlg" 8 pt is 11 pixels high at 96 pixels per inch.
-    QFont font(QStringLiteral("DejaVu Sans"));
+    // "MS Shell Dlg" 8 pt is 11 pixels high at 96 pixels per inch, with base
+    // units of 6 x 13 pixels, for which the templates were drawn. DejaVu Sans
+    // at that size is a pixel wider per unit (a page would be a sixth wider
+    // than designed); its condensed face has the same 6 x 13.
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPixelSize(11);
     return font;
 }

@@ -9,7 +9,8 @@
 
 namespace plat {
 
-// The dialog font: DejaVu Sans at 11 pixels (8 points at 96 pixels per inch).
+// The dialog font: DejaVu Sans Condensed at 11 pixels (8 points at 96 pixels
+// per inch), whose base units are 6 x 13 pixels.
 QFont DialogFont();
 // Its base units: the average width of the 52 letters (rounded) and its height.
 QSize DialogBaseUnits();

@@ -3,6 +3,7 @@
 #include <QEnterEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 namespace plat {
 
@@ -36,6 +37,23 @@ QColor IconButton::faceColour() const
     return palette().color(QPalette::Button);
 }
 
+int IconButton::captionWidth() const
+{
+    return fontMetrics().horizontalAdvance(QString(text()).remove(QLatin1Char('&')));
+}
+
+int IconButton::iconGap() const
+{
+    if (!hasIcon() || text().isEmpty())
+        return 0;
+    // Four pixels, narrowed down to one where a long caption would otherwise
+    // run into the frame (a pixel of air kept inside it on each side).
+    const int spare = width() - 4 - pixmap_.width() - captionWidth();
+    return std::clamp(spare, 1, 4);
+}
+
+int IconButton::ContentWidth() const { return (hasIcon() ? pixmap_.width() : 0) + iconGap() + captionWidth(); }
+
 void IconButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -50,25 +68,19 @@ void IconButton::paintEvent(QPaintEvent*)
     }
 
     const int shift = isDown() ? 1 : 0;
-    const QFontMetrics fm(font());
-    const QString caption = text();
-    const int textWidth = fm.horizontalAdvance(QString(caption).remove(QLatin1Char('&')));
-    const int gap = hasIcon() && !caption.isEmpty() ? 4 : 0;
-    const int iconWidth = hasIcon() ? pixmap_.width() : 0;
-    const int total = iconWidth + gap + textWidth;
-    int x = (r.width() - total) / 2 + shift;
+    int x = (r.width() - ContentWidth()) / 2 + shift;
     if (hasIcon()) {
         const int y = (r.height() - pixmap_.height()) / 2 + shift;
         if (isEnabled())
             painter.drawPixmap(x, y, pixmap_);
         else
             painter.drawPixmap(x, y, QIcon(pixmap_).pixmap(pixmap_.size(), QIcon::Disabled));
-        x += iconWidth + gap;
+        x += pixmap_.width() + iconGap();
     }
     painter.setPen(
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
-    painter.drawText(QRect(x, shift, textWidth + 2, r.height()),
-        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, caption);
+    painter.drawText(QRect(x, shift, captionWidth() + 2, r.height()),
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, text());
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

@@ -29,6 +29,8 @@ public:
 
     // The face colour for the current state (hover, pressed, focus, plain).
     QColor faceColour() const;
+    // Width of what the face shows: the icon, the gap and the caption.
+    int ContentWidth() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,6 +38,9 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    int captionWidth() const;
+    int iconGap() const; // between icon and caption, 0 without either
+
     int iconId_ = 0;
     int drawnWidth_ = 0;
     QPixmap pixmap_;

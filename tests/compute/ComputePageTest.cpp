@@ -188,7 +188,13 @@ TEST_F(ChartPageFixture, ZoomPanThenPressOnAPointPansAndDrags)
     user::Move(&page, on + QPoint(10, 0), Qt::LeftButton);
     user::Release(&page, on + QPoint(10, 0));
     EXPECT_LT(page.Model().ViewXMin, x0);
-    EXPECT_NE(page.Model().MeasuredX[0], 0);
+    // The point was dragged too: its row shows where the mouse left it, in
+    // the dragged form. (Where that is depends on the chart's pixel size, as
+    // the chart pans under the point by the same amount.)
+    char x[32];
+    std::snprintf(x, sizeof x, "%.3f", page.Model().MeasuredX[0]);
+    EXPECT_EQ(page.PointList()->GetItemText(0, 1), x);
+    EXPECT_EQ(page.Model().PointRows[0].x, x);
 }
 
 TEST_F(ChartPageFixture, ZoomButtonsAndWheel)

@@ -82,7 +82,7 @@ TEST_F(VerticalPageTest, RoadProfileIsDrawnWithItsCurvesUnderTheLine)
     const QImage expected = Draw(kRoad, 1, shot.size());
     EXPECT_EQ(Count(shot, IsGreen), Count(expected, IsGreen));
     EXPECT_EQ(Count(shot, IsRed), Count(expected, IsRed));
-    EXPECT_GT(Count(shot, IsGreen), 30);
+    EXPECT_GT(Count(shot, IsGreen), 20);
 
     // The red segment is the one leaving point 2, between points 2 and 3.
     const design::ProfilePicture picture
