@@ -104,12 +104,24 @@ void CDesignPage::RefuseName(int messageId)
     FocusItem(IDC_ENTRY_NAME);
 }
 
+void CDesignPage::RefuseUnsavableName(const std::string& name)
+{
+    plat::MessageBox(plat::LoadStringWith(m_config.unsavableNameStringId, name), plat::MsgButtons::Ok,
+        plat::MsgIcon::Exclamation);
+    FocusItem(IDC_ENTRY_NAME);
+}
+
 void CDesignPage::OnAddAlignment()
 {
-    if (!UpdateData(true))
-        return;
-    if (EntryName.empty() || !IsSafeEntryName(EntryName)) {
+    // The entry commands use no number field: a refused one has had its
+    // message, and the command goes on with the values held.
+    UpdateData(true);
+    if (EntryName.empty()) {
         RefuseName(IDS_NEED_NAME);
+        return;
+    }
+    if (!IsSafeEntryName(EntryName)) {
+        RefuseUnsavableName(EntryName);
         return;
     }
     if (Table.IndexOf(EntryName) >= 0) {
@@ -134,8 +146,7 @@ void CDesignPage::OnAddAlignment()
 
 void CDesignPage::OnDeleteAlignment()
 {
-    if (!UpdateData(true))
-        return;
+    UpdateData(true); // goes on whatever the exchange reported
     const int entry = SelectedEntry();
     if (entry < 0 || EntryList()->GetText(entry).empty()) {
         plat::MessageBoxId(IDS_SELECT_DELETE, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
@@ -158,13 +169,12 @@ void CDesignPage::OnDeleteAlignment()
 
 void CDesignPage::OnEditAlignmentName()
 {
-    if (!UpdateData(true))
-        return;
+    UpdateData(true); // goes on whatever the exchange reported
     const int entry = SelectedEntry();
     if (entry < 0)
         return;
     if (!IsSafeEntryName(EntryName)) {
-        RefuseName(IDS_NEED_NAME);
+        RefuseUnsavableName(EntryName);
         return;
     }
     EntryList()->DeleteString(entry);
@@ -273,6 +283,17 @@ int CDesignPage::FirstUnsavableEntry() const
             return i;
     }
     return -1;
+}
+
+bool CDesignPage::CheckNamesForExport()
+{
+    const int unsavable = FirstUnsavableEntry();
+    if (unsavable < 0)
+        return true;
+    EntryList()->SetCurSel(unsavable);
+    OnSelchangeAlignmentList();
+    RefuseUnsavableName(Table.Name(unsavable));
+    return false;
 }
 
 bool CDesignPage::AskExportFile(
@@ -440,8 +461,7 @@ void CDesignPage::OnAddElement()
 
 void CDesignPage::OnDeleteElement()
 {
-    if (!UpdateData(true))
-        return;
+    UpdateData(true); // goes on whatever the exchange reported
     plat::ListView* list = ElementList();
     const int row = list->GetFirstSelectedRow();
     const int entry = SelectedEntry();

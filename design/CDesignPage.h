@@ -39,6 +39,8 @@ struct DesignPageConfig {
     };
     std::vector<Column> columns; // the number column included
     bool roadFileNames = false; // names end up in a RoadFile: "EndRoad" is refused
+    // Why a name is refused that the page's file cannot read back ("%s": the name).
+    int unsavableNameStringId = 0;
 };
 
 class CDesignPage : public plat::Dialog {
@@ -135,6 +137,10 @@ protected:
     bool IsSafeEntryName(const std::string& name) const;
     // The first entry whose name IsSafeEntryName refuses; -1 when none.
     int FirstUnsavableEntry() const;
+    // Before an export: when an entry's name cannot be saved, that entry is
+    // shown, the user is told why and the name field gets the focus; false
+    // then, and nothing may be written until it is renamed.
+    bool CheckNamesForExport();
 
     // --- Steps shared by the pages' file commands ---
     // End of an import read whole: the page's entries are replaced by
@@ -169,6 +175,7 @@ private:
     void RenumberRows();
     void RebuildEntryRecords(int entry);
     void RefuseName(int messageId);
+    void RefuseUnsavableName(const std::string& name);
 
     DesignPageConfig m_config;
     // The page's client size at the last resize; -1 until the first.

@@ -28,6 +28,7 @@ namespace {
         c.filterStringId = IDS_HORIZON_FILTER;
         c.keyColumn = 1; // chainage
         c.keyEditId = IDC_CHAINAGE;
+        c.unsavableNameStringId = IDS_ALIGNMENT_NAME_UNSAVABLE;
         c.columns = {
             { IDS_COL_INDEX, 60 },
             { IDS_COL_CHAINAGE, 80 },

@@ -23,6 +23,7 @@ namespace {
         c.filterStringId = IDS_TRANSECT_FILTER;
         c.keyColumn = 1; // start point name
         c.keyEditId = IDC_START_NAME;
+        c.unsavableNameStringId = IDS_SECTION_NAME_UNSAVABLE;
         c.columns = {
             { IDS_COL_INDEX, 60 },
             { IDS_COL_START_POINT, 70 },

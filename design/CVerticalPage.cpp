@@ -24,6 +24,7 @@ namespace {
         c.filterStringId = IDS_VERTICAL_FILTER;
         c.keyColumn = 1; // chainage
         c.keyEditId = IDC_CHAINAGE;
+        c.unsavableNameStringId = IDS_ALIGNMENT_NAME_UNSAVABLE;
         c.columns = {
             { IDS_COL_INDEX, 60 },
             { IDS_COL_CHAINAGE, 80 },

@@ -53,9 +53,6 @@ protected:
 
 private:
     ProfilePoint Fields() const;
-    // Selects the first entry whose name the .VLN file cannot read back, tells
-    // the user and returns false; true when every name is fit.
-    bool CheckNamesForExport();
 };
 
 } // namespace design

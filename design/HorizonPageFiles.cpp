@@ -3,7 +3,6 @@
 #include "design/CHorizonPage.h"
 
 #include "design/HorizonFiles.h"
-#include "platform/ListBox.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
 #include "platform/TextBytes.h"
@@ -41,15 +40,8 @@ void CHorizonPage::OnExportAlignment()
 {
     // An imported name the file cannot hold would cut the file short when
     // read back: the user renames it first.
-    const int unsavable = FirstUnsavableEntry();
-    if (unsavable >= 0) {
-        plat::MessageBox(
-            plat::LoadStringWith(res::IDS_HORIZON_NAME_UNSAVABLE, AlignmentTable().Name(unsavable)),
-            plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
-        EntryList()->SetCurSel(unsavable);
-        OnSelchangeAlignmentList();
+    if (!CheckNamesForExport())
         return;
-    }
 
     std::string path;
     if (!AskExportFile(res::IDS_HORIZON_FILTER, HlnExportPath, res::IDS_HORIZON_REPLACE_FILE, path))

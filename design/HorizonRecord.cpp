@@ -70,7 +70,9 @@ std::string ChainageKey(const std::string& text)
 
 bool IsStorableRadiusText(const std::string& text)
 {
-    return !text.empty() && text.find_first_of(",\r\n") == std::string::npos;
+    // The .HLN reader stops at the first line holding "EndRoad".
+    return !text.empty() && text.find_first_of(",\r\n") == std::string::npos
+        && text.find("EndRoad") == std::string::npos;
 }
 
 std::vector<int> ChainageOrder(const std::vector<std::string>& chainages)

@@ -47,7 +47,7 @@ std::string HorizonRecordFromCells(const std::vector<std::string>& cells);
 std::string ChainageKey(const std::string& text);
 
 // A radius text the record and the .HLN file carry back unchanged: not
-// empty, no comma, no line break.
+// empty, no comma, no line break, no "EndRoad".
 bool IsStorableRadiusText(const std::string& text);
 
 // The order of rows sorted by the leading numbers of their chainage texts,

@@ -4,7 +4,6 @@
 
 #include "common/RoadFile.h"
 #include "design/VerticalFiles.h"
-#include "platform/ListBox.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
 #include "platform/TextBytes.h"
@@ -36,18 +35,6 @@ void CVerticalPage::OnImportAlignment()
     const std::size_t kept = imported.alignments.size();
     ShowImportedEntries(imported.alignments);
     TellEntriesLeftOut(res::IDS_VERTICAL_TOO_MANY, kept, imported.droppedAlignments);
-}
-
-bool CVerticalPage::CheckNamesForExport()
-{
-    const int unsavable = FirstUnsavableEntry();
-    if (unsavable < 0)
-        return true;
-    EntryList()->SetCurSel(unsavable);
-    OnSelchangeAlignmentList();
-    plat::MessageBoxId(res::IDS_NEED_NAME, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
-    FocusItem(res::IDC_ENTRY_NAME);
-    return false;
 }
 
 void CVerticalPage::OnExportAlignment()

@@ -50,6 +50,9 @@ constexpr int IDS_ASK_OVERWRITE = 10356; // "The chainage is already exist, do y
 constexpr int IDS_INVALID_DATA = 10357; // "Data are not all valid, please check!"
 constexpr int IDS_SELECT_ENTRY = 10358; // "Please select alignment / cross-section to edit!"
 constexpr int IDS_TABLE_FULL = 10359; // "No more alignments / cross-sections can be added!"
+// A name the page's file cannot read back; %s is the name.
+constexpr int IDS_ALIGNMENT_NAME_UNSAVABLE = 10360; // .HLN and .VLN: comma, line break, "EndRoad", ">>"
+constexpr int IDS_SECTION_NAME_UNSAVABLE = 10361; // .TLN: comma, line break, ">>"
 
 // Column headings.
 constexpr int IDS_COL_INDEX = 10301;

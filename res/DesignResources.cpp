@@ -23,6 +23,12 @@ namespace {
         { IDS_INVALID_DATA, "Data are not all valid, please check!" },
         { IDS_SELECT_ENTRY, "Please select alignment / cross-section to edit!" },
         { IDS_TABLE_FULL, "No more alignments / cross-sections can be added!" },
+        { IDS_ALIGNMENT_NAME_UNSAVABLE,
+            "The alignment name [ %s ] cannot be saved: a name may hold no comma, no line break and no "
+            "\"EndRoad\", and may not begin with \">>\". Please edit the name." },
+        { IDS_SECTION_NAME_UNSAVABLE,
+            "The cross-section name [ %s ] cannot be saved: a name may hold no comma and no line break, "
+            "and may not begin with \">>\". Please edit the name." },
 
         { IDS_COL_INDEX, "Index" },
         { IDS_COL_CHAINAGE, "Chainage(m)" },

@@ -23,7 +23,5 @@ constexpr int IDS_HORIZON_SAVE_FAILED = 20206;
 constexpr int IDS_HORIZON_REPLACE_FILE = 20207;
 // An import found more alignments than the page has slots; %d is that count.
 constexpr int IDS_HORIZON_TOO_MANY = 20208;
-// An alignment's name cannot be written to the .HLN file; %s is the name.
-constexpr int IDS_HORIZON_NAME_UNSAVABLE = 20209;
 
 } // namespace res

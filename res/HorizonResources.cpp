@@ -20,9 +20,6 @@ namespace {
         { IDS_HORIZON_READ_FAILED, "The alignment file could not be read:\n%s" },
         { IDS_HORIZON_SAVE_FAILED, "The alignment file was not saved:\n%s" },
         { IDS_HORIZON_REPLACE_FILE, "%s already exists.\nDo you want to replace it?" },
-        { IDS_HORIZON_NAME_UNSAVABLE,
-            "The alignment name [ %s ] cannot be saved: a name may hold no comma and no \"EndRoad\". "
-            "Please edit the name." },
         { IDS_HORIZON_TOO_MANY, "The file holds %d alignments; only the first 100 were imported." },
     };
 

@@ -46,16 +46,22 @@ TEST_F(DesignPageEntries, AddSelectsTheNewEntryAndRefusesEmptyOrDuplicateNames)
     EXPECT_EQ(page.SectionTable().Count(), 2);
 }
 
-TEST_F(DesignPageEntries, NamesTheFileCannotHoldAreRefused)
+TEST_F(DesignPageEntries, NamesTheFileCannotHoldAreRefusedSayingWhy)
 {
     AddSection("S1");
     for (const char* bad : { "a,b", "a\nb", "a\rb", ">>S" }) {
-        prompts.ExpectMessageId(IDS_NEED_NAME, IDOK, MsgIcon::Exclamation);
+        // Not the empty-name message: the name and the reason.
+        const std::string why = plat::LoadStringWith(IDS_SECTION_NAME_UNSAVABLE, bad);
+        prompts.ExpectMessage(why, IDOK, MsgIcon::Exclamation);
         AddSection(bad);
-        prompts.ExpectMessageId(IDS_NEED_NAME, IDOK, MsgIcon::Exclamation);
+        prompts.ExpectMessage(why, IDOK, MsgIcon::Exclamation);
         Type(IDC_ENTRY_NAME, bad);
         Press(IDC_EDIT_ENTRY_NAME);
+        EXPECT_TRUE(page.edit(IDC_ENTRY_NAME)->hasFocus());
     }
+    EXPECT_EQ(prompts.messages().back().text,
+        "The cross-section name [ >>S ] cannot be saved: a name may hold no comma and no line break, and "
+        "may not begin with \">>\". Please edit the name.");
     EXPECT_EQ(Names(sections()), (std::vector<std::string> { "S1" }));
     EXPECT_EQ(page.SectionTable().Name(0), "S1");
     // The cross-section file has no "EndRoad" line, so that name is fine here.
@@ -166,23 +172,57 @@ TEST(DesignPageRoadNames, AlignmentNamesMustNotEndTheRoadFile)
     design::CHorizonPage page;
     Host(host, page);
     ScriptedPrompter prompts;
-    prompts.ExpectMessageId(IDS_NEED_NAME, plat::IDOK, plat::MsgIcon::Exclamation);
+    prompts.ExpectMessage(
+        "The alignment name [ Main EndRoad ] cannot be saved: a name may hold no comma, no line break and no "
+        "\"EndRoad\", and may not begin with \">>\". Please edit the name.",
+        plat::IDOK, plat::MsgIcon::Exclamation);
     page.SetItemText(IDC_ENTRY_NAME, "Main EndRoad");
     page.ClickButton(IDC_ADD_ENTRY);
     EXPECT_EQ(page.EntryList()->GetCount(), 0);
 }
 
-TEST_F(DesignPageEntries, AFieldTheExchangeRefusesStopsEveryEntryCommand)
+TEST_F(DesignPageEntries, EntryCommandsGoOnPastANumberFieldTheyDoNotUse)
 {
+    // Start X is exchanged after the name field, so the name typed is read.
     AddSection("S1");
+    AddElement("A", "0", "0", "B", "3", "0");
     page.Modified = 0;
-    for (int command : { IDC_ADD_ENTRY, IDC_DELETE_ENTRY, IDC_EDIT_ENTRY_NAME }) {
-        Type(IDC_ENTRY_NAME, "S2");
-        Type(IDC_END_Y, "north");
+    auto badField = [this] {
+        Type(IDC_START_X, "left");
         prompts.ExpectMessage("Enter a number.", IDOK, MsgIcon::Exclamation);
-        Press(command);
-        EXPECT_EQ(prompts.pending(), 0u) << command;
-        EXPECT_EQ(Names(sections()), (std::vector<std::string> { "S1" })) << command;
-        EXPECT_EQ(page.Modified, 0) << command;
-    }
+    };
+
+    Type(IDC_ENTRY_NAME, "S2");
+    badField();
+    Press(IDC_ADD_ENTRY);
+    EXPECT_EQ(Names(sections()), (std::vector<std::string> { "S1", "S2" }));
+
+    Type(IDC_ENTRY_NAME, "S2b");
+    badField();
+    Press(IDC_EDIT_ENTRY_NAME);
+    EXPECT_EQ(Names(sections()), (std::vector<std::string> { "S1", "S2b" }));
+
+    badField();
+    prompts.ExpectMessage("The alignment / cross-section [ S2b ] will be deleted, are you sure to do that?",
+        IDYES, MsgIcon::Question);
+    Press(IDC_DELETE_ENTRY);
+    EXPECT_EQ(Names(sections()), (std::vector<std::string> { "S1" }));
+
+    user::ClickRow(sections(), 0);
+    user::ClickRow(rows(), 0);
+    badField();
+    prompts.ExpectMessageId(IDS_ASK_DELETE_ELEMENT, IDYES, MsgIcon::Question);
+    Press(IDC_DELETE_ELEMENT);
+    EXPECT_TRUE(page.SectionTable().Records(0).empty());
+    EXPECT_EQ(page.Modified, 1);
+    EXPECT_EQ(prompts.pending(), 0u);
+
+    // Add element and Update use the fields: they still refuse.
+    AddElement("A", "0", "0", "B", "3", "0");
+    user::ClickRow(rows(), 0);
+    badField();
+    Press(IDC_UPDATE_ELEMENT);
+    badField();
+    Press(IDC_ADD_ELEMENT);
+    EXPECT_EQ(page.SectionTable().Records(0), (std::vector<std::string> { "A,0,0,0,B,3,0,," }));
 }

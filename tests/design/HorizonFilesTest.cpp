@@ -214,8 +214,8 @@ TEST_F(HorizonFilesTest, NamesTheFileCannotHoldAreRenamedBeforeExport)
     page.Modified = 1;
 
     prompts.ExpectMessage(
-        "The alignment name [ West,EndRoad ] cannot be saved: a name may hold no comma and no "
-        "\"EndRoad\". Please edit the name.",
+        "The alignment name [ West,EndRoad ] cannot be saved: a name may hold no comma, no line break and no "
+        "\"EndRoad\", and may not begin with \">>\". Please edit the name.",
         plat::IDOK, plat::MsgIcon::Exclamation);
     Press(IDC_EXPORT);
     EXPECT_TRUE(prompts.fileDialogs().size() == 1u); // only the import's

@@ -129,7 +129,7 @@ TEST_F(HorizonPageTest, RefusedInputsChangeNothing)
     page.Modified = 0;
     struct Case {
         const char* radius;
-    } radii[] = { { "" }, { "1,5" }, { "5\n6" } };
+    } radii[] = { { "" }, { "1,5" }, { "5\n6" }, { "EndRoad" }, { "50 EndRoad" } };
     for (const Case& c : radii) {
         prompts.ExpectMessageId(IDS_INVALID_DATA);
         AddElement("10", 1, c.radius, "0", "5");
@@ -147,7 +147,7 @@ TEST_F(HorizonPageTest, RefusedInputsChangeNothing)
     // Names the .HLN file cannot read back.
     Type(IDC_CHAINAGE, "0");
     for (const char* name : { "a,b", ">>x", "MyEndRoad" }) {
-        prompts.ExpectMessageId(IDS_NEED_NAME);
+        prompts.ExpectMessage(plat::LoadStringWith(IDS_ALIGNMENT_NAME_UNSAVABLE, name));
         AddAlignment(name);
     }
     EXPECT_EQ(alignments()->GetCount(), 1);

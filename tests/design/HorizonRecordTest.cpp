@@ -1,6 +1,8 @@
 // AlignmentRecord splitting, row cells, records and chainage order.
 #include "design/HorizonRecord.h"
 
+#include "common/RoadFile.h"
+
 #include <gtest/gtest.h>
 
 using namespace design;
@@ -66,13 +68,40 @@ TEST(HorizonRecord, ChainageKeyComparesToFourDecimals)
     EXPECT_EQ(ChainageKey(""), "0.0000");
 }
 
-TEST(HorizonRecord, StorableRadiusTexts)
+TEST(HorizonRecord, ARadiusTextIsStorableExactlyWhenTheFileReadsItBack)
 {
-    EXPECT_TRUE(IsStorableRadiusText("99999999.9990"));
-    EXPECT_TRUE(IsStorableRadiusText("abc"));
+    // Each text as the radius of a record followed by another, written to a
+    // .HLN file and read back: accepted texts come back as the same field of
+    // the same record, refused ones would not.
+    const struct {
+        const char* radius;
+        bool storable;
+    } cases[] = {
+        { "99999999.9990", true },
+        { "abc", true },
+        { " 50 ", true },
+        { ">>5", true },
+        { "End Road", true },
+        { "1,5", false },
+        { "15\n", false },
+        { "EndRoad", false },
+        { "50 EndRoad", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.radius);
+        EXPECT_EQ(IsStorableRadiusText(c.radius), c.storable);
+        const std::string record = std::string("100.0000,1,") + c.radius + ",10.0000,20.0000";
+        const std::string end = "200.0000,3,99999999.999,30.0000,40.0000";
+        const common::BlockReadResult read
+            = common::RoadFile::Read(common::RoadFile::Format({ { "Main", { record, end } } }));
+        std::vector<std::string> fields;
+        const bool readBack = read.blocks.size() == 1 && read.blocks[0].records.size() == 2
+            && read.blocks[0].records[1] == end && SplitAlignmentRecord(read.blocks[0].records[0], fields)
+            && fields[kHorizonRadius] == c.radius;
+        EXPECT_EQ(readBack, c.storable);
+    }
+    // An empty radius reads back, but it is no radius at all.
     EXPECT_FALSE(IsStorableRadiusText(""));
-    EXPECT_FALSE(IsStorableRadiusText("1,5"));
-    EXPECT_FALSE(IsStorableRadiusText("15\n"));
 }
 
 TEST(HorizonRecord, ChainageOrderIsAscendingAndStable)

@@ -117,7 +117,7 @@ TEST_F(TransectPageTest, InvalidElementsAreRefused)
     EXPECT_EQ(records(), (V { ",0,0,0,B,3,0,," }));
 }
 
-TEST_F(TransectPageTest, AFieldTheExchangeRefusesStopsTheCommand)
+TEST_F(TransectPageTest, AFieldTheExchangeRefusesStopsAddAndUpdate)
 {
     AddSection("S1");
     AddElement("A", "0", "0", "B", "3", "0");
@@ -141,8 +141,9 @@ TEST_F(TransectPageTest, AFieldTheExchangeRefusesStopsTheCommand)
     EXPECT_EQ(records(), before);
     EXPECT_EQ(rows()->GetItemText(0, 4), "Line");
 
-    // And on Delete.
+    // Delete uses no field: after the message it asks, and No keeps the row.
     prompts.ExpectMessage("", IDOK, MsgIcon::Exclamation);
+    prompts.ExpectMessageId(IDS_ASK_DELETE_ELEMENT, IDNO, MsgIcon::Question);
     Press(IDC_DELETE_ELEMENT);
     EXPECT_EQ(records(), before);
     EXPECT_EQ(page.Modified, 0);

@@ -9,6 +9,7 @@
 #include "platform/ListBox.h"
 #include "platform/ListView.h"
 #include "platform/Numbers.h"
+#include "platform/Resources.h"
 #include "res/DesignIds.h"
 
 #include <QApplication>

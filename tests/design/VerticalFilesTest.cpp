@@ -258,7 +258,8 @@ TEST_F(VerticalFilesTest, ExportRefusesANameTheFileCannotReadBack)
     Import(Path("names.xml"), 2);
     ASSERT_EQ(Names(), (V { "Main", "Old EndRoad" }));
 
-    prompts.ExpectMessageId(IDS_NEED_NAME, IDOK, MsgIcon::Exclamation);
+    prompts.ExpectMessage(
+        plat::LoadStringWith(IDS_ALIGNMENT_NAME_UNSAVABLE, "Old EndRoad"), IDOK, MsgIcon::Exclamation);
     Press(IDC_EXPORT);
     EXPECT_TRUE(prompts.fileDialogs().size() == 1u); // only the import's
     EXPECT_EQ(alignments()->GetCurSel(), 1);

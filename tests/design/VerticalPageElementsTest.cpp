@@ -204,7 +204,8 @@ TEST_F(VerticalPageTest, NamesTheFileCannotReadBackAreRefused)
 {
     for (const char* name : { "A,B", "Main EndRoad", ">>V" }) {
         Type(IDC_ENTRY_NAME, name);
-        prompts.ExpectMessageId(IDS_NEED_NAME, IDOK, MsgIcon::Exclamation);
+        prompts.ExpectMessage(
+            plat::LoadStringWith(IDS_ALIGNMENT_NAME_UNSAVABLE, name), IDOK, MsgIcon::Exclamation);
         Press(IDC_ADD_ENTRY);
         EXPECT_EQ(alignments()->GetCount(), 0) << name;
     }
