@@ -1,5 +1,7 @@
 #include "common/FileBytes.h"
 
+#include "platform/PlainFile.h"
+
 #include <QFile>
 #include <QIODevice>
 
@@ -25,6 +27,11 @@ bool ReadDeviceBytes(QIODevice& device, std::string& bytes, QString* error)
 bool ReadFileBytes(const QString& path, std::string& bytes, QString* error)
 {
     bytes.clear();
+    if (!plat::IsPlainFile(path)) {
+        if (error)
+            *error = QStringLiteral("Cannot open file %1: not a regular file").arg(path);
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)

@@ -13,7 +13,8 @@ namespace common {
 bool ReadDeviceBytes(QIODevice& device, std::string& bytes, QString* error = nullptr);
 
 // Opens the named file and reads all of it. False with *error naming the
-// file when it cannot be opened or read.
+// file when it is not a regular file (checked before it is opened: a device,
+// FIFO or folder), cannot be opened or cannot be read.
 bool ReadFileBytes(const QString& path, std::string& bytes, QString* error = nullptr);
 
 // After a failed read: removes the bytes after the last LF, so that a line

@@ -2,9 +2,9 @@
 
 #include "exchange/DataTypeCode.h"
 #include "exchange/SplitText.h"
+#include "platform/PlainFile.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <cctype>
 
@@ -138,7 +138,7 @@ UploadFile LoadUploadFile(const std::string& path)
     QFile in(name);
     // Only plain files: a device or a pipe chosen by mistake could be read
     // without end.
-    if (!QFileInfo(name).isFile() || !in.open(QIODevice::ReadOnly)) {
+    if (!plat::IsPlainFile(name) || !in.open(QIODevice::ReadOnly)) {
         UploadFile file;
         file.type = type;
         return file;

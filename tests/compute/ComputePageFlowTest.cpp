@@ -4,6 +4,7 @@
 #include "compute/CComputePage.h"
 #include "compute/MeasurementFile.h"
 
+#include "NonRegularPaths.h"
 #include "ScriptedPrompter.h"
 #include "UserActions.h"
 #include "platform/ComboBox.h"
@@ -151,6 +152,26 @@ TEST_F(ComputePageFlow, TwoMeasurementFilesContinueTheSections)
     user::Choose(page.MeasuredCombo(), 3); // a section without points
     EXPECT_EQ(page.PointList()->GetItemCount(), 0);
     EXPECT_TRUE(page.Model().MeasuredX.empty());
+}
+
+TEST_F(ComputePageFlow, DevicesFifosAndFoldersAreSkippedLikeUnreadableFiles)
+{
+    // Chosen among real files, each is passed over without a message and
+    // without blocking; the files around them still give their sections.
+    const pagetest::NonRegularPaths odd;
+    std::vector<std::string> chosen { Fixture("calc_two_blocks.obs") };
+    for (const QString& path : odd.paths())
+        chosen.push_back(path.toStdString());
+    chosen.push_back(Fixture("calc_three_blocks.obs"));
+    ImportMeasure(chosen);
+    EXPECT_EQ(page.MeasuredCombo()->GetCount(), 5);
+    EXPECT_EQ(page.Model().SelectedMeasured, 0);
+
+    ImportDesign(Fixture("calc_square.TLN"));
+    for (const QString& path : odd.paths()) {
+        ImportDesign(path.toStdString());
+        EXPECT_EQ(page.DesignCombo()->GetCount(), 0) << path.toStdString();
+    }
 }
 
 TEST_F(ComputePageFlow, WrongHeaderStopsTheImportWithAMessage)
