@@ -1,131 +1,129 @@
 #include "design/HorizonLandXmlImport.h"
 
 #include "common/InfiniteRadius.h"
-#include "common/LineReader.h"
-#include "common/XmlLine.h"
+#include "common/XmlStream.h"
 #include "design/ImportFile.h"
 #include "platform/Numbers.h"
 
-#include <algorithm>
-#include <cctype>
+#include <optional>
 
 namespace design {
 
 namespace {
 
-    bool IsSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+    using common::XmlElementReader;
+    using Token = XmlElementReader::Token;
 
-    std::string Trimmed(const std::string& text)
-    {
-        std::size_t begin = 0, end = text.size();
-        while (begin < end && IsSpace(text[begin]))
-            ++begin;
-        while (end > begin && IsSpace(text[end - 1]))
-            --end;
-        return text.substr(begin, end - begin);
-    }
+    // The element of the geometry being read, with what its record needs.
+    struct Element {
+        int depth = 0;
+        const char* type = nullptr; // ",0," line, ",1," curve, ",2," spiral; null: passed over
+        std::string station, radius;
+        double length = 0;
+        std::optional<std::string> start, end; // the texts of its first Start and End
+    };
 
-    bool Contains(std::string_view text, std::string_view part)
-    {
-        return text.find(part) != std::string_view::npos;
-    }
+    std::string Sign(const XmlElementReader& xml) { return xml.Attribute("rot") == "ccw" ? "-" : ""; }
 
-    std::string Sign(std::string_view element)
-    {
-        return common::GetXmlAttribute(element, "rot=") == "ccw" ? "-" : "";
-    }
-
-    // Builds the records of one alignment's text.
+    // Builds one alignment from the tags inside its element.
     class AlignmentReader {
     public:
-        explicit AlignmentReader(const std::string& text)
-            : m_text(text)
+        AlignmentReader(const XmlElementReader& xml, int depth)
+            : m_depth(depth)
+            , m_chainage(plat::ParseLeadingDouble(xml.Attribute("staStart")))
+            , m_end(m_chainage + plat::ParseLeadingDouble(xml.Attribute("length")))
         {
+            m_alignment.name = xml.Attribute("name");
         }
 
-        std::vector<std::string> Records()
+        int depth() const { return m_depth; }
+
+        void Start(const XmlElementReader& xml)
         {
-            const std::size_t geom = m_text.find("<CoordGeom");
-            if (geom == std::string::npos)
-                return {};
-            const std::size_t open = m_text.find('>', geom);
-            if (open == std::string::npos)
-                return {};
-            m_chainage = plat::ParseLeadingDouble(common::GetXmlAttribute(m_text, "staStart="));
-            const double end
-                = m_chainage + plat::ParseLeadingDouble(common::GetXmlAttribute(m_text, "length="));
-            ReadElements(open + 1);
+            const int depth = xml.Depth();
+            if (!m_geometry && !m_geometryDone && xml.Is("CoordGeom")) {
+                m_geometry = depth;
+            } else if (m_geometry && !m_element && depth == *m_geometry + 1) {
+                m_element = StartElement(xml);
+            } else if (m_element && depth == m_element->depth + 1) {
+                if (xml.Is("Start") && !m_element->start)
+                    m_point = &m_element->start;
+                else if (xml.Is("End") && !m_element->end)
+                    m_point = &m_element->end;
+            }
+        }
+
+        void End(const XmlElementReader& xml)
+        {
+            const int depth = xml.Depth();
+            if (m_element && depth == m_element->depth + 1 && m_point) {
+                *m_point = common::XmlPointText(xml.Text());
+                m_point = nullptr;
+            } else if (m_element && depth == m_element->depth) {
+                AddRecord(*m_element);
+                m_element.reset();
+            } else if (m_geometry && depth == *m_geometry) {
+                m_geometry.reset();
+                m_geometryDone = true;
+            }
+        }
+
+        // The alignment with its end record; elements left open by the end
+        // of the file give no record.
+        common::Block Finish()
+        {
             if (m_elements > 0)
-                m_records.push_back(plat::Format("%.6f", end) + ",3,"
+                m_alignment.records.push_back(plat::Format("%.6f", m_end) + ",3,"
                     + std::string(common::kInfiniteRadiusText) + "," + m_lastEnd);
-            return std::move(m_records);
+            return std::move(m_alignment);
         }
 
     private:
-        void ReadElements(std::size_t pos)
+        static Element StartElement(const XmlElementReader& xml)
         {
-            const std::size_t size = m_text.size();
-            while (pos < size) {
-                const std::size_t lt = m_text.find('<', pos);
-                if (lt == std::string::npos || lt + 1 >= size || m_text[lt + 1] == '/')
-                    return; // "</CoordGeom>": the geometry ends
-                if (m_text.compare(lt, 4, "<!--") == 0) {
-                    const std::size_t close = m_text.find("-->", lt);
-                    if (close == std::string::npos)
-                        return;
-                    pos = close + 3;
-                    continue;
-                }
-                const std::size_t nameEnd = m_text.find_first_of(" \t\r\n/>", lt + 1);
-                const std::size_t gt = m_text.find('>', lt);
-                if (nameEnd == std::string::npos || gt == std::string::npos)
-                    return;
-                if (m_text[gt - 1] == '/') { // an empty element <X ... />
-                    pos = gt + 1;
-                    continue;
-                }
-                const std::string closing = "</" + m_text.substr(lt + 1, nameEnd - lt - 1) + ">";
-                const std::size_t close = m_text.find(closing, gt);
-                if (close == std::string::npos)
-                    return;
-                const std::size_t after = close + closing.size();
-                Element(std::string_view(m_text).substr(lt, after - lt));
-                pos = after;
+            Element e;
+            e.depth = xml.Depth();
+            e.station = xml.Attribute("staStart");
+            e.length = plat::ParseLeadingDouble(xml.Attribute("length"));
+            if (xml.Is("Curve")) {
+                e.type = ",1,";
+                e.radius = Sign(xml) + xml.Attribute("radius");
+            } else if (xml.Is("Spiral")) {
+                e.type = ",2,";
+                const std::string start = xml.Attribute("radiusStart");
+                e.radius = start == "INF" ? std::string(common::kInfiniteRadiusText) : Sign(xml) + start;
+            } else if (xml.Is("Line")) {
+                e.type = ",0,";
+                e.radius = std::string(common::kInfiniteRadiusText);
             }
+            return e;
         }
 
-        void Element(std::string_view element)
+        void AddRecord(const Element& e)
         {
-            const char* type = nullptr;
-            std::string radius;
-            if (Contains(element, "</Curve>")) {
-                type = ",1,";
-                radius = Sign(element) + common::GetXmlAttribute(element, "radius=");
-            } else if (Contains(element, "</Spiral>")) {
-                type = ",2,";
-                const std::string start = common::GetXmlAttribute(element, "radiusStart=");
-                radius = start == "INF" ? std::string(common::kInfiniteRadiusText) : Sign(element) + start;
-            } else if (Contains(element, "</Line>")) {
-                type = ",0,";
-                radius = std::string(common::kInfiniteRadiusText);
-            } else {
+            if (!e.type)
                 return;
-            }
             ++m_elements;
-            std::string station = common::GetXmlAttribute(element, "staStart=");
+            std::string station = e.station;
             if (station.empty())
                 station = plat::Format("%.6f", m_chainage);
             else
                 m_chainage = plat::ParseLeadingDouble(station);
-            m_chainage += plat::ParseLeadingDouble(common::GetXmlAttribute(element, "length="));
-            m_lastEnd = common::GetXmlPointText(element, "<End");
-            m_records.push_back(station + type + radius + "," + common::GetXmlPointText(element, "<Start"));
+            m_chainage += e.length;
+            m_lastEnd = e.end.value_or(std::string());
+            m_alignment.records.push_back(
+                station + e.type + e.radius + "," + e.start.value_or(std::string()));
         }
 
-        const std::string& m_text;
-        std::vector<std::string> m_records;
+        int m_depth;
+        double m_chainage;
+        double m_end;
+        common::Block m_alignment;
+        std::optional<int> m_geometry; // depth of the CoordGeom being read
+        bool m_geometryDone = false;
+        std::optional<Element> m_element;
+        std::optional<std::string>* m_point = nullptr; // the Start or End being read
         std::string m_lastEnd;
-        double m_chainage = 0;
         int m_elements = 0;
     };
 
@@ -133,43 +131,35 @@ namespace {
 
 HorizonLandXmlResult ReadHorizonLandXml(std::string_view bytes, int slotCount)
 {
-    // The lines joined by blanks, as XML takes a line end for a blank: an
-    // element spread over several lines reads as one written on one line,
-    // and several alignments on one line are all found.
-    std::string all;
-    all.reserve(bytes.size());
-    common::LineReader lines(bytes);
-    std::string_view line;
-    while (lines.Next(line)) {
-        all.append(line);
-        all.push_back(' ');
-    }
-
-    static constexpr std::string_view kStart = "<Alignment ";
     HorizonLandXmlResult result;
-    std::size_t start = all.find(kStart);
-    while (start != std::string::npos) {
-        // An alignment runs to the end of its geometry, or to its own end
-        // when it has none, and never into the next alignment.
-        const std::size_t next = all.find(kStart, start + kStart.size());
-        std::size_t end = std::min(next, all.size());
-        for (std::string_view close :
-            { std::string_view("</CoordGeom>"), std::string_view("</Alignment>") }) {
-            const std::size_t at = all.find(close, start);
-            if (at != std::string::npos)
-                end = std::min(end, at + close.size());
-        }
-        const std::string text = Trimmed(all.substr(start, end - start));
-        start = next;
-        if (static_cast<int>(result.alignments.size()) >= slotCount) {
+    XmlElementReader xml(bytes);
+    std::optional<AlignmentReader> alignment;
+    auto finish = [&] {
+        if (static_cast<int>(result.alignments.size()) < slotCount)
+            result.alignments.push_back(alignment->Finish());
+        else
             ++result.droppedAlignments;
-            continue;
+        alignment.reset();
+    };
+    for (Token t = xml.Next(); t != Token::Done; t = xml.Next()) {
+        if (t == Token::Start) {
+            if (xml.Is("Alignment")) {
+                // An alignment never runs into the next one, even unclosed.
+                if (alignment)
+                    finish();
+                alignment.emplace(xml, xml.Depth());
+            } else if (alignment) {
+                alignment->Start(xml);
+            }
+        } else if (alignment) {
+            if (xml.Depth() == alignment->depth())
+                finish();
+            else
+                alignment->End(xml);
         }
-        common::Block alignment;
-        alignment.name = common::GetXmlAttribute(text, "name=");
-        alignment.records = AlignmentReader(text).Records();
-        result.alignments.push_back(std::move(alignment));
     }
+    if (alignment)
+        finish(); // the file ended inside it: what was read stays
     return result;
 }
 

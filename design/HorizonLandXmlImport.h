@@ -1,7 +1,8 @@
 // The horizontal geometry of a LandXML file as AlignmentRecord lines: one
 // alignment per Alignment element, one record per Line, Curve and Spiral of
-// its CoordGeom, and a closing End Point record. Plain text search, no XML
-// parser: malformed input gives empty fields, never an error.
+// its CoordGeom, and a closing End Point record. Read with a streaming XML
+// reader in one pass; missing attributes give empty fields, and a file that
+// stops being XML gives what came before.
 #pragma once
 
 #include "common/Block.h"
@@ -23,18 +24,20 @@ struct HorizonLandXmlResult {
     QString error;
 };
 
-// Reads the alignments of a LandXML text (LF, CR LF or CR CR LF lines, each
-// line end read as a blank). An alignment starts at "<Alignment " and runs to
-// "</CoordGeom>" (or "</Alignment>" for one without geometry, or the next
-// "<Alignment "). Its name is the first name="..." of that text; its records:
+// Reads the alignments of a LandXML text (any line ends, any layout of tags
+// and attributes). Each Alignment element is one alignment (an unclosed one
+// ends where the next begins), named by its name attribute; the children of
+// its first CoordGeom give its records:
 //   Line    staStart,0,99999999.999,N,E
 //   Curve   staStart,1,[-]radius,N,E         "-" when rot is "ccw"
 //   Spiral  staStart,2,[-]radiusStart,N,E    "-" when rot is "ccw"; INF gives
 //                                            99999999.999
 //   end     staStart + length "%.6f",3,99999999.999,N,E of the last End
-// N,E being the element's Start point. Numbers are copied as written; an
-// element without staStart gets the chainage reached by the lengths before
-// it ("%.6f"). An alignment without elements gets no records.
+// N,E being the first two values of the element's Start (its End for the end
+// record), separated in the file by any white space. Values are copied as
+// written, entity references included; an element without staStart gets the
+// chainage reached by the lengths before it ("%.6f"). An alignment without
+// elements gets no records.
 HorizonLandXmlResult ReadHorizonLandXml(std::string_view bytes, int slotCount = 100);
 
 // The same for a named file; ok is false with an error naming the file when

@@ -1,13 +1,14 @@
 #include "design/SectionLandXmlImport.h"
 
 #include "common/Geometry.h"
-#include "common/XmlLine.h"
+#include "common/XmlStream.h"
 #include "design/ImportFile.h"
 #include "design/ImportNumbers.h"
 #include "design/SectionChain.h"
 #include "design/SectionElement.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace design {
@@ -15,40 +16,21 @@ namespace design {
 namespace {
 
     constexpr double kTwoPi = 2 * 3.14159265358979323846;
-    constexpr std::string_view kSectionTag = "<TunnelCoordGeom";
-    constexpr std::string_view kSectionEnd = "</TunnelCoordGeom>";
-
-    bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-    // White space of any kind, runs of it included, becomes one blank, so
-    // that the one-line helpers read elements that span lines.
-    std::string OneLine(std::string_view s)
-    {
-        std::string out;
-        out.reserve(s.size());
-        for (char c : s) {
-            if (!IsSpace(c))
-                out += c;
-            else if (!out.empty() && out.back() != ' ')
-                out += ' ';
-        }
-        return out;
-    }
 
     struct Point {
         double north = 0, east = 0;
     };
 
-    // The "northing easting" text of a child such as <Start>; false when the
-    // child is missing or empty.
-    bool ReadPoint(const std::string& element, std::string_view tag, Point& p)
+    // A point from the "northing easting" text of a child such as <Start>;
+    // false when the child is missing or holds no value.
+    bool ReadPoint(const std::optional<std::string>& text, Point& p)
     {
-        std::string text = common::GetXmlPointText(element, tag);
-        if (text.empty())
+        std::string_view values[2];
+        const int n = text ? common::SplitXmlValues(*text, values, 2) : 0;
+        if (n == 0)
             return false;
-        std::size_t comma = text.find(',');
-        p.north = LeadingNumber(std::string_view(text).substr(0, comma));
-        p.east = comma == std::string::npos ? 0.0 : LeadingNumber(std::string_view(text).substr(comma + 1));
+        p.north = LeadingNumber(values[0]);
+        p.east = n == 2 ? LeadingNumber(values[1]) : 0.0;
         return true;
     }
 
@@ -58,65 +40,24 @@ namespace {
         return !text.empty() && text.find_first_of(",\r\n") == std::string::npos && LeadingNumber(text) > 0;
     }
 
-    // One child element of a section: its start tag and its whole text.
+    // One child element of a section: its kind, the attributes a curve
+    // needs and the texts of its points.
     struct Child {
-        std::string name;
-        std::string startTag;
-        std::string text;
+        int depth = 0;
+        bool curve = false, line = false;
+        std::string rot, radius;
+        std::optional<std::string> start, centre, end;
     };
-
-    // The children of a section's content, in order. A child whose closing
-    // tag is missing ends the section's content.
-    std::vector<Child> Children(std::string_view content)
-    {
-        std::vector<Child> children;
-        std::size_t pos = 0;
-        while (true) {
-            std::size_t lt = content.find('<', pos);
-            if (lt == std::string_view::npos)
-                break;
-            std::size_t gt = content.find('>', lt);
-            if (gt == std::string_view::npos)
-                break;
-            char first = lt + 1 < content.size() ? content[lt + 1] : '\0';
-            if (first == '/' || first == '!' || first == '?') { // stray end tag, comment, declaration
-                pos = gt + 1;
-                continue;
-            }
-            std::size_t nameEnd = lt + 1;
-            while (nameEnd < gt && !IsSpace(content[nameEnd]) && content[nameEnd] != '/')
-                ++nameEnd;
-            Child child;
-            child.name = std::string(content.substr(lt + 1, nameEnd - lt - 1));
-            child.startTag = OneLine(content.substr(lt, gt + 1 - lt));
-            if (content[gt - 1] == '/') { // <Name ... /> has no content
-                child.text = child.startTag;
-                children.push_back(std::move(child));
-                pos = gt + 1;
-                continue;
-            }
-            std::string closing = "</" + child.name + ">";
-            std::size_t end = content.find(closing, gt + 1);
-            if (end == std::string_view::npos)
-                break;
-            end += closing.size();
-            child.text = OneLine(content.substr(lt, end - lt));
-            children.push_back(std::move(child));
-            pos = end;
-        }
-        return children;
-    }
 
     bool ReadCurve(const Child& c, SectionElement& e)
     {
         Point start, centre, end;
-        if (!ReadPoint(c.text, "<Start", start) || !ReadPoint(c.text, "<Center", centre)
-            || !ReadPoint(c.text, "<End", end))
+        if (!ReadPoint(c.start, start) || !ReadPoint(c.centre, centre) || !ReadPoint(c.end, end))
             return false;
         // Bearings about the centre, from north towards east.
         double a1 = common::CalcAzimuth(centre.north, centre.east, start.north, start.east);
         double a2 = common::CalcAzimuth(centre.north, centre.east, end.north, end.east);
-        bool clockwise = common::GetXmlAttribute(c.startTag, " rot") == "cw";
+        bool clockwise = c.rot == "cw";
         double angle;
         if (clockwise) {
             if (a2 < a1)
@@ -129,7 +70,7 @@ namespace {
         }
         if (angle == 0)
             angle = kTwoPi; // back where it started: once round
-        std::string radius = common::GetXmlAttribute(c.startTag, " radius");
+        std::string radius = c.radius;
         if (!FitRadiusText(radius))
             radius
                 = FormatDecimals(common::CalcDistance(centre.north, centre.east, start.north, start.east), 4);
@@ -141,11 +82,78 @@ namespace {
     bool ReadLine(const Child& c, SectionElement& e)
     {
         Point start, end;
-        if (!ReadPoint(c.text, "<Start", start) || !ReadPoint(c.text, "<End", end))
+        if (!ReadPoint(c.start, start) || !ReadPoint(c.end, end))
             return false;
         e = SectionElement::Line(start.east, start.north, end.east, end.north);
         return true;
     }
+
+    // The section being read: its name and the elements of its children.
+    class SectionReader {
+    public:
+        explicit SectionReader(const common::XmlElementReader& xml)
+            : m_depth(xml.Depth())
+            , m_name(xml.Attribute("name"))
+        {
+        }
+
+        int depth() const { return m_depth; }
+
+        void Start(const common::XmlElementReader& xml)
+        {
+            const int depth = xml.Depth();
+            if (depth == m_depth + 1) {
+                m_child.emplace();
+                m_child->depth = depth;
+                m_child->curve = xml.Is("Curve");
+                m_child->line = xml.Is("Line");
+                m_child->rot = xml.Attribute("rot");
+                m_child->radius = xml.Attribute("radius");
+            } else if (m_child && depth == m_child->depth + 1) {
+                m_point = xml.Is("Start") ? &m_child->start
+                    : xml.Is("Center")    ? &m_child->centre
+                    : xml.Is("End")       ? &m_child->end
+                                          : nullptr;
+                if (m_point && *m_point)
+                    m_point = nullptr; // the first of each counts
+            }
+        }
+
+        void End(const common::XmlElementReader& xml, int& skipped)
+        {
+            const int depth = xml.Depth();
+            if (m_child && depth == m_child->depth + 1 && m_point) {
+                *m_point = std::string(xml.Text());
+                m_point = nullptr;
+            } else if (m_child && depth == m_child->depth) {
+                SectionElement e;
+                const bool read
+                    = (m_child->curve && ReadCurve(*m_child, e)) || (m_child->line && ReadLine(*m_child, e));
+                if (read)
+                    m_outline.push_back(e);
+                else
+                    ++skipped;
+                m_child.reset();
+            }
+        }
+
+        // The section's records; its point names go on from `nextName`.
+        common::Block Finish(int& nextName)
+        {
+            if (!m_outline.empty())
+                OrientOutline(m_outline);
+            common::Block section { std::move(m_name), OutlineRecords(m_outline, nextName) };
+            nextName += static_cast<int>(m_outline.size());
+            return section;
+        }
+
+    private:
+        int m_depth;
+        std::string m_name;
+        std::vector<SectionElement> m_outline;
+        std::optional<Child> m_child;
+        std::optional<std::string>* m_point = nullptr;
+    };
 
 } // namespace
 
@@ -153,53 +161,31 @@ SectionLandXmlResult ReadSectionLandXml(std::string_view text, int slotCount)
 {
     SectionLandXmlResult result;
     int nextName = 0;
-    std::size_t pos = 0;
-    while (true) {
-        std::size_t at = text.find(kSectionTag, pos);
-        if (at == std::string_view::npos)
-            break;
-        std::size_t after = at + kSectionTag.size();
-        // The tag itself, not a longer name that begins alike.
-        if (after < text.size() && !IsSpace(text[after]) && text[after] != '>' && text[after] != '/') {
-            pos = after;
-            continue;
-        }
-        std::size_t gt = text.find('>', after);
-        if (gt == std::string_view::npos)
-            break;
-        std::string startTag = OneLine(text.substr(at, gt + 1 - at));
-        std::size_t end = text.find(kSectionEnd, gt + 1);
-        bool empty = text[gt - 1] == '/';
-        std::string_view content;
-        if (!empty)
-            content = text.substr(gt + 1, (end == std::string_view::npos ? text.size() : end) - gt - 1);
-        pos = empty ? gt + 1 : (end == std::string_view::npos ? text.size() : end + kSectionEnd.size());
-
-        if (static_cast<int>(result.sections.size()) >= slotCount) {
+    common::XmlElementReader xml(text);
+    std::optional<SectionReader> section;
+    auto finish = [&] {
+        if (static_cast<int>(result.sections.size()) < slotCount)
+            result.sections.push_back(section->Finish(nextName));
+        else
             ++result.droppedSections;
-            continue;
-        }
-        std::vector<SectionElement> outline;
-        for (const Child& c : Children(content)) {
-            SectionElement e;
-            bool read = false;
-            if (c.name == "Curve")
-                read = ReadCurve(c, e);
-            else if (c.name == "Line")
-                read = ReadLine(c, e);
-            if (read)
-                outline.push_back(e);
+        section.reset();
+    };
+    using Token = common::XmlElementReader::Token;
+    for (Token t = xml.Next(); t != Token::Done; t = xml.Next()) {
+        if (t == Token::Start) {
+            if (section)
+                section->Start(xml);
+            else if (xml.Is("TunnelCoordGeom"))
+                section.emplace(xml);
+        } else if (section) {
+            if (xml.Depth() == section->depth())
+                finish();
             else
-                ++result.skippedElements;
+                section->End(xml, result.skippedElements);
         }
-        if (!outline.empty())
-            OrientOutline(outline);
-        common::Block section;
-        section.name = common::GetXmlAttribute(startTag, " name");
-        section.records = OutlineRecords(outline, nextName);
-        nextName += static_cast<int>(outline.size());
-        result.sections.push_back(std::move(section));
     }
+    if (section)
+        finish(); // the file ended inside it: what was read stays
     return result;
 }
 

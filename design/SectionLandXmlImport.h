@@ -24,13 +24,15 @@ struct SectionLandXmlResult {
     QString error;
 };
 
-// Reads the text of a LandXML file (any line ends; an element may span
-// lines). For each TunnelCoordGeom, named by its "name" attribute:
+// Reads the text of a LandXML file with a streaming XML reader in one pass
+// (any line ends, any layout of tags and attributes; a file that stops being
+// XML gives what came before). For each TunnelCoordGeom, named by its "name"
+// attribute as written, its children:
 // - <Curve rot="cw|ccw" radius="r"> with <Start>, <Center> and <End>, each
-//   "northing easting": an arc with X = easting, Y = northing, the central
-//   angle measured about the centre in the curve's turning sense (start equal
-//   to end is a full circle), the radius text as written (measured from the
-//   centre when missing or unfit for a record);
+//   "northing easting" (any white space between): an arc with X = easting,
+//   Y = northing, the central angle measured about the centre in the curve's
+//   turning sense (start equal to end is a full circle), the radius text as
+//   written (measured from the centre when missing or unfit for a record);
 // - <Line> with <Start> and <End>: a line;
 // - anything else is passed over.
 // Each section is then turned round when its curves mostly run counter-

@@ -1,7 +1,6 @@
 #include "design/VerticalLandXmlImport.h"
 
-#include "common/LineReader.h"
-#include "common/XmlLine.h"
+#include "common/XmlStream.h"
 #include "design/ImportFile.h"
 #include "design/ImportNumbers.h"
 #include "platform/Numbers.h"
@@ -17,101 +16,43 @@ namespace design {
 
 namespace {
 
-    constexpr std::string_view kProfileStart = "<ProfAlign ";
-    constexpr std::string_view kProfileEnd = "</ProfAlign>";
     constexpr double kTwoPi = 6.283185307179586;
 
     enum class Kind { Pvi, ParaCurve, CircCurve };
 
     struct KindTags {
         Kind kind;
-        std::string_view start;
-        std::string_view closing;
+        std::string_view name;
     };
     constexpr KindTags kKinds[] = {
-        { Kind::Pvi, "<PVI", "</PVI>" },
-        { Kind::ParaCurve, "<ParaCurve", "</ParaCurve>" },
-        { Kind::CircCurve, "<CircCurve", "</CircCurve>" },
+        { Kind::Pvi, "PVI" },
+        { Kind::ParaCurve, "ParaCurve" },
+        { Kind::CircCurve, "CircCurve" },
     };
 
     // Values are read as the page reads its fields.
     double Number(const std::string& text) { return plat::ParseLeadingDouble(text); }
 
-    bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-    std::string_view Trim(std::string_view s)
-    {
-        while (!s.empty() && IsSpace(s.front()))
-            s.remove_prefix(1);
-        while (!s.empty() && IsSpace(s.back()))
-            s.remove_suffix(1);
-        return s;
-    }
-
     // An element of a profile with the point its text holds.
     struct Item {
         Kind kind = Kind::Pvi;
-        std::string_view text; // from its start tag to its closing tag
         std::string station, elevation; // the first two values, as written
         double s = 0, e = 0;
+        double desc = 0, length = 0, radius = 0; // its attributes as numbers
     };
 
     // The station and elevation of an element: the first two values of its
-    // content, separated by any run of white space. False without two.
-    bool ReadPoint(Item& item)
+    // text, separated by any run of white space. False without two.
+    bool ReadPoint(std::string_view text, Item& item)
     {
-        const std::size_t gt = item.text.find('>');
-        const std::size_t lt = item.text.rfind("</");
-        if (gt == std::string_view::npos || lt == std::string_view::npos || lt < gt)
+        std::string_view values[2];
+        if (common::SplitXmlValues(text, values, 2) < 2)
             return false;
-        std::string_view content = item.text.substr(gt + 1, lt - gt - 1);
-        std::string* values[] = { &item.station, &item.elevation };
-        for (std::string* value : values) {
-            content = Trim(content);
-            std::size_t end = 0;
-            while (end < content.size() && !IsSpace(content[end]))
-                ++end;
-            if (end == 0)
-                return false;
-            *value = std::string(content.substr(0, end));
-            content.remove_prefix(end);
-        }
+        item.station = std::string(values[0]);
+        item.elevation = std::string(values[1]);
         item.s = Number(item.station);
         item.e = Number(item.elevation);
         return true;
-    }
-
-    // The recognised elements of a profile's content, in order: each runs
-    // from the last start tag of its kind before its closing tag. Other
-    // elements, and closing tags without their start, are passed over.
-    std::vector<Item> Items(std::string_view body)
-    {
-        std::vector<Item> items;
-        std::size_t pos = 0;
-        while (true) {
-            const std::size_t lt = body.find("</", pos);
-            if (lt == std::string_view::npos)
-                break;
-            const std::size_t gt = body.find('>', lt);
-            const std::size_t end = gt == std::string_view::npos ? body.size() : gt + 1;
-            const std::string_view closing = body.substr(lt, end - lt);
-            const std::string_view chunk = body.substr(pos, end - pos);
-            pos = end;
-            for (const KindTags& k : kKinds) {
-                if (closing != k.closing)
-                    continue;
-                const std::size_t start = chunk.rfind(k.start);
-                if (start == std::string_view::npos)
-                    break;
-                Item item;
-                item.kind = k.kind;
-                item.text = chunk.substr(start);
-                if (ReadPoint(item))
-                    items.push_back(std::move(item));
-                break;
-            }
-        }
-        return items;
     }
 
     std::string Fixed6(double v) { return FormatDecimals(std::isfinite(v) ? v : 0.0, 6); }
@@ -140,11 +81,6 @@ namespace {
     std::string Record(double station, double elevation, double radius, double tangent)
     {
         return Fixed6(station) + "," + Fixed6(elevation) + "," + Fixed6(radius) + "," + Fixed6(tangent);
-    }
-
-    double Attribute(const Item& item, std::string_view key)
-    {
-        return Number(common::GetXmlAttribute(item.text, key));
     }
 
     // The central angle of an arc of length L on radius R, as a share of
@@ -210,7 +146,7 @@ namespace {
                 const bool endsCurve = pending.has_value();
                 complete(item.e);
                 const bool startsCurve
-                    = !last && items[i + 1].kind == Kind::ParaCurve && Attribute(items[i + 1], "desc=") != 0;
+                    = !last && items[i + 1].kind == Kind::ParaCurve && items[i + 1].desc != 0;
                 if (records.empty() || (!endsCurve && !startsCurve && !last))
                     records.push_back(PlainRecord(item));
                 reference = Reference { item.s, item.e };
@@ -218,8 +154,8 @@ namespace {
             }
             case Kind::ParaCurve: {
                 complete(item.e);
-                const double d = Attribute(item, "desc=");
-                const double length = Attribute(item, "length=");
+                const double d = item.desc;
+                const double length = item.length;
                 if (d == 0) {
                     records.push_back(CurveFromGrades(items, i, length));
                     break;
@@ -238,8 +174,8 @@ namespace {
             }
             case Kind::CircCurve: {
                 complete(item.e);
-                const double d = Attribute(item, "radius=");
-                const double length = Attribute(item, "length=");
+                const double d = item.radius;
+                const double length = item.length;
                 if (d == 0) {
                     records.push_back(CurveFromGrades(items, i, length));
                     break;
@@ -260,59 +196,91 @@ namespace {
     }
 
     // A profile's name as the .VLN file can hold it.
-    std::string ProfileName(std::string_view startTag)
+    std::string ProfileName(std::string name)
     {
-        std::string name = common::GetXmlAttribute(startTag, " name");
         std::replace_if(
             name.begin(), name.end(), [](char c) { return c == ',' || c == '\r' || c == '\n'; }, ' ');
         return name;
     }
 
-    common::Block ReadProfile(std::string_view text)
-    {
-        text = Trim(text);
-        const std::size_t gt = text.find('>');
-        const std::string_view startTag = text.substr(0, gt);
-        const std::string_view body = gt == std::string_view::npos ? std::string_view() : text.substr(gt + 1);
-        return { ProfileName(startTag), ProfileRecords(Items(body)) };
-    }
+    // The profile being read: its name and the recognised elements inside
+    // it, at any depth.
+    class ProfileReader {
+    public:
+        ProfileReader(const common::XmlElementReader& xml)
+            : m_depth(xml.Depth())
+            , m_name(ProfileName(xml.Attribute("name")))
+        {
+        }
+
+        int depth() const { return m_depth; }
+
+        void Start(const common::XmlElementReader& xml)
+        {
+            if (m_item)
+                return;
+            for (const KindTags& k : kKinds) {
+                if (!xml.Is(k.name))
+                    continue;
+                m_item.emplace();
+                m_item->kind = k.kind;
+                m_item->desc = Number(xml.Attribute("desc"));
+                m_item->length = Number(xml.Attribute("length"));
+                m_item->radius = Number(xml.Attribute("radius"));
+                m_itemDepth = xml.Depth();
+                return;
+            }
+        }
+
+        void End(const common::XmlElementReader& xml)
+        {
+            if (!m_item || xml.Depth() != m_itemDepth)
+                return;
+            if (ReadPoint(xml.Text(), *m_item))
+                m_items.push_back(std::move(*m_item));
+            m_item.reset();
+        }
+
+        common::Block Finish() { return { std::move(m_name), ProfileRecords(m_items) }; }
+
+    private:
+        int m_depth;
+        std::string m_name;
+        std::vector<Item> m_items;
+        std::optional<Item> m_item; // the element being read
+        int m_itemDepth = 0;
+    };
 
 } // namespace
 
 VerticalLandXmlResult ReadVerticalLandXml(std::string_view bytes, int slotCount)
 {
     VerticalLandXmlResult result;
-    common::LineReader reader(bytes);
-    std::string_view line;
-    while (reader.Next(line)) {
-        std::string rest(line);
-        // A line may close one profile and open the next.
-        while (true) {
-            const std::size_t at = rest.find(kProfileStart);
-            if (at == std::string::npos)
-                break;
-            std::string text = rest.substr(at);
-            std::size_t searched = 0;
-            std::size_t end = text.find(kProfileEnd);
-            std::string_view next;
-            while (end == std::string::npos && reader.Next(next)) {
-                // Only the joined part can hold the closing tag now.
-                searched = text.size() < kProfileEnd.size() ? 0 : text.size() - kProfileEnd.size() + 1;
-                text.append(next);
-                end = text.find(kProfileEnd, searched);
-            }
-            if (end != std::string::npos) {
-                rest = text.substr(end + kProfileEnd.size());
-                text.resize(end + kProfileEnd.size());
-            } else {
-                rest.clear();
-            }
-            if (static_cast<int>(result.profiles.size()) < slotCount)
-                result.profiles.push_back(ReadProfile(text));
+    common::XmlElementReader xml(bytes);
+    std::optional<ProfileReader> profile;
+    auto finish = [&] {
+        if (static_cast<int>(result.profiles.size()) < slotCount)
+            result.profiles.push_back(profile->Finish());
+        else
+            ++result.droppedProfiles;
+        profile.reset();
+    };
+    using Token = common::XmlElementReader::Token;
+    for (Token t = xml.Next(); t != Token::Done; t = xml.Next()) {
+        if (t == Token::Start) {
+            if (profile)
+                profile->Start(xml);
+            else if (xml.Is("ProfAlign"))
+                profile.emplace(xml);
+        } else if (profile) {
+            if (xml.Depth() == profile->depth())
+                finish();
             else
-                ++result.droppedProfiles;
+                profile->End(xml);
         }
     }
+    if (profile)
+        finish(); // the file ended inside it: what was read stays
     return result;
 }
 

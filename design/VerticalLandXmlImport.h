@@ -1,7 +1,8 @@
 // Reading the vertical profiles of a LandXML file: every <ProfAlign name="...">
 // becomes one vertical alignment whose PVI, ParaCurve and CircCurve elements
-// become ProfileRecords. A text scanner, not an XML parser: what it does not
-// recognise is passed over.
+// become ProfileRecords. Read with a streaming XML reader in one pass: what it
+// does not recognise is passed over, and a file that stops being XML gives
+// what came before.
 #pragma once
 
 #include "common/Block.h"
@@ -21,11 +22,11 @@ struct VerticalLandXmlResult {
     QString error;
 };
 
-// Reads the text of a LandXML file (LF, CR LF or CR CR LF lines; a profile
-// may span lines, an element is expected within one line). Each profile is
-// named by the name attribute of its start tag (a comma or line break in it
-// becomes a blank, since the .VLN file cannot hold one). Each element's text
-// holds the station and elevation of its point; records are, in order:
+// Reads the text of a LandXML file (any line ends, any layout of tags and
+// attributes). Each profile is named by the name attribute of its start tag
+// (a comma or line break in it becomes a blank, since the .VLN file cannot
+// hold one). Each element's text holds the station and elevation of its
+// point, separated by any white space; records are, in order:
 // - the first point, its station and elevation texts as written;
 // - each further PVI, the same way, except the one just before a ParaCurve
 //   with a radius in its desc attribute (it is that curve's start and
