@@ -23,30 +23,36 @@ TEST(ImportNonRegularFile, EveryDesignReaderRefusesIt)
         std::function<std::pair<bool, QString>(const QString&)> read;
     };
     const Reader readers[] = {
-        { "RoadFile", [](const QString& p) {
-             const auto r = common::RoadFile::ReadFile(p);
-             return std::pair(r.ok && r.blocks.empty(), r.error);
-         } },
-        { "CrossSectionFile", [](const QString& p) {
-             const auto r = common::CrossSectionFile::ReadFile(p);
-             return std::pair(r.ok && r.blocks.empty(), r.error);
-         } },
-        { "horizontal LandXML", [](const QString& p) {
-             const auto r = design::ReadHorizonLandXmlFile(p);
-             return std::pair(r.ok && r.alignments.empty(), r.error);
-         } },
-        { "vertical LandXML", [](const QString& p) {
-             const auto r = design::ReadVerticalLandXmlFile(p);
-             return std::pair(r.ok && r.profiles.empty(), r.error);
-         } },
-        { "section LandXML", [](const QString& p) {
-             const auto r = design::ReadSectionLandXmlFile(p);
-             return std::pair(r.ok && r.sections.empty(), r.error);
-         } },
-        { "DXF", [](const QString& p) {
-             const auto r = design::ReadSectionDxfFile(p);
-             return std::pair(r.ok && r.records.empty(), r.error);
-         } },
+        { "RoadFile",
+            [](const QString& p) {
+                const auto r = common::RoadFile::ReadFile(p);
+                return std::pair(r.ok && r.blocks.empty(), r.error);
+            } },
+        { "CrossSectionFile",
+            [](const QString& p) {
+                const auto r = common::CrossSectionFile::ReadFile(p);
+                return std::pair(r.ok && r.blocks.empty(), r.error);
+            } },
+        { "horizontal LandXML",
+            [](const QString& p) {
+                const auto r = design::ReadHorizonLandXmlFile(p);
+                return std::pair(r.ok && r.alignments.empty(), r.error);
+            } },
+        { "vertical LandXML",
+            [](const QString& p) {
+                const auto r = design::ReadVerticalLandXmlFile(p);
+                return std::pair(r.ok && r.profiles.empty(), r.error);
+            } },
+        { "section LandXML",
+            [](const QString& p) {
+                const auto r = design::ReadSectionLandXmlFile(p);
+                return std::pair(r.ok && r.sections.empty(), r.error);
+            } },
+        { "DXF",
+            [](const QString& p) {
+                const auto r = design::ReadSectionDxfFile(p);
+                return std::pair(r.ok && r.records.empty(), r.error);
+            } },
     };
     const NonRegularPaths odd;
     for (const Reader& reader : readers) {
