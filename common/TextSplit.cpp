@@ -36,4 +36,19 @@ bool SplitRecord(std::string_view text, std::vector<std::string>& fields)
     return commas > 5;
 }
 
+int LeadingFields(std::string_view text, std::string_view* fields, int count)
+{
+    int n = 0;
+    std::size_t start = 0;
+    while (n < count) {
+        const std::size_t comma = text.find(',', start);
+        fields[n++]
+            = text.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start);
+        if (comma == std::string_view::npos)
+            break;
+        start = comma + 1;
+    }
+    return n;
+}
+
 } // namespace common

@@ -23,4 +23,11 @@ std::vector<std::string> SplitByComma(std::string_view text);
 // returns false and leaves `fields` untouched.
 bool SplitRecord(std::string_view text, std::vector<std::string>& fields);
 
+// The first fields of `text` split at commas, as views into it, for readers
+// that use only those: at most `count` go to `fields` (the last of them ends
+// at its own comma, not at the end of the text) and the rest of the text is
+// not looked at. Returns how many were stored; an empty text has one empty
+// field.
+int LeadingFields(std::string_view text, std::string_view* fields, int count);
+
 } // namespace common

@@ -70,12 +70,11 @@ void CComputePage::OnSelchangeDesign()
     int row = 0;
     for (const std::string& record : m.DesignRows[static_cast<std::size_t>(s)]) {
         // Each record split afresh: a short one shows empty cells.
-        const std::vector<std::string> fields = common::SplitByComma(record);
-        const int r = list->InsertItem(row++, fields.empty() ? std::string() : fields[0]);
-        for (int column = 1; column < 9; ++column) {
-            const std::size_t f = static_cast<std::size_t>(column);
-            list->SetItemText(r, column, f < fields.size() ? fields[f] : std::string());
-        }
+        std::string_view fields[9];
+        const int count = common::LeadingFields(record, fields, 9);
+        const int r = list->InsertItem(row++, std::string(fields[0]));
+        for (int column = 1; column < 9; ++column)
+            list->SetItemText(r, column, column < count ? std::string(fields[column]) : std::string());
     }
     RebuildDesignPolyline();
     InvalidateDrawArea();

@@ -4,10 +4,11 @@
 
 #include "common/FileBytes.h"
 #include "common/LineReader.h"
-#include "platform/SafeSave.h"
 #include "common/TextSplit.h"
 #include "platform/Numbers.h"
+#include "platform/SafeSave.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -24,7 +25,7 @@ namespace {
         return buffer;
     }
 
-    double LeadingNumber(const std::string& text) { return plat::ParseLeadingDouble(text); }
+    double LeadingNumber(std::string_view text) { return plat::ParseLeadingDouble(std::string(text)); }
 
     // The line without its end: LF and CR LF are gone already, the CR left by
     // CR CR LF goes too, so all three read alike.
@@ -36,32 +37,32 @@ namespace {
 
     bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
-    std::string Field(const std::vector<std::string>& fields, std::size_t i)
-    {
-        return i < fields.size() ? fields[i] : std::string();
-    }
+    // The header's name, chainage and source fields; the rest of a header
+    // or record line is never split, however long it is.
+    constexpr int kUsedFields = 3;
 
     void ReadHeader(std::string_view line, ComputeModel& model, MeasurementImport& import)
     {
-        const std::vector<std::string> fields = common::SplitByComma(line);
-        std::string first = Field(fields, 0);
-        const std::size_t afterArrows = first.find_first_not_of('>');
-        first.erase(0, afterArrows == std::string::npos ? first.size() : afterArrows);
+        std::string_view fields[kUsedFields];
+        const int count = common::LeadingFields(line, fields, kUsedFields);
+        std::string_view first = fields[0];
+        first.remove_prefix(std::min(first.size(), first.find_first_not_of('>')));
         if (model.MeasuredCount >= ComputeModel::kSectionSlots) {
             import.sectionsDropped = true;
             import.droppingBlock = true;
         } else {
             const int slot = model.MeasuredCount++;
             model.MeasuredNames[static_cast<std::size_t>(slot)] = FormatChainage(LeadingNumber(first));
-            model.MeasuredChainages[static_cast<std::size_t>(slot)] = LeadingNumber(Field(fields, 1));
+            model.MeasuredChainages[static_cast<std::size_t>(slot)]
+                = count > 1 ? LeadingNumber(fields[1]) : 0.0;
             model.MeasuredRows[static_cast<std::size_t>(slot)].clear();
             import.currentSlot = slot;
             import.droppingBlock = false;
         }
-        if (fields.size() < 3)
+        if (count < kUsedFields)
             import.formatError = true;
         else
-            model.SourceText = fields[2];
+            model.SourceText = std::string(fields[2]);
     }
 
     void ReadRecord(std::string_view line, ComputeModel& model, MeasurementImport& import)
@@ -156,11 +157,12 @@ void LoadMeasuredSection(ComputeModel& model, int section)
     x.reserve(lines.size());
     y.reserve(lines.size());
     for (const std::string& line : lines) {
-        const std::vector<std::string> fields = common::SplitByComma(line);
+        std::string_view fields[kUsedFields];
+        const int count = common::LeadingFields(line, fields, kUsedFields);
         PointRow row;
-        row.name = Field(fields, 0);
-        row.x = Format("%.4f", LeadingNumber(Field(fields, 1)) / kMeasureXFactor);
-        row.y = Format("%.4f", LeadingNumber(Field(fields, 2)) / kMeasureYFactor);
+        row.name = std::string(fields[0]);
+        row.x = Format("%.4f", (count > 1 ? LeadingNumber(fields[1]) : 0.0) / kMeasureXFactor);
+        row.y = Format("%.4f", (count > 2 ? LeadingNumber(fields[2]) : 0.0) / kMeasureYFactor);
         // The shown texts are the values from here on: rounded to 4 decimals.
         x.push_back(LeadingNumber(row.x));
         y.push_back(LeadingNumber(row.y));
@@ -176,7 +178,7 @@ void LoadMeasuredSection(ComputeModel& model, int section)
         model.PointNames.push_back(rows[j].name);
         model.MeasuredX.push_back(x[j]);
         model.MeasuredY.push_back(y[j]);
-        model.PointRows.push_back(rows[j]);
+        model.PointRows.push_back(std::move(rows[j]));
     }
     model.SelectedMeasured = section;
 }

@@ -62,6 +62,26 @@ TEST(SplitByComma, ManyFieldsGrowTheContainer)
     EXPECT_EQ(fields[500], "");
 }
 
+TEST(LeadingFields, OnlyTheFirstFieldsAreCut)
+{
+    const struct {
+        std::string text;
+        Fields fields;
+    } cases[] = {
+        { "P1,-1.5,2.5,x,y,z", { "P1", "-1.5", "2.5" } },
+        { "P1,-1.5,2.5", { "P1", "-1.5", "2.5" } },
+        { "P1,,", { "P1", "", "" } },
+        { "P1,-1.5", { "P1", "-1.5" } },
+        { "P1", { "P1" } },
+        { "", { "" } },
+    };
+    for (const auto& c : cases) {
+        std::string_view fields[3];
+        const int n = LeadingFields(c.text, fields, 3);
+        EXPECT_EQ(Fields(fields, fields + n), c.fields) << c.text;
+    }
+}
+
 TEST(SplitRecord, TrueFromSixCommasOn)
 {
     struct Case {

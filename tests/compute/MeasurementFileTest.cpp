@@ -135,6 +135,24 @@ TEST(MeasurementFileRead, StrayEmptyAndShortLines)
     }
 }
 
+TEST(MeasurementFileRead, LinesOfManyFieldsGiveTheirFirstThree)
+{
+    // A damaged file: a header and a point line with a million fields each.
+    std::string many;
+    for (int i = 0; i < 1000000; ++i)
+        many += ",9";
+    auto m = NewModel();
+    Import(*m, { ">>12005.5,12005.5,Site" + many + "\nP1,-2.5,3.25" + many + "\n" });
+    ASSERT_EQ(m->MeasuredCount, 1);
+    EXPECT_EQ(m->MeasuredNames[0], "K12+5.50");
+    EXPECT_EQ(m->SourceText, "Site");
+    LoadMeasuredSection(*m, 0);
+    ASSERT_EQ(m->PointRows.size(), 1u);
+    EXPECT_EQ(m->PointRows[0].name, "P1");
+    EXPECT_EQ(m->PointRows[0].x, "2.5000");
+    EXPECT_EQ(m->PointRows[0].y, "3.2500");
+}
+
 TEST(MeasurementFileRead, HeaderWithoutThreeFieldsEndsTheImport)
 {
     auto m = NewModel();
