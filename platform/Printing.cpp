@@ -2,6 +2,8 @@
 
 #include "platform/DeviceContext.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QPainter>
 #include <QPrintDialog>
@@ -52,6 +54,26 @@ namespace {
             dialog.setMinMax(1, std::max(1, pageCount));
         }
         return dialog.exec() == QDialog::Accepted;
+    }
+
+    // The preview's own Print button runs the print dialog of Print, so that
+    // the printer or file chosen there becomes the session's choice too.
+    void PrintFromPreview(QPrintPreviewDialog& dialog, QPrinter& printer, int pageCount)
+    {
+        const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+        for (QAction* action : dialog.findChildren<QAction*>()) {
+            if (action->text() != print)
+                continue;
+            QObject::disconnect(action, &QAction::triggered, &dialog, nullptr);
+            QObject::connect(action, &QAction::triggered, &dialog, [&dialog, &printer, pageCount] {
+                if (!RunPrinterDialog(PrinterDialogKind::Print, printer, &dialog, pageCount))
+                    return;
+                SetPrinterChoice(PrinterChoice::FromPrinter(printer));
+                if (auto* preview = dialog.findChild<QPrintPreviewWidget*>())
+                    preview->print();
+                dialog.accept();
+            });
+        }
     }
 
     // A printer of the session's choice for a new job of `pageCount` pages.
@@ -186,6 +208,13 @@ void PrintPreview(QWidget* parent, int pageCount, const PageDrawer& draw)
     }
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, paint);
+    // The preview takes the frame's place: over its whole area, the page
+    // fitted to it, so it can be read at once.
+    if (parent)
+        dialog.setGeometry(parent->window()->geometry());
+    if (auto* preview = dialog.findChild<QPrintPreviewWidget*>())
+        preview->setZoomMode(QPrintPreviewWidget::FitInView);
+    PrintFromPreview(dialog, printer, pageCount);
     dialog.exec();
 }
 

@@ -70,9 +70,11 @@ bool Print(QWidget* parent, int pageCount, const PageDrawer& draw);
 // when there is none or it failed.
 bool PrintWithoutDialog(int pageCount, const PageDrawer& draw);
 
-// The modal print preview, laid out on the session's printer and paper. With
-// a preview hook installed the hook gets the preview widget (pages already
-// laid out) instead of a modal run.
+// The modal print preview, laid out on the session's printer and paper, over
+// the whole area of `parent`'s window with the page fitted to it. Its Print
+// button runs the print dialog of Print; what the user chose there becomes
+// the session's choice. With a preview hook installed the hook gets the
+// preview widget (pages already laid out) instead of a modal run.
 void PrintPreview(QWidget* parent, int pageCount, const PageDrawer& draw);
 using PreviewHook = std::function<void(QPrintPreviewWidget& preview)>;
 PreviewHook SetPreviewHook(PreviewHook hook); // returns the previous hook

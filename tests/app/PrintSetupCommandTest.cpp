@@ -1,4 +1,6 @@
+#include "LayoutCheck.h"
 #include "ScriptedPrompter.h"
+#include "WhenModal.h"
 #include "app/CGalvoraApp.h"
 #include "app/CGalvoraView.h"
 #include "app/CMainFrame.h"
@@ -7,6 +9,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -104,6 +107,74 @@ TEST_F(PrintSetupCommandTest, CancelledSetupLeavesTheEarlierChoice)
     ASSERT_EQ(previewOrientations.size(), 1u);
     EXPECT_EQ(previewOrientations[0], QPageLayout::Landscape);
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("second.pdf")));
+}
+
+// The preview's Print button, as the user presses it.
+void PressPrint(QWidget* preview)
+{
+    for (QAction* action : preview->findChildren<QAction*>())
+        if (action->text() == QStringLiteral("Print")) {
+            action->trigger();
+            return;
+        }
+    ADD_FAILURE() << "the preview has no Print button";
+}
+
+TEST_F(PrintSetupCommandTest, ThePreviewCoversTheFrameWithThePageFitted)
+{
+    plat::SetPreviewHook({});
+    frame->setGeometry(40, 30, 850, 610);
+    QRect seen;
+    QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
+    WhenModal([&](QWidget* modal) {
+        ASSERT_NE(qobject_cast<QPrintPreviewDialog*>(modal), nullptr);
+        seen = modal->geometry();
+        if (auto* preview = modal->findChild<QPrintPreviewWidget*>())
+            zoom = preview->zoomMode();
+        SaveScreenshot(*modal, "print_preview");
+        modal->close();
+    });
+    Run(res::ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(seen, frame->geometry());
+    EXPECT_EQ(zoom, QPrintPreviewWidget::FitInView);
+}
+
+TEST_F(PrintSetupCommandTest, APrinterChosenInThePreviewBecomesTheSessionsChoice)
+{
+    plat::SetPreviewHook({});
+    const QString before = dir.filePath("before.pdf");
+    AnswerSetup(before, QPageLayout::Portrait, true);
+    Run(res::ID_FILE_PRINT_SETUP);
+
+    // In the preview the user first cancels the print dialog (the preview
+    // stays), then picks another file and prints.
+    const QString chosen = dir.filePath("from_preview.pdf");
+    bool openAfterCancel = false;
+    WhenModal([&](QWidget* modal) {
+        AnswerSetup(dir.filePath("cancelled.pdf"), QPageLayout::Landscape, false);
+        PressPrint(modal);
+        openAfterCancel = modal->isVisible();
+        AnswerSetup(chosen, QPageLayout::Landscape, true);
+        PressPrint(modal);
+    });
+    Run(res::ID_FILE_PRINT_PREVIEW);
+    ASSERT_EQ(dialogs.size(), 3u);
+    EXPECT_EQ(dialogs[1], plat::PrinterDialogKind::Print);
+    EXPECT_TRUE(openAfterCancel);
+    EXPECT_GT(QFileInfo(chosen).size(), 0);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("cancelled.pdf")));
+
+    // Print Setup now starts from the preview's choice.
+    QString setupStartsOn;
+    QPageLayout::Orientation setupOrientation = QPageLayout::Portrait;
+    plat::SetPrinterDialogHook([&](plat::PrinterDialogKind, QPrinter& printer) {
+        setupStartsOn = printer.outputFileName();
+        setupOrientation = printer.pageLayout().orientation();
+        return false;
+    });
+    Run(res::ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(setupStartsOn, chosen);
+    EXPECT_EQ(setupOrientation, QPageLayout::Landscape);
 }
 
 } // namespace
