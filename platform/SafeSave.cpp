@@ -1,7 +1,10 @@
 #include "platform/SafeSave.h"
 
+#include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
+
+#include <csignal>
 
 namespace plat {
 
@@ -18,27 +21,26 @@ bool WriteAll(QIODevice& device, std::string_view bytes)
 
 bool SafeSave(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    const auto fail = [&](const char* what, const QString& reason) {
         if (error)
-            *error = QStringLiteral("Cannot create file %1: %2").arg(path, file.errorString());
+            *error = QString::fromLatin1(what).arg(path, reason);
         return false;
-    }
-    // The save file buffers, and its commit does not report a failure of the
-    // last flush (a full disk), so flush here where a failure still abandons
-    // the file.
-    if (!write(file) || !file.flush()) {
+    };
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true);
+    // Unbuffered, so a write that fails (a full disk, the file-size limit)
+    // fails at once with its reason; a buffered save file reports a failed
+    // last flush only as an unknown error.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(QFileInfo::exists(path) ? "Cannot write file %1: %2" : "Cannot create file %1: %2",
+            file.errorString());
+    if (!write(file)) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        if (error)
-            *error = QStringLiteral("Cannot write file %1: %2").arg(path, reason);
-        return false;
+        return fail("Cannot write file %1: %2", reason);
     }
-    if (!file.commit()) {
-        if (error)
-            *error = QStringLiteral("Cannot write file %1: %2").arg(path, file.errorString());
-        return false;
-    }
+    if (!file.commit())
+        return fail("Cannot write file %1: %2", file.errorString());
     return true;
 }
 
@@ -47,5 +49,7 @@ bool SafeSaveBytes(const QString& path, std::string_view bytes, QString* error)
     return SafeSave(
         path, [bytes](QIODevice& device) { return WriteAll(device, bytes); }, error);
 }
+
+void IgnoreFileSizeLimitSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 } // namespace plat

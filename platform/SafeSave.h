@@ -18,9 +18,17 @@ bool WriteAll(QIODevice& device, std::string_view bytes);
 // commits. `write` returns false to abandon the file. Returns true only when
 // the open, every write and the commit succeeded; otherwise *error is set to
 // a text naming the file and the reason.
+// When the folder refuses the temporary file (no right to create files
+// there) but the file itself may be written, the file is written in place:
+// a failure then can leave it incomplete, and is reported all the same.
 bool SafeSave(const QString& path, const std::function<bool(QIODevice&)>& write, QString* error = nullptr);
 
 // SafeSave of a finished byte string.
 bool SafeSaveBytes(const QString& path, std::string_view bytes, QString* error = nullptr);
+
+// Makes a write past the file-size limit (ulimit -f) fail with an error the
+// writer reports, instead of ending the process by SIGXFSZ. Both programs
+// call it once at start-up.
+void IgnoreFileSizeLimitSignal();
 
 } // namespace plat

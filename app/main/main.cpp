@@ -1,5 +1,6 @@
 #include "app/CGalvoraApp.h"
 #include "platform/Numbers.h"
+#include "platform/SafeSave.h"
 #include "res/Registry.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     Q_INIT_RESOURCE(galvora);
     QApplication qt(argc, argv);
     plat::InitApplicationLocale();
+    plat::IgnoreFileSizeLimitSignal();
     res::RegisterResources();
 
     CGalvoraApp app;

@@ -1,5 +1,6 @@
 #include "exchange/CKestrionDlg.h"
 #include "platform/Numbers.h"
+#include "platform/SafeSave.h"
 #include "res/kestrion/KestrionRegistry.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Kestrion");
     QApplication::setApplicationVersion("1.0.0.0");
     plat::InitApplicationLocale();
+    plat::IgnoreFileSizeLimitSignal();
     kres::RegisterResources();
     CKestrionDlg dialog;
     dialog.DoModal(nullptr);
