@@ -1,5 +1,6 @@
 #include "BmpWriter.h"
 
+#include "platform/Prompter.h"
 #include "platform/SafeSave.h"
 
 #include <QIODevice>
@@ -108,12 +109,6 @@ bool SaveBmp16(const std::string& path, const QImage& image, std::string* error)
     return ok;
 }
 
-std::string WithBmpExtension(const std::string& path)
-{
-    const std::string ext = ".bmp";
-    if (path.size() >= ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0)
-        return path;
-    return path + ext;
-}
+std::string WithBmpExtension(const std::string& path) { return plat::WithExtension(path, ".bmp"); }
 
 } // namespace app

@@ -2,6 +2,7 @@
 #include "CGalvoraView.h"
 
 #include "BmpWriter.h"
+#include "ExportPrompts.h"
 #include "compute/ComputeSettings.h"
 #include "compute/PrintPage.h"
 #include "compute/ProjectProfile.h"
@@ -35,14 +36,9 @@ void CGalvoraView::OnSaveAsBmpImage()
     // even when the dialog is cancelled.
     PrintMode = 0;
 
-    plat::FileRequest request;
-    request.open = false;
-    request.filter = kBmpFilter;
-    request.overwritePrompt = true;
-    const plat::FileResult chosen = plat::FileDialog(request);
-    if (!chosen.ok || chosen.path().empty())
+    const std::string path = app::AskExportPath(kBmpFilter, app::WithBmpExtension);
+    if (path.empty())
         return;
-    const std::string path = app::WithBmpExtension(chosen.path());
 
     const app::BmpSize size = app::ChartBitmapSize(logicalDpiX(), logicalDpiY());
     if (!app::BmpSizeIsWritable(size.width, size.height))
@@ -53,8 +49,10 @@ void CGalvoraView::OnSaveAsBmpImage()
     // One pixel per logical unit: at 96 dpi the printed page's 1/96 inch.
     DrawPrintPage(surface.dc(), kBmpDrawRect, 1, 65535);
 
-    // A file that cannot be written is not reported.
-    if (!app::SaveBmp16(path, surface.image()))
+    std::string error;
+    if (!app::SaveBmp16(path, surface.image(), &error)) {
+        app::TellWriteFailed(error);
         return;
+    }
     plat::MessageBoxId(res::IDS_BMP_EXPORT_FINISHED, plat::MsgButtons::Ok, plat::MsgIcon::Information);
 }

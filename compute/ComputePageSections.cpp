@@ -12,7 +12,6 @@
 #include "res/ComputeCalcIds.h"
 #include "res/ComputeIds.h"
 
-#include <QFileInfo>
 #include <QString>
 
 using namespace res;
@@ -144,19 +143,11 @@ void CComputePage::OnSaveMeasureAs()
         return;
     }
     plat::FileRequest request;
-    request.open = false;
     request.filter = plat::LoadString(IDS_MEASURE_SAVE_FILTER);
     request.hideReadOnly = true;
-    request.overwritePrompt = true;
-    const plat::FileResult chosen = plat::FileDialog(request);
-    if (!chosen.ok)
+    const std::string path = plat::AskSavePath(request, compute::MeasurementSavePath, IDS_REPLACE_FILE);
+    if (path.empty())
         return;
-    const std::string path = compute::MeasurementSavePath(chosen.path());
-    if (path != chosen.path() && QFileInfo::exists(LocalPath(path))) {
-        const std::string question = plat::LoadStringWith(IDS_REPLACE_MEASURE_FILE, path);
-        if (plat::MessageBox(question, plat::MsgButtons::YesNo, plat::MsgIcon::Exclamation) != plat::IDYES)
-            return;
-    }
     QString error;
     if (!compute::WriteMeasurementFile(LocalPath(path), m, &error))
         plat::MessageBox(error.toLocal8Bit().toStdString(), plat::MsgButtons::Ok, plat::MsgIcon::Stop);

@@ -2,9 +2,10 @@
 
 #include "CDataToDxf.h"
 #include "PrintLayout.h"
-#include "platform/SafeSave.h"
 #include "platform/Numbers.h"
+#include "platform/Prompter.h"
 #include "platform/Resources.h"
+#include "platform/SafeSave.h"
 #include "res/PrintIds.h"
 
 #include <algorithm>
@@ -243,12 +244,6 @@ bool SaveChartDxf(const std::string& path, const ComputeModel& model, const Proj
         QString::fromLocal8Bit(path.c_str()), ChartDxfText(model, project, measuredSelection), error);
 }
 
-std::string WithDxfExtension(const std::string& path)
-{
-    const std::string ext = ".dxf";
-    if (path.size() >= ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0)
-        return path;
-    return path + ext;
-}
+std::string WithDxfExtension(const std::string& path) { return plat::WithExtension(path, ".dxf"); }
 
 } // namespace compute

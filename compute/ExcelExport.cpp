@@ -1,8 +1,9 @@
 #include "ExcelExport.h"
 
-#include "platform/SafeSave.h"
 #include "platform/Numbers.h"
+#include "platform/Prompter.h"
 #include "platform/Resources.h"
+#include "platform/SafeSave.h"
 #include "res/PrintIds.h"
 
 #include <QString>
@@ -64,12 +65,6 @@ bool SaveExcelSheet(const std::string& path, const plat::WorkbookRows& rows, std
     return true;
 }
 
-std::string WithXlsExtension(const std::string& path)
-{
-    const std::string ext = ".xls";
-    if (path.size() >= ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0)
-        return path;
-    return path + ext;
-}
+std::string WithXlsExtension(const std::string& path) { return plat::WithExtension(path, ".xls"); }
 
 } // namespace compute

@@ -3,6 +3,8 @@
 #include "platform/QtPrompter.h"
 #include "platform/Resources.h"
 
+#include <QFileInfo>
+
 #include <cctype>
 
 namespace plat {
@@ -88,6 +90,32 @@ int MessageBoxId(int stringId, MsgButtons buttons, MsgIcon icon)
 }
 
 FileResult FileDialog(const FileRequest& request) { return CurrentPrompter().File(request); }
+
+std::string AskSavePath(
+    FileRequest request, const std::function<std::string(const std::string&)>& finish, int replaceStringId)
+{
+    request.open = false;
+    request.overwritePrompt = false;
+    const FileResult chosen = FileDialog(request);
+    if (!chosen.ok || chosen.path().empty())
+        return {};
+    const std::string path = finish(chosen.path());
+    // A folder under the name is not offered for replacing: the write fails
+    // and says so.
+    const QFileInfo existing(QString::fromLocal8Bit(path.c_str()));
+    if (existing.exists() && !existing.isDir()
+        && MessageBox(LoadStringWith(replaceStringId, path), MsgButtons::YesNo, MsgIcon::Exclamation)
+            != IDYES)
+        return {};
+    return path;
+}
+
+std::string WithExtension(const std::string& path, const std::string& ext)
+{
+    if (path.size() >= ext.size() && path.compare(path.size() - ext.size(), ext.size(), ext) == 0)
+        return path;
+    return path + ext;
+}
 
 std::vector<FilterEntry> ParseFilter(const std::string& filter)
 {

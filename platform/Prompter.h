@@ -5,6 +5,7 @@
 // a scripted one (tests/support/ScriptedPrompter.h).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,19 @@ int MessageBox(const std::string& text, MsgButtons buttons = MsgButtons::Ok, Msg
 // The text of string `stringId` ("%s" left as is; format before if needed).
 int MessageBoxId(int stringId, MsgButtons buttons = MsgButtons::Ok, MsgIcon icon = MsgIcon::None);
 FileResult FileDialog(const FileRequest& request);
+
+// A save dialog for a file whose name the command finishes after the dialog
+// (`finish`, an extension rule). The dialog's own overwrite question would be
+// about the name typed, not the file written, so it is switched off; when the
+// finished name exists, string `replaceStringId` ("%s": the path) asks
+// Yes/No with the exclamation icon. Returns the path to write; empty when the
+// user cancelled or keeps the existing file.
+std::string AskSavePath(
+    FileRequest request, const std::function<std::string(const std::string&)>& finish, int replaceStringId);
+
+// `path` with `ext` (".xls") appended unless it already ends in exactly `ext`
+// (case-sensitive: "a.XLS" becomes "a.XLS.xls").
+std::string WithExtension(const std::string& path, const std::string& ext);
 
 // Splits "Label|*.ext|Label|*.a;*.b||" into (label, patterns) pairs; an odd
 // trailing label without a pattern is dropped.

@@ -21,6 +21,7 @@ constexpr int IDS_NO_MEASURE_DATA = 20550;
 constexpr int IDS_FILE_FORMAT_WRONG = 20551;
 constexpr int IDS_TOO_MANY_SECTIONS = 20560;
 constexpr int IDS_TOO_MANY_POINTS = 20561;
-constexpr int IDS_REPLACE_MEASURE_FILE = 20562;
+// A file that a save or an export is about to write exists; %s is its path.
+constexpr int IDS_REPLACE_FILE = 20562;
 
 } // namespace res

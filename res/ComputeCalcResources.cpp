@@ -18,7 +18,7 @@ namespace {
         { IDS_TOO_MANY_SECTIONS, "The file holds more than 1000 sections; only the first 1000 were read." },
         { IDS_TOO_MANY_POINTS, "A section holds more than 10000 points; only the first 10000 were read." },
         // Save As adds ".obs" after its dialog, which could only ask about the name typed.
-        { IDS_REPLACE_MEASURE_FILE, "%s already exists.\nDo you want to replace it?" },
+        { IDS_REPLACE_FILE, "%s already exists.\nDo you want to replace it?" },
     };
 
     plat::DialogTemplate ComputeSetTemplate()

@@ -3,8 +3,11 @@
 #include "app/CGalvoraView.h"
 #include "compute/PrintLayout.h"
 #include "platform/Profile.h"
+#include "platform/Resources.h"
+#include "res/ComputeCalcIds.h"
 #include "res/PrintIds.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QSettings>
@@ -90,7 +93,7 @@ TEST_F(BmpExport, WritesTheChartPageAsASixteenBitBitmap)
             ASSERT_EQ(prompts.fileDialogs().size(), 1u);
             const plat::FileRequest& request = prompts.fileDialogs()[0];
             EXPECT_FALSE(request.open);
-            EXPECT_TRUE(request.overwritePrompt);
+            EXPECT_FALSE(request.overwritePrompt); // the command asks about the file it writes
             EXPECT_TRUE(request.defaultExt.empty());
             EXPECT_TRUE(request.initialName.empty());
             const auto filters = plat::ParseFilter(request.filter);
@@ -156,7 +159,7 @@ TEST_F(BmpExport, NameRule)
     EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("plot.BMP"))));
 }
 
-TEST_F(BmpExport, CancelAndUnwritablePathsEndQuietlyInChartMode)
+TEST_F(BmpExport, CancelAndFailuresStillLeaveChartMode)
 {
     {
         view.PrintMode = 1;
@@ -167,15 +170,16 @@ TEST_F(BmpExport, CancelAndUnwritablePathsEndQuietlyInChartMode)
     }
     {
         view.PrintMode = 1;
-        ScriptedPrompter prompts; // no message expected
+        ScriptedPrompter prompts;
         prompts.ExpectSave(PathOf("missing/folder/plot"));
+        prompts.ExpectMessage("", plat::IDOK, plat::MsgIcon::Stop);
         view.OnSaveAsBmpImage();
         EXPECT_EQ(view.PrintMode, 0);
     }
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(BmpExport, ReplacesAnExistingFile)
+TEST_F(BmpExport, ReplacesAnExistingFileOnlyWhenTheUserSaysSo)
 {
     const QString path = QString::fromStdString(PathOf("old.bmp"));
     {
@@ -183,8 +187,17 @@ TEST_F(BmpExport, ReplacesAnExistingFile)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("not a bitmap");
     }
+    {
+        ScriptedPrompter prompts;
+        prompts.ExpectSave(path.toStdString());
+        prompts.ExpectMessage(plat::LoadStringWith(res::IDS_REPLACE_FILE, path.toStdString()), plat::IDNO,
+            plat::MsgIcon::Exclamation, plat::MsgButtons::YesNo);
+        view.OnSaveAsBmpImage();
+        EXPECT_EQ(ReadAll(path), "not a bitmap");
+    }
     ScriptedPrompter prompts;
     prompts.ExpectSave(path.toStdString());
+    prompts.ExpectMessage(plat::LoadStringWith(res::IDS_REPLACE_FILE, path.toStdString()), plat::IDYES);
     prompts.ExpectMessageId(res::IDS_BMP_EXPORT_FINISHED);
     view.OnSaveAsBmpImage();
     EXPECT_EQ(ReadAll(path).substr(0, 2), "BM");

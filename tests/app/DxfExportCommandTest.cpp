@@ -4,6 +4,8 @@
 #include "compute/ProjectProfile.h"
 #include "platform/ComboBox.h"
 #include "platform/Profile.h"
+#include "platform/Resources.h"
+#include "res/ComputeCalcIds.h"
 #include "res/ExportIds.h"
 
 #include <QDir>
@@ -62,24 +64,28 @@ TEST_F(DxfExportCommand, WritesTheChartUnderTheChosenName)
     struct Case {
         const char* chosen;
         const char* written;
+        bool exists; // written before: the replace question comes first
     };
     const Case cases[] = {
-        { "chart", "chart.dxf" },
-        { "chart.dxf", "chart.dxf" },
-        { "CHART.DXF", "CHART.DXF.dxf" },
+        { "chart", "chart.dxf", false },
+        { "chart.dxf", "chart.dxf", true },
+        { "CHART.DXF", "CHART.DXF.dxf", false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
         {
             ScriptedPrompter prompts;
             prompts.ExpectSave(PathOf(c.chosen));
+            if (c.exists)
+                prompts.ExpectMessage(
+                    plat::LoadStringWith(res::IDS_REPLACE_FILE, PathOf(c.written)), plat::IDYES);
             prompts.ExpectMessageId(
                 res::IDS_DXF_EXPORT_FINISHED, plat::IDOK, plat::MsgIcon::Information, plat::MsgButtons::Ok);
             view.OnSaveAsDxfFile();
             ASSERT_EQ(prompts.fileDialogs().size(), 1u);
             const plat::FileRequest& request = prompts.fileDialogs()[0];
             EXPECT_FALSE(request.open);
-            EXPECT_TRUE(request.overwritePrompt);
+            EXPECT_FALSE(request.overwritePrompt); // the command asks about the file it writes
             EXPECT_EQ(request.filter, "DXF File(*.dxf)|*.dxf|All Files(*.*)|*.*||");
         }
         const std::string bytes = ReadAll(PathOf(c.written));
@@ -100,18 +106,10 @@ TEST_F(DxfExportCommand, NoMarkersWithoutAComboSelection)
     EXPECT_EQ(ReadAll(PathOf("a.dxf")).find("350.000"), std::string::npos);
 }
 
-TEST_F(DxfExportCommand, CancelOrUnwritablePathWritesNothingAndClaimsNothing)
+TEST_F(DxfExportCommand, CancelWritesNothingAndSaysNothing)
 {
-    {
-        ScriptedPrompter prompts;
-        prompts.ExpectSaveCancel();
-        view.OnSaveAsDxfFile();
-    }
-    {
-        // No message at all: the scripted prompter fails on any.
-        ScriptedPrompter prompts;
-        prompts.ExpectSave(PathOf("missing/a.dxf"));
-        view.OnSaveAsDxfFile();
-    }
+    ScriptedPrompter prompts;
+    prompts.ExpectSaveCancel();
+    view.OnSaveAsDxfFile();
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }

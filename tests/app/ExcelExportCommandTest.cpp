@@ -3,7 +3,9 @@
 #include "compute/ExcelExport.h"
 #include "compute/ProjectProfile.h"
 #include "platform/Profile.h"
+#include "platform/Resources.h"
 #include "platform/Workbook.h"
+#include "res/ComputeCalcIds.h"
 #include "res/ExportIds.h"
 
 #include <QDir>
@@ -57,25 +59,29 @@ TEST_F(ExcelExportCommand, WritesTheWorkbookUnderTheChosenName)
     struct Case {
         const char* chosen;
         const char* written;
+        bool exists; // written before: the replace question comes first
     };
     const Case cases[] = {
-        { "result", "result.xls" },
-        { "result.xls", "result.xls" },
-        { "RESULT.XLS", "RESULT.XLS.xls" },
-        { "resultxls", "resultxls.xls" },
+        { "result", "result.xls", false },
+        { "result.xls", "result.xls", true },
+        { "RESULT.XLS", "RESULT.XLS.xls", false },
+        { "resultxls", "resultxls.xls", false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.chosen);
         {
             ScriptedPrompter prompts;
             prompts.ExpectSave(PathOf(c.chosen));
+            if (c.exists)
+                prompts.ExpectMessage(
+                    plat::LoadStringWith(res::IDS_REPLACE_FILE, PathOf(c.written)), plat::IDYES);
             prompts.ExpectMessageId(
                 res::IDS_EXCEL_EXPORT_FINISHED, plat::IDOK, plat::MsgIcon::Information, plat::MsgButtons::Ok);
             view.OnSaveAsExcelFile();
             ASSERT_EQ(prompts.fileDialogs().size(), 1u);
             const plat::FileRequest& request = prompts.fileDialogs()[0];
             EXPECT_FALSE(request.open);
-            EXPECT_TRUE(request.overwritePrompt);
+            EXPECT_FALSE(request.overwritePrompt); // the command asks about the file it writes
             EXPECT_TRUE(request.defaultExt.empty());
             EXPECT_TRUE(request.initialName.empty());
             EXPECT_EQ(request.filter, "Excel File(*.xls)|*.xls|All Files(*.*)|*.*||");
@@ -93,6 +99,7 @@ TEST_F(ExcelExportCommand, ReplacesAnExistingWorkbookWhole)
     old.close();
     ScriptedPrompter prompts;
     prompts.ExpectSave(PathOf("result.xls"));
+    prompts.ExpectMessage(plat::LoadStringWith(res::IDS_REPLACE_FILE, PathOf("result.xls")), plat::IDYES);
     prompts.ExpectMessageId(res::IDS_EXCEL_EXPORT_FINISHED);
     view.OnSaveAsExcelFile();
     EXPECT_EQ(ReadAll(PathOf("result.xls")), Expected());
