@@ -1,6 +1,10 @@
 #include "CDataToDxf.h"
 
 #include "platform/Numbers.h"
+#include "platform/TextBytes.h"
+
+#include <QList>
+#include <QString>
 
 #include <algorithm>
 
@@ -105,12 +109,32 @@ void CDataToDxf::WriteText(double x, double y, double height, const std::string&
     Put("20", Coord(y));
     Put("30", "0.0");
     Put("40", plat::Format("%.2f", height));
-    // A line break inside a value would end the value and shift every group
-    // after it.
-    std::string value = text;
-    std::replace(value.begin(), value.end(), '\r', ' ');
-    std::replace(value.begin(), value.end(), '\n', ' ');
-    Put("1", value);
+    Put("1", DxfTextValue(text));
+}
+
+std::string DxfTextValue(const std::string& text)
+{
+    const QString chars = plat::ToDisplay(text);
+    std::string value;
+    value.reserve(text.size());
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+        const char16_t c = chars[i].unicode();
+        // \U+ and \M+ are the escapes readers decode in a text value.
+        const bool escapeStarts = c == u'\\' && i + 2 < chars.size()
+            && QStringLiteral("UuMm").contains(chars[i + 1]) && chars[i + 2] == u'+';
+        if (c == u'\r' || c == u'\n')
+            value += ' ';
+        else if (c < 0x80 && !escapeStarts)
+            value += static_cast<char>(c);
+        else
+            value += plat::Format("\\U+%04X", static_cast<unsigned>(c));
+    }
+    return value;
+}
+
+std::size_t TextCharacterCount(const std::string& text)
+{
+    return static_cast<std::size_t>(plat::ToDisplay(text).toUcs4().size());
 }
 
 } // namespace compute

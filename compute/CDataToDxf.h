@@ -30,7 +30,7 @@ public:
 
     // One TEXT with its insertion point at (x, y); height "%.2f"; group 7
     // only for a non-empty style; `horizontal` goes to group 72, `vertical`
-    // to group 73. Line breaks in `text` become blanks.
+    // to group 73. `text` (local 8-bit encoding) is written as DxfTextValue.
     void WriteText(double x, double y, double height, const std::string& text, const std::string& layer,
         int colour, const std::string& style, int horizontal, int vertical);
 
@@ -43,5 +43,16 @@ private:
 
     std::string text_;
 };
+
+// A text (bytes in the local 8-bit encoding) as a DXF value that readers
+// decode alike whatever code page they assume: ASCII as it is, every other
+// character as \U+XXXX of its UTF-16 code units (upper-case hex), a
+// backslash that would start such an escape as \U+005C, and line breaks as
+// blanks, since a break would end the value.
+std::string DxfTextValue(const std::string& text);
+
+// The number of characters of a text in the local 8-bit encoding (not of its
+// bytes): what a drawn text's width goes by.
+std::size_t TextCharacterCount(const std::string& text);
 
 } // namespace compute

@@ -83,7 +83,7 @@ namespace {
         // Centred by an estimate of 0.6 x height per character.
         void CentredText(double y, double height, const std::string& text)
         {
-            const double length = static_cast<double>(text.size());
+            const double length = static_cast<double>(TextCharacterCount(text));
             Text((f_.left + f_.right) / 2 - 0.3 * length * height, y, height, text);
         }
 

@@ -496,4 +496,26 @@ TEST(DxfChartExport, IndependentReaderSeesTheDrawing)
         QString::fromStdString(plat::Format("TEXT Title 66 STANDARD %.2f 0 0 %.4f %.4f |K0+350.00", h / 100,
             0.05 - 0.3 * 9 * h / 100, 3.1 + 6.375 - 10 * h / 100))))
         << lines.join('\n').toStdString();
+
+    // Texts beyond ASCII come back whole, and a title is centred by its
+    // characters, not its bytes.
+    compute::ComputeModel named = m;
+    named.MeasuredNames[1] = "S\xC3\xBC"
+                             "d \xE9\x9A\xA7\xE9\x81\x93"; // 6 characters, 10 bytes
+    compute::ProjectProfile project = Project();
+    project.Name = "Tunnel \xF0\x9F\x98\x80 C:\\U+0041";
+    ASSERT_TRUE(compute::SaveChartDxf(path, named, project, 1));
+    reader.start(
+        python, { QString(GALVORA_FIXTURES) + "/exports/read_dxf.py", QString::fromStdString(path) });
+    ASSERT_TRUE(reader.waitForFinished(60000));
+    ASSERT_EQ(reader.exitCode(), 0) << reader.readAllStandardError().toStdString();
+    const QStringList again
+        = QString::fromUtf8(reader.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(again.contains(
+        QString::fromStdString(plat::Format("TEXT Title 66 STANDARD %.2f 0 0 %.4f %.4f |", h / 100,
+                                   0.05 - 0.3 * 6 * h / 100, 3.1 + 6.375 - 10 * h / 100)
+            + named.MeasuredNames[1])))
+        << again.join('\n').toStdString();
+    EXPECT_EQ(again.filter(QString::fromStdString("|Project Name: " + project.Name)).size(), 1)
+        << again.join('\n').toStdString();
 }

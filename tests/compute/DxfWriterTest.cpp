@@ -77,3 +77,30 @@ TEST(DxfWriter, LineBreaksInATextStayInsideItsValue)
     const std::string& t = dxf.Text();
     EXPECT_NE(t.find("1\r\nK0+1  0 EOF \r\n"), std::string::npos) << t;
 }
+
+TEST(DxfWriter, TextsBeyondAsciiAreEscapedForEveryReader)
+{
+    struct Case {
+        const char* text; // UTF-8, the local encoding here
+        const char* value;
+        std::size_t characters;
+    };
+    const Case cases[] = {
+        { "K0+350.00", "K0+350.00", 9 },
+        { "S\xC3\xBC"
+          "d",
+            "S\\U+00FCd", 3 },
+        { "\xE9\x9A\xA7\xE9\x81\x93", "\\U+96A7\\U+9053", 2 }, // CJK
+        { "\xF0\x9F\x98\x80", "\\U+D83D\\U+DE00", 1 }, // beyond 16 bits: its two UTF-16 units
+        { "a\\b C:\\U+0041 \\m+1", "a\\b C:\\U+005CU+0041 \\U+005Cm+1", 18 }, // no escape by accident
+        { "", "", 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(compute::DxfTextValue(c.text), c.value);
+        EXPECT_EQ(compute::TextCharacterCount(c.text), c.characters);
+        compute::CDataToDxf dxf;
+        dxf.WriteText(0, 0, 1, c.text, "Title", 66, "", 0, 0);
+        EXPECT_NE(dxf.Text().find(std::string("\r\n1\r\n") + c.value + "\r\n"), std::string::npos);
+    }
+}
