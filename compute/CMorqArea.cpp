@@ -1,7 +1,10 @@
 #include "compute/CMorqArea.h"
 
+#include <clipper.hpp>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace compute {
@@ -13,6 +16,16 @@ namespace {
     constexpr double kSamePoint = 1e-9;
     // Angular tolerance of IsPointBetween.
     constexpr double kBetweenTolerance = 1e-6;
+
+    // The overlay works on integers: metres relative to a reference point in
+    // steps of 1 nm. Far beyond any section's size and well inside the
+    // overlay's integer range; doubled areas are summed in 128 bits, exactly.
+    constexpr double kUnit = 1e-9;
+    constexpr double kReach = 1e7; // metres from the reference point
+    using ClipperLib::cInt;
+    using ClipperLib::Path;
+    using ClipperLib::Paths;
+    using Wide = __int128;
 
     double Normalise(double a)
     {
@@ -49,129 +62,96 @@ namespace {
         return m;
     }
 
-    double Area(const std::vector<OutlinePoint>& p)
+    // The finite points of a ring, each moved by (dx, dy), in clockwise order.
+    std::vector<OutlinePoint> Ring(const double* x, const double* y, int n, double dx, double dy)
     {
-        std::vector<double> x(p.size()), y(p.size());
-        for (size_t i = 0; i < p.size(); ++i) {
-            x[i] = p[i].x;
-            y[i] = p[i].y;
+        std::vector<OutlinePoint> ring;
+        ring.reserve(static_cast<size_t>(std::max(n, 0)));
+        for (int i = 0; i < n; ++i) {
+            const OutlinePoint p { x[i] + dx, y[i] + dy };
+            if (std::isfinite(p.x) && std::isfinite(p.y))
+                ring.push_back(p);
         }
-        return CMorqArea::GetPolygonArea(x.data(), y.data(), static_cast<int>(p.size()));
+        return CMorqArea::SortClockwise(std::move(ring));
     }
 
-    // Axis-aligned box of an edge, widened by the tolerances of the crossing
-    // tests so that no pair those tests would accept is passed over.
-    struct EdgeBox {
-        double xmin, xmax, ymin, ymax;
-        bool degenerate; // shorter than kSamePoint: meets nothing
+    cInt ToUnits(double metres) { return std::llround(std::clamp(metres, -kReach, kReach) / kUnit); }
+
+    Path ToPath(const std::vector<OutlinePoint>& ring, const OutlinePoint& origin)
+    {
+        Path path;
+        path.reserve(ring.size());
+        for (const OutlinePoint& p : ring)
+            path.push_back({ ToUnits(p.x - origin.x), ToUnits(p.y - origin.y) });
+        return path;
+    }
+
+    // Twice the area enclosed by `paths`: outer rings and holes run opposite
+    // ways, so the signed sum is the area between them.
+    Wide TwiceArea(const Paths& paths)
+    {
+        Wide sum = 0;
+        for (const Path& path : paths) {
+            const size_t n = path.size();
+            for (size_t i = 0; i < n; ++i) {
+                const ClipperLib::IntPoint& a = path[i];
+                const ClipperLib::IntPoint& b = path[(i + 1) % n];
+                sum += Wide(a.X) * b.Y - Wide(b.X) * a.Y;
+            }
+        }
+        return sum < 0 ? -sum : sum;
+    }
+
+    double SquareMetres(Wide twiceArea) { return static_cast<double>(twiceArea) * (kUnit * kUnit / 2); }
+
+    Paths Intersection(const Paths& subject, const Paths& clip)
+    {
+        ClipperLib::Clipper clipper;
+        clipper.AddPaths(subject, ClipperLib::ptSubject, true);
+        clipper.AddPaths(clip, ClipperLib::ptClip, true);
+        Paths out;
+        clipper.Execute(ClipperLib::ctIntersection, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+        return out;
+    }
+
+    // Everything of the reach at or above `height` (relative to the origin).
+    Paths HalfPlaneAbove(double height)
+    {
+        const cInt far = ToUnits(kReach);
+        const cInt low = std::min(ToUnits(height), far);
+        return { { { -far, low }, { -far, far }, { far, far }, { far, low } } };
+    }
+
+    struct FourAreas {
+        double design = 0, measured = 0, cut = 0, fill = 0;
     };
 
-    EdgeBox BoxOf(const OutlinePoint& a, const OutlinePoint& b)
+    // The areas of the two clockwise rings, and cut = design - common and
+    // fill = measured - common, optionally of what lies above `height` only.
+    // All four come from the same integer grid, so an outline wholly inside
+    // the other gives exactly 0 and outlines apart give exactly their areas.
+    FourAreas Overlay(
+        const std::vector<OutlinePoint>& design, const std::vector<OutlinePoint>& measured, double height)
     {
-        const double length = std::hypot(b.x - a.x, b.y - a.y);
-        const double pad = kBetweenTolerance * length + 1e-8;
-        return { std::min(a.x, b.x) - pad, std::max(a.x, b.x) + pad, std::min(a.y, b.y) - pad,
-            std::max(a.y, b.y) + pad, SamePoint(a.x, a.y, b.x, b.y) };
-    }
-
-    bool Overlap(const EdgeBox& a, const EdgeBox& b)
-    {
-        return a.xmin <= b.xmax && b.xmin <= a.xmax && a.ymin <= b.ymax && b.ymin <= a.ymax;
-    }
-
-    // Design edges bucketed by x so that each measured edge is tested only
-    // against the design edges near it; the work stays close to linear for large
-    // outlines.
-    class EdgeIndex {
-    public:
-        explicit EdgeIndex(const std::vector<EdgeBox>& boxes)
-            : boxes_(boxes)
-        {
-            if (boxes.empty())
-                return;
-            xmin_ = boxes[0].xmin;
-            double xmax = boxes[0].xmax;
-            for (const EdgeBox& b : boxes) {
-                xmin_ = std::min(xmin_, b.xmin);
-                xmax = std::max(xmax, b.xmax);
-            }
-            const size_t count = std::clamp<size_t>(boxes.size(), 1, 4096);
-            width_ = (xmax - xmin_) / static_cast<double>(count);
-            if (!(width_ > 0) || !std::isfinite(width_)) {
-                width_ = 0;
-                buckets_.assign(1, {});
-            } else {
-                buckets_.assign(count, {});
-            }
-            for (size_t k = 0; k < boxes.size(); ++k) {
-                if (boxes[k].degenerate)
-                    continue;
-                for (size_t b = Bucket(boxes[k].xmin); b <= Bucket(boxes[k].xmax); ++b)
-                    buckets_[b].push_back(static_cast<int>(k));
-            }
+        // Relative to a point of the outlines, so that coordinates of survey
+        // grids (1e5 to 1e6 m) keep their full resolution.
+        const OutlinePoint origin = !design.empty() ? design.front()
+            : !measured.empty()                     ? measured.front()
+                                                    : OutlinePoint {};
+        Paths a { ToPath(design, origin) };
+        Paths b { ToPath(measured, origin) };
+        FourAreas areas;
+        areas.design = SquareMetres(TwiceArea(a));
+        areas.measured = SquareMetres(TwiceArea(b));
+        if (std::isfinite(height)) {
+            const Paths above = HalfPlaneAbove(height - origin.y);
+            a = Intersection(a, above);
+            b = Intersection(b, above);
         }
-
-        // Design edges whose box overlaps `box`, ascending.
-        void Candidates(const EdgeBox& box, std::vector<int>& out) const
-        {
-            out.clear();
-            if (buckets_.empty())
-                return;
-            for (size_t b = Bucket(box.xmin); b <= Bucket(box.xmax); ++b)
-                for (int k : buckets_[b])
-                    if (Overlap(box, boxes_[k]))
-                        out.push_back(k);
-            std::sort(out.begin(), out.end());
-            out.erase(std::unique(out.begin(), out.end()), out.end());
-        }
-
-    private:
-        size_t Bucket(double x) const
-        {
-            if (width_ == 0)
-                return 0;
-            const double b = std::floor((x - xmin_) / width_);
-            if (!(b > 0))
-                return 0;
-            return std::min(static_cast<size_t>(std::min(b, 1e9)), buckets_.size() - 1);
-        }
-
-        const std::vector<EdgeBox>& boxes_;
-        std::vector<std::vector<int>> buckets_;
-        double xmin_ = 0;
-        double width_ = 0;
-    };
-
-    // Where crossing c lies along the edge from a to b: 0 at a, 1 at b.
-    double Along(const OutlinePoint& a, const OutlinePoint& b, const CutFillCrossing& c)
-    {
-        const double dx = b.x - a.x, dy = b.y - a.y;
-        const double length2 = dx * dx + dy * dy;
-        return length2 > 0 ? ((c.x - a.x) * dx + (c.y - a.y) * dy) / length2 : 0;
-    }
-
-    std::vector<EdgeBox> BoxesOf(const std::vector<OutlinePoint>& p)
-    {
-        std::vector<EdgeBox> boxes(p.size());
-        for (size_t i = 0; i < p.size(); ++i)
-            boxes[i] = BoxOf(p[i], p[(i + 1) % p.size()]);
-        return boxes;
-    }
-
-    // How many edges of `outline` the segment from p to q meets.
-    int CountCrossings(const OutlinePoint& p, const OutlinePoint& q, const std::vector<OutlinePoint>& outline)
-    {
-        int count = 0;
-        const size_t n = outline.size();
-        for (size_t i = 0; i < n; ++i) {
-            const OutlinePoint& a = outline[i];
-            const OutlinePoint& b = outline[(i + 1) % n];
-            if (SamePoint(a.x, a.y, b.x, b.y))
-                continue;
-            if (CMorqArea::IsSegmentCross(p.x, p.y, q.x, q.y, a.x, a.y, b.x, b.y))
-                ++count;
-        }
-        return count;
+        const Wide common = TwiceArea(Intersection(a, b));
+        areas.cut = SquareMetres(std::max<Wide>(TwiceArea(a) - common, 0));
+        areas.fill = SquareMetres(std::max<Wide>(TwiceArea(b) - common, 0));
+        return areas;
     }
 
 } // namespace
@@ -270,112 +250,20 @@ bool CMorqArea::CalcCutFillArea(const double* designX, const double* designY, co
     const double* measuredY, int nA, int nB, double& designArea, double& measuredArea, double& cutArea,
     double& fillArea) const
 {
-    std::vector<OutlinePoint> b;
-    for (int i = 0; i < nB; ++i)
-        b.push_back({ measuredX[i] + ShiftX, measuredY[i] + ShiftY });
-    std::vector<OutlinePoint> a;
-    for (int i = 0; i < nA; ++i)
-        a.push_back({ designX[i], designY[i] });
-    b = SortClockwise(std::move(b));
-    a = SortClockwise(std::move(a));
+    return CalcCutFillAreaAbove(designX, designY, measuredX, measuredY, nA, nB,
+        -std::numeric_limits<double>::infinity(), designArea, measuredArea, cutArea, fillArea);
+}
 
-    designArea = Area(a);
-    measuredArea = Area(b);
-    cutArea = 0;
-    fillArea = 0;
-    if (a.empty() || b.empty()) {
-        // Nothing to compare with: all of each outline counts.
-        cutArea = designArea;
-        fillArea = measuredArea;
-        return true;
-    }
-
-    const int na = static_cast<int>(a.size());
-    const int nb = static_cast<int>(b.size());
-
-    // Every measured edge j against every design edge k near it, j outer and
-    // k inner, so crossings of equal angle keep this order after sorting.
-    const std::vector<EdgeBox> designBoxes = BoxesOf(a);
-    const EdgeIndex index(designBoxes);
-    std::vector<CutFillCrossing> crossings;
-    std::vector<int> candidates;
-    for (int j = 0; j < nb; ++j) {
-        const OutlinePoint& p1 = b[j];
-        const OutlinePoint& p2 = b[(j + 1) % nb];
-        const EdgeBox box = BoxOf(p1, p2);
-        if (box.degenerate)
-            continue;
-        index.Candidates(box, candidates);
-        for (int k : candidates) {
-            const OutlinePoint& p3 = a[k];
-            const OutlinePoint& p4 = a[(k + 1) % na];
-            CutFillCrossing c;
-            if (GetSegmentCross(c, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y, p4.x, p4.y)) {
-                c.designEdge = k;
-                c.measuredEdge = j;
-                c.designT = Along(p3, p4, c);
-                c.measuredT = Along(p1, p2, c);
-                crossings.push_back(c);
-            }
-        }
-    }
-
-    const int S = static_cast<int>(crossings.size());
-    if (S >= 2) {
-        const OutlinePoint mb = Mean(b);
-        for (CutFillCrossing& c : crossings)
-            c.angle = PolarAngle(c.x - mb.x, c.y - mb.y);
-        std::stable_sort(crossings.begin(), crossings.end(),
-            [](const CutFillCrossing& l, const CutFillCrossing& r) { return l.angle > r.angle; });
-
-        std::vector<OutlinePoint> region;
-        for (int c = 1; c <= S; ++c) {
-            const CutFillCrossing& s = crossings[c - 1];
-            const CutFillCrossing& e = crossings[c % S];
-            // Two crossings on one edge: the walk between them stays on that
-            // edge only when it runs the edge's way; otherwise it goes all the
-            // way round that outline.
-            int da = e.designEdge - s.designEdge;
-            if (da < 0 || (da == 0 && e.designT < s.designT))
-                da += na;
-            int db = e.measuredEdge - s.measuredEdge;
-            if (db < 0 || (db == 0 && e.measuredT < s.measuredT))
-                db += nb;
-
-            // Crossing s, forward along the design to crossing e, then back
-            // along the measured outline to where crossing s lies.
-            region.clear();
-            region.push_back({ s.x, s.y });
-            for (int t = 1; t <= da; ++t)
-                region.push_back(a[(s.designEdge + t) % na]);
-            region.push_back({ e.x, e.y });
-            for (int u = 0; u < db; ++u) {
-                int idx = e.measuredEdge - u;
-                if (idx < 0)
-                    idx += nb;
-                region.push_back(b[idx]);
-            }
-            (s.cut ? cutArea : fillArea) += Area(region);
-        }
-        return true;
-    }
-
-    // No crossing (or a single touch): the outlines lie apart or one holds the
-    // other. The segment between the two means crosses each outline an odd
-    // number of times exactly when they lie apart (each mean is inside its own
-    // outline, which the clockwise sort makes star-shaped about it).
-    const OutlinePoint mb = Mean(b);
-    const OutlinePoint ma = Mean(a);
-    const int cb = CountCrossings(mb, ma, b);
-    const int ca = CountCrossings(mb, ma, a);
-    if (ca % 2 == 1 && cb % 2 == 1) {
-        cutArea = designArea;
-        fillArea = measuredArea;
-    } else if (measuredArea < designArea) {
-        cutArea = designArea - measuredArea;
-    } else {
-        fillArea = measuredArea - designArea;
-    }
+bool CMorqArea::CalcCutFillAreaAbove(const double* designX, const double* designY, const double* measuredX,
+    const double* measuredY, int nA, int nB, double height, double& designArea, double& measuredArea,
+    double& cutArea, double& fillArea) const
+{
+    const FourAreas areas
+        = Overlay(Ring(designX, designY, nA, 0, 0), Ring(measuredX, measuredY, nB, ShiftX, ShiftY), height);
+    designArea = areas.design;
+    measuredArea = areas.measured;
+    cutArea = areas.cut;
+    fillArea = areas.fill;
     return true;
 }
 

@@ -22,8 +22,6 @@ struct CutFillCrossing {
     int measuredEdge = 0; // j: the measured edge it lies on
     bool cut = false; // the stretch that follows it is cut (else fill)
     double angle = 0; // polar angle about the measured mean, for sorting
-    double designT = 0; // how far along its design edge, 0 at the start, 1 at the end
-    double measuredT = 0; // how far along its measured edge
 };
 
 class CMorqArea {
@@ -59,11 +57,26 @@ public:
 
     // Compares design outline A (nA points) with measured outline B (nB points),
     // each given in any order: both are reordered clockwise about their vertex
-    // mean first. Writes all four areas (m2) and returns true. Counts below 1
-    // give empty outlines (all areas 0 where they cannot be formed).
+    // mean first (SortClockwise). Writes all four areas (m2) and returns true:
+    // the shoelace areas of the two reordered rings, cut = design - common and
+    // fill = measured - common, where common is the overlap of the two rings
+    // by a polygon overlay; all four on one grid of 1 nm. A reordered ring that is not simple (ties in angle giving a
+    // run out and back along one ray, a spike) is read with the non-zero
+    // rule: its degenerate parts enclose nothing and add nothing. Vertices
+    // that are not finite numbers are left out; counts below 1 give empty
+    // outlines.
     bool CalcCutFillArea(const double* designX, const double* designY, const double* measuredX,
         const double* measuredY, int nA, int nB, double& designArea, double& measuredArea, double& cutArea,
         double& fillArea) const;
+
+    // As CalcCutFillArea, except that cut and fill compare only what lies at
+    // or above `height`: the design ring above it against the measured ring
+    // above it. The design and measured areas are still those of the whole
+    // rings. A height that is not a finite number (+infinity is "no bottom
+    // height") compares the whole rings.
+    bool CalcCutFillAreaAbove(const double* designX, const double* designY, const double* measuredX,
+        const double* measuredY, int nA, int nB, double height, double& designArea, double& measuredArea,
+        double& cutArea, double& fillArea) const;
 
     // The outline as CalcCutFillArea orders it: clockwise about its vertex
     // mean (descending polar angle, equal angles keep their order), with

@@ -2,6 +2,7 @@
 
 #include "CMorqArea.h"
 #include "ComputeModel.h"
+#include "SegmentGrid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +110,7 @@ void ComputeDeviations(const std::vector<double>& designX, const std::vector<dou
     footX.reserve(nM);
     footY.reserve(nM);
     deviations.reserve(nM);
+    const SegmentGrid grid(designX, designY);
     for (std::size_t i = 0; i < nM; ++i) {
         const double px = measuredX[i];
         const double py = measuredY[i];
@@ -119,56 +121,16 @@ void ComputeDeviations(const std::vector<double>& designX, const std::vector<dou
             deviations.push_back(std::hypot(px - designX[0], py - designY[0]));
             continue;
         }
-        // Segment 0 is the start, so every point gets a foot, however far
-        // away it lies; the first of equal distances wins.
-        std::size_t best = 0;
+        // Every point gets a foot, however far away it lies; the first of
+        // equal distances wins.
         double bestX = 0, bestY = 0, bestDistance = 0;
-        NearestPointOnSegment(
-            px, py, designX[0], designY[0], designX[1], designY[1], bestX, bestY, bestDistance);
-        for (std::size_t s = 1; s + 1 < nD; ++s) {
-            double fx, fy, d;
-            NearestPointOnSegment(px, py, designX[s], designY[s], designX[s + 1], designY[s + 1], fx, fy, d);
-            if (d < bestDistance) {
-                best = s;
-                bestX = fx;
-                bestY = fy;
-                bestDistance = d;
-            }
-        }
+        const std::size_t best = static_cast<std::size_t>(grid.Nearest(px, py, bestX, bestY, bestDistance));
         footX.push_back(bestX);
         footY.push_back(bestY);
         const double side
             = SideOfLine(designX[best], designY[best], designX[best + 1], designY[best + 1], px, py);
         deviations.push_back(side < -1e-7 ? -bestDistance : bestDistance);
     }
-}
-
-double AreaBelowHeight(
-    const std::vector<double>& designX, const std::vector<double>& designY, double bottomHeight)
-{
-    const std::size_t n = std::min(designX.size(), designY.size());
-    std::vector<double> x, y;
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t prev = i == 0 ? n - 1 : i - 1;
-        if (designY[prev] < bottomHeight) {
-            x.push_back(designX[prev]);
-            y.push_back(designY[prev]);
-        }
-        if ((bottomHeight - designY[i]) * (bottomHeight - designY[prev]) < 0) {
-            const double t = (bottomHeight - designY[prev]) / (designY[i] - designY[prev]);
-            x.push_back(designX[prev] + t * (designX[i] - designX[prev]));
-            y.push_back(bottomHeight);
-        }
-    }
-    // One forward pass drops near duplicates; the pair after a removal is
-    // skipped, as a duplicate adds nothing to the area anyway.
-    for (std::size_t j = 0; j + 1 < x.size(); ++j) {
-        if (std::fabs(x[j] - x[j + 1]) < 1e-10 && std::fabs(y[j] - y[j + 1]) < 1e-10) {
-            x.erase(x.begin() + static_cast<std::ptrdiff_t>(j));
-            y.erase(y.begin() + static_cast<std::ptrdiff_t>(j));
-        }
-    }
-    return PolygonArea(x, y);
 }
 
 void MeanDeviations(const std::vector<double>& deviations, double& meanCut, double& meanFill)
@@ -195,9 +157,6 @@ void RunCompute(ComputeModel& model)
     const auto& dy = model.DesignY;
     const auto& mx = model.MeasuredX;
     const auto& my = model.MeasuredY;
-    const double bottom = model.BottomHeight;
-    const double below = std::isfinite(bottom) ? AreaBelowHeight(dx, dy, bottom) : 0.0;
-
     model.MeasureArea = PolygonArea(mx, my);
     model.DesignArea = PolygonArea(dx, dy);
     const int nA = static_cast<int>(std::min(dx.size(), dy.size()));
@@ -205,10 +164,12 @@ void RunCompute(ComputeModel& model)
     if (nA == 0 || nB == 0)
         return;
 
+    // With a bottom height only what lies above it is compared, so the cut
+    // never counts design area that the measured outline could not reach.
     CMorqArea area;
-    area.CalcCutFillArea(dx.data(), dy.data(), mx.data(), my.data(), nA, nB, model.DesignArea,
-        model.MeasureArea, model.CutArea, model.FillArea);
-    model.CutArea = Truncate4(model.CutArea - below);
+    area.CalcCutFillAreaAbove(dx.data(), dy.data(), mx.data(), my.data(), nA, nB, model.BottomHeight,
+        model.DesignArea, model.MeasureArea, model.CutArea, model.FillArea);
+    model.CutArea = Truncate4(model.CutArea);
     model.FillArea = Truncate4(model.FillArea);
     if (model.FillArea < 0.001)
         model.FillArea = 0;

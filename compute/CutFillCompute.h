@@ -1,6 +1,6 @@
 // The arithmetic of "Compute(&C)": nearest points on the design outline,
-// signed deviations, polygon areas, the part of the design below the bottom
-// compute height and the truncation of the shown results. No window needed.
+// signed deviations, polygon areas and the truncation of the shown results.
+// No window needed.
 #pragma once
 
 #include <vector>
@@ -34,15 +34,12 @@ double Truncate4(double v);
 // Feet and signed deviations of every measured point on the design polyline:
 // exactly one entry per measured point when the polyline has at least one
 // point, none otherwise. A deviation is negative inside the clockwise
-// outline (cut), positive outside (fill).
+// outline (cut), positive outside (fill). Each point's nearest segment is
+// the first of the nearest ones in polyline order, found through a grid of
+// the segments, so the cost hardly grows with the number of segments.
 void ComputeDeviations(const std::vector<double>& designX, const std::vector<double>& designY,
     const std::vector<double>& measuredX, const std::vector<double>& measuredY, std::vector<double>& footX,
     std::vector<double>& footY, std::vector<double>& deviations);
-
-// Area of the part of the design polyline that lies below `bottomHeight`
-// (the design polygon cut by the horizontal line); 0 when none lies below.
-double AreaBelowHeight(
-    const std::vector<double>& designX, const std::vector<double>& designY, double bottomHeight);
 
 // Mean of the positive deviations (fill) and of the negative ones (cut, as a
 // positive number), both truncated; 0 when there is none. Zeros count for

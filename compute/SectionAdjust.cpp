@@ -59,101 +59,70 @@ namespace {
         }
     }
 
-    // Drops each point (but point 0) whose neighbours on both sides are also
-    // below, visiting from the last point down, so the neighbour above a
-    // point is the nearest one kept (point 0 past the end).
-    std::vector<SectionPoint> DropBelowRuns(std::vector<SectionPoint> points, double bottom)
+    SectionPoint OnCrossing(SectionPoint p, double x, double bottom)
     {
-        const std::size_t n = points.size();
-        std::vector<bool> keep(n, true);
-        std::size_t next = 0;
-        for (std::size_t i = n; i-- > 1;) {
-            if (points[next].y < bottom && points[i].y < bottom && points[i - 1].y < bottom)
-                keep[i] = false;
-            else
-                next = i;
-        }
-        std::vector<SectionPoint> kept;
-        kept.reserve(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            if (keep[i])
-                kept.push_back(std::move(points[i]));
-        }
-        return kept;
+        p.x = x;
+        p.y = bottom;
+        return p;
     }
 
-    // Walks the edges once: where an edge crosses the bottom height, the
-    // point below moves onto the crossing, or, when that point already took
-    // the crossing of its other edge, the crossing is inserted as a point of
-    // its own (no name). Linear: the result is built, not edited in place.
-    std::vector<SectionPoint> MoveOrInsertCrossings(const std::vector<SectionPoint>& points, double bottom)
+    // x where the edge from a to b crosses the height.
+    double CrossingX(const SectionPoint& a, const SectionPoint& b, double bottom)
     {
-        std::vector<SectionPoint> out;
-        if (points.empty())
-            return out;
-        out.reserve(points.size() + points.size() / 2 + 1);
-        auto crossingPoint = [bottom](double d) {
-            SectionPoint p;
-            p.x = d;
-            p.y = bottom;
-            return p;
-        };
-        bool crossedBefore = false; // the edge into the previous point crossed
-        bool insertedBefore = false; // ... and its crossing was inserted
-        // The crossing on the edge from the last point back to point 0 is
-        // applied after the walk: moved at once, the last point would no
-        // longer show the crossing of its own first edge.
-        bool wrapPending = false;
-        double wrapX = 0;
-        bool lastMoved = false;
+        return b.x + (bottom - b.y) / (a.y - b.y) * (a.x - b.x);
+    }
+
+    // The outline cut off at the bottom height, the list taken as a ring so
+    // that point 0 is trimmed like any other. Points at or above stay; in
+    // each run of points below, the first moves onto the crossing of the
+    // edge into the run and the last onto the crossing of the edge out of
+    // it; a run of one point takes the first and gets the second inserted
+    // after it (no name); the points between are dropped. An edge from a
+    // point exactly at the height makes no crossing. With every point
+    // below, nothing is left.
+    std::vector<SectionPoint> CutBelow(const std::vector<SectionPoint>& points, double bottom)
+    {
         const std::size_t n = points.size();
-        for (std::size_t k = 0; k < n; ++k) {
-            const SectionPoint& cur = points[k];
-            const SectionPoint& pred = points[k == 0 ? n - 1 : k - 1];
-            const bool follows = crossedBefore && !insertedBefore;
-            crossedBefore = false;
-            insertedBefore = false;
-            if ((bottom - cur.y) * (bottom - pred.y) >= 0) {
-                out.push_back(cur);
+        auto below = [&](std::size_t i) { return points[i].y < bottom; };
+        std::size_t above = 0;
+        while (above < n && below(above))
+            ++above;
+        if (above == n)
+            return {};
+        // What takes the place of each point, in list order.
+        std::vector<std::vector<SectionPoint>> placed(n);
+        for (std::size_t step = 1; step <= n;) {
+            const std::size_t first = (above + step) % n;
+            if (!below(first)) {
+                placed[first].push_back(points[first]);
+                ++step;
                 continue;
             }
-            const double d = cur.x + (bottom - cur.y) / (pred.y - cur.y) * (pred.x - cur.x);
-            crossedBefore = true;
-            if (pred.y > cur.y) { // the edge goes down into this point
-                if (follows) {
-                    out.push_back(crossingPoint(d));
-                    insertedBefore = true;
-                    out.push_back(cur);
-                } else {
-                    out.push_back(cur);
-                    out.back().x = d;
-                    out.back().y = bottom;
-                    lastMoved = k + 1 == n;
-                }
-            } else if (k == 0) {
-                wrapPending = true;
-                wrapX = d;
-                out.push_back(cur);
-            } else if (follows) {
-                out.push_back(crossingPoint(d));
-                insertedBefore = true;
-                out.push_back(cur);
-            } else {
-                out.back().x = d; // the point below, before this one
-                out.back().y = bottom;
-                out.push_back(cur);
+            std::size_t length = 0;
+            while (below((above + step) % n)) {
+                ++length;
+                ++step;
+            }
+            const std::size_t last = (first + length - 1) % n;
+            const SectionPoint& before = points[(first + n - 1) % n];
+            const SectionPoint& after = points[(last + 1) % n];
+            const bool entry = before.y > bottom;
+            const bool exit = after.y > bottom;
+            if (entry)
+                placed[first].push_back(OnCrossing(points[first], CrossingX(before, points[first], bottom), bottom));
+            if (exit) {
+                const double x = CrossingX(points[last], after, bottom);
+                if (entry && first == last)
+                    placed[first].push_back(OnCrossing(SectionPoint {}, x, bottom));
+                else
+                    placed[last].push_back(OnCrossing(points[last], x, bottom));
             }
         }
-        if (wrapPending) {
-            // A last point already on its first crossing gets the second
-            // after it, as a single low point anywhere else does.
-            if (lastMoved) {
-                out.push_back(crossingPoint(wrapX));
-            } else {
-                out.back().x = wrapX;
-                out.back().y = bottom;
-            }
-        }
+        std::vector<SectionPoint> out;
+        out.reserve(n + 1);
+        for (auto& p : placed)
+            for (SectionPoint& q : p)
+                out.push_back(std::move(q));
         return out;
     }
 
@@ -179,8 +148,7 @@ void TrimAtBottomHeight(ComputeModel& model, double bottomHeight)
     model.Deviations.clear();
     if (std::isinf(bottomHeight) || std::isnan(bottomHeight))
         return;
-    std::vector<SectionPoint> points
-        = MoveOrInsertCrossings(DropBelowRuns(TakePoints(model), bottomHeight), bottomHeight);
+    std::vector<SectionPoint> points = CutBelow(TakePoints(model), bottomHeight);
     // Every row shows its point: the moved and inserted ones too.
     for (SectionPoint& p : points) {
         p.row.name = p.name;

@@ -13,12 +13,14 @@ struct ComputeModel;
 // MeasuredX/MeasuredY take the new texts' values. Each call adds them again.
 void ApplyOffsets(ComputeModel& model, double horizontal, double vertical);
 
-// Trims the current measured section at `bottomHeight`: points whose
-// neighbours on both sides also lie below are dropped, the points next to a
-// crossing move onto it, and a crossing with no point to move is inserted.
-// PointNames, MeasuredX/MeasuredY and PointRows stay in step (an inserted
-// point has an empty name and a row of its own). The feet and deviations are
-// emptied. +infinity trims nothing but still empties them.
+// Trims the current measured section at `bottomHeight`, the points taken as
+// a closed ring (point 0 like any other): afterwards no point lies below it.
+// Points whose neighbours on both sides also lie below are dropped, the
+// points next to a crossing move onto it, and a crossing with no point to
+// move is inserted; a section wholly below is emptied. PointNames,
+// MeasuredX/MeasuredY and PointRows stay in step (an inserted point has an
+// empty name and a row of its own). The feet and deviations are emptied.
+// +infinity trims nothing but still empties them.
 void TrimAtBottomHeight(ComputeModel& model, double bottomHeight);
 
 // The bottom height typed in the settings dialog: empty (or blanks) is

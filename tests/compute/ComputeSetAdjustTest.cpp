@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <random>
 
 using namespace compute;
 
@@ -129,6 +131,109 @@ TEST(ComputeSetTrim, NothingBelowOrNoHeight)
     m = Section({});
     TrimAtBottomHeight(*m, 0);
     EXPECT_TRUE(m->MeasuredX.empty());
+}
+
+TEST(ComputeSetTrim, PointZeroIsTrimmedLikeAnyOther)
+{
+    // Heights of P0, P1, ... at x = 0, 1, ...; trimmed at 0.
+    struct Case {
+        std::string name;
+        std::vector<double> heights;
+        std::vector<std::string> names;
+        std::vector<double> x;
+    };
+    const std::vector<Case> cases {
+        // P0 in the middle of the run P4, P0, P1 below: it is dropped, P4
+        // and P1 move onto the crossings into and out of the run.
+        { "P0 inside a run below", { -1, -1, 5, 5, -1 }, { "P1", "P2", "P3", "P4" },
+            { 1 + 1.0 / 6, 2, 3, 4 - 1.0 / 6 } },
+        // P0 alone below: it takes the crossing from the last point and
+        // gets the crossing towards P1 inserted after it.
+        { "P0 alone below", { -1, 5, 5, 5 }, { "P0", "", "P1", "P2", "P3" }, { 0.5, 1.0 / 6, 1, 2, 3 } },
+        // A point exactly at the height makes no crossing: the points below
+        // next to it do not move, they go.
+        { "run below next to a point at the height", { 5, 0, -1, -1, 5 }, { "P0", "P1", "P3", "P4" },
+            { 0, 1, 4 - 5.0 / 6, 4 } },
+        { "all below", { -1, -2, -1 }, {}, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = Section(c.heights);
+        TrimAtBottomHeight(*m, 0);
+        ExpectInStep(*m);
+        EXPECT_EQ(m->PointNames, c.names);
+        ASSERT_EQ(m->MeasuredX.size(), c.x.size());
+        for (std::size_t i = 0; i < c.x.size(); ++i) {
+            EXPECT_NEAR(m->MeasuredX[i], c.x[i], 1e-12) << i;
+            EXPECT_GE(m->MeasuredY[i], 0) << i;
+        }
+    }
+}
+
+namespace {
+
+// Twice the signed area of the ring cut off at `bottom` by clipping it edge
+// by edge against the half-plane y >= bottom: the area that any trim must
+// leave, whatever points it keeps.
+double TwiceAreaAbove(const std::vector<double>& x, const std::vector<double>& y, double bottom)
+{
+    std::vector<std::pair<double, double>> out;
+    const std::size_t n = x.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t j = (i + 1) % n;
+        if (y[i] >= bottom)
+            out.push_back({ x[i], y[i] });
+        if ((y[i] < bottom) != (y[j] < bottom) && y[i] != bottom && y[j] != bottom) {
+            const double t = (bottom - y[i]) / (y[j] - y[i]);
+            out.push_back({ x[i] + t * (x[j] - x[i]), bottom });
+        }
+    }
+    double sum = 0;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto& a = out[i];
+        const auto& b = out[(i + 1) % out.size()];
+        sum += a.first * b.second - b.first * a.second;
+    }
+    return sum;
+}
+
+} // namespace
+
+TEST(ComputeSetTrim, RandomSectionsKeepExactlyTheirPartAboveTheHeight)
+{
+    std::mt19937 random(1103);
+    std::uniform_real_distribution<double> coordinate(-5, 5);
+    std::uniform_int_distribution<int> count(1, 40);
+    for (int round = 0; round < 300; ++round) {
+        const int n = count(random);
+        auto m = std::make_unique<ComputeModel>();
+        for (int i = 0; i < n; ++i) {
+            // Heights on a coarse grid too, so that some points lie exactly
+            // at the height.
+            const double y = (round % 2 ? std::round(coordinate(random)) : coordinate(random)) + 0.0;
+            const double x = coordinate(random);
+            m->PointNames.push_back("P" + std::to_string(i));
+            m->MeasuredX.push_back(x);
+            m->MeasuredY.push_back(y);
+            m->PointRows.push_back({ m->PointNames.back(), F4(x), F4(y) });
+        }
+        const double bottom = std::round(coordinate(random) / 2) + 0.0; // never -0
+        const double want = TwiceAreaAbove(m->MeasuredX, m->MeasuredY, bottom);
+        const std::vector<std::string> before = m->PointNames;
+        TrimAtBottomHeight(*m, bottom);
+        SCOPED_TRACE("round " + std::to_string(round));
+        ExpectInStep(*m);
+        for (double y : m->MeasuredY)
+            EXPECT_GE(y, bottom);
+        EXPECT_NEAR(TwiceAreaAbove(m->MeasuredX, m->MeasuredY, bottom), want, 1e-9);
+        // Named points keep their list order.
+        std::vector<std::string> named;
+        for (const std::string& name : m->PointNames)
+            if (!name.empty())
+                named.push_back(name);
+        EXPECT_TRUE(std::includes(before.begin(), before.end(), named.begin(), named.end(),
+            [](const std::string& a, const std::string& b) { return std::stoi(a.substr(1)) < std::stoi(b.substr(1)); }));
+    }
 }
 
 TEST(ComputeSetOffsets, AppliedTwiceTheyAddUp)

@@ -169,23 +169,3 @@ TEST(CutFillDeviations, OneEntryPerPointWhateverThePoint)
     ComputeDeviations({}, {}, mx, my, fx, fy, dev);
     EXPECT_TRUE(dev.empty() && fx.empty() && fy.empty());
 }
-
-TEST(CutFillBottomHeight, AreaOfTheDesignBelowTable)
-{
-    struct Case {
-        double height, area;
-    };
-    const Case cases[] = {
-        { 2, 20 },
-        { -1, 0 }, // below the whole outline
-        { 0, 0 }, // at the bottom edge exactly
-        { 20, 100 }, // above the whole outline
-        { 7.5, 75 },
-    };
-    for (const Case& c : cases)
-        EXPECT_NEAR(AreaBelowHeight(kSquareX, kSquareY, c.height), c.area, 1e-9) << c.height;
-
-    // A triangle pointing down: the part below 1 m is a triangle of base 2
-    // and height 1.
-    EXPECT_NEAR(AreaBelowHeight({ -4, 4, 0, -4 }, { 4, 4, 0, 4 }, 1), 1, 1e-12);
-}

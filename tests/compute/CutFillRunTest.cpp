@@ -46,13 +46,18 @@ TEST(CutFillRun, SquareDesignGivesExactAreasDeviationsAndMeans)
     EXPECT_DOUBLE_EQ(m->MeanFill, 2);
 }
 
-TEST(CutFillRun, BottomHeightTakesTheDesignBelowItFromTheCut)
+TEST(CutFillRun, BottomHeightComparesOnlyWhatLiesAboveIt)
 {
+    // Above 2 m: the design's 80 m2 against the measured 48 m2 inside it. The
+    // measured part below the height counts for nothing (it once gave cut
+    // 36 - 20 = 16 and fill 16).
     auto m = SquareAgainstRectangle();
-    m->BottomHeight = 2; // 20 m2 of the design lie below
+    m->BottomHeight = 2;
     RunCompute(*m);
-    EXPECT_DOUBLE_EQ(m->CutArea, 16);
-    EXPECT_DOUBLE_EQ(m->FillArea, 16);
+    EXPECT_DOUBLE_EQ(m->CutArea, 32);
+    EXPECT_DOUBLE_EQ(m->FillArea, 0);
+    EXPECT_DOUBLE_EQ(m->DesignArea, 100);
+    EXPECT_DOUBLE_EQ(m->MeasureArea, 80);
 
     m = SquareAgainstRectangle();
     m->BottomHeight = -5; // below the whole outline: nothing changes

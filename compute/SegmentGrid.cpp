@@ -1,0 +1,202 @@
+#include "compute/SegmentGrid.h"
+
+#include "compute/CutFillCompute.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <unordered_set>
+
+namespace compute {
+
+namespace {
+
+    // Coordinates beyond this (metres) leave the grid aside: squares of them
+    // would no longer be numbers.
+    constexpr double kLargest = 1e150;
+
+    bool Usable(double v) { return std::isfinite(v) && std::fabs(v) < kLargest; }
+
+    // A segment by the bits of its four coordinates: a later copy of a
+    // segment never wins over the first (same distance, later index), so
+    // copies are left out of the grid; a design of 100 full turns of one
+    // circle costs what one turn does.
+    using SegmentKey = std::array<std::uint64_t, 4>;
+    struct SegmentKeyHash {
+        std::size_t operator()(const SegmentKey& k) const
+        {
+            std::size_t h = 0;
+            for (std::uint64_t v : k)
+                h = (h ^ std::hash<std::uint64_t> {}(v)) * 0x9E3779B97F4A7C15ull;
+            return h;
+        }
+    };
+
+    double RectDistance(double px, double py, double x0, double x1, double y0, double y1)
+    {
+        const double dx = std::max({ x0 - px, 0.0, px - x1 });
+        const double dy = std::max({ y0 - py, 0.0, py - y1 });
+        return std::hypot(dx, dy);
+    }
+
+} // namespace
+
+SegmentGrid::SegmentGrid(const std::vector<double>& x, const std::vector<double>& y)
+    : x_(x)
+    , y_(y)
+{
+    const std::size_t n = std::min(x.size(), y.size());
+    segments_ = n >= 2 ? n - 1 : 0;
+    for (std::size_t i = 0; i < n && finite_; ++i)
+        finite_ = Usable(x[i]) && Usable(y[i]);
+    if (segments_ == 0 || !finite_)
+        return;
+    seen_.assign(segments_, 0);
+
+    std::vector<std::uint32_t> kept;
+    kept.reserve(segments_);
+    std::unordered_set<SegmentKey, SegmentKeyHash> known;
+    known.reserve(segments_);
+    for (std::size_t s = 0; s < segments_; ++s) {
+        const SegmentKey key { std::bit_cast<std::uint64_t>(x[s]), std::bit_cast<std::uint64_t>(y[s]),
+            std::bit_cast<std::uint64_t>(x[s + 1]), std::bit_cast<std::uint64_t>(y[s + 1]) };
+        if (known.insert(key).second)
+            kept.push_back(static_cast<std::uint32_t>(s));
+    }
+
+    const auto [xmin, xmax] = std::minmax_element(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(n));
+    const auto [ymin, ymax] = std::minmax_element(y.begin(), y.begin() + static_cast<std::ptrdiff_t>(n));
+    originX_ = *xmin;
+    originY_ = *ymin;
+    const double w = *xmax - *xmin, h = *ymax - *ymin;
+    // About one cell per segment, never so thin a grid that it has far more.
+    const double m = static_cast<double>(kept.size());
+    cell_ = std::max(std::sqrt(w * h / m), std::max(w, h) / (4 * m));
+    if (!(cell_ > 0) || !std::isfinite(cell_))
+        cell_ = 1;
+    columns_ = static_cast<long>(w / cell_) + 1;
+    rows_ = static_cast<long>(h / cell_) + 1;
+
+    auto column = [&](double v) { return std::clamp(static_cast<long>(std::floor((v - originX_) / cell_)), 0L, columns_ - 1); };
+    auto row = [&](double v) { return std::clamp(static_cast<long>(std::floor((v - originY_) / cell_)), 0L, rows_ - 1); };
+    // Each segment goes into every cell its bounding box touches; counted
+    // first, then filled, so each cell's list is in ascending order.
+    const std::size_t cells = static_cast<std::size_t>(columns_ * rows_);
+    std::vector<std::uint32_t> count(cells + 1, 0);
+    auto forEachCell = [&](std::uint32_t s, auto&& take) {
+        const long i0 = column(std::min(x[s], x[s + 1])), i1 = column(std::max(x[s], x[s + 1]));
+        const long j0 = row(std::min(y[s], y[s + 1])), j1 = row(std::max(y[s], y[s + 1]));
+        for (long j = j0; j <= j1; ++j)
+            for (long i = i0; i <= i1; ++i)
+                take(static_cast<std::size_t>(j * columns_ + i));
+    };
+    for (std::uint32_t s : kept)
+        forEachCell(s, [&](std::size_t c) { ++count[c + 1]; });
+    for (std::size_t c = 0; c < cells; ++c)
+        count[c + 1] += count[c];
+    cellStart_ = count;
+    cellSegments_.resize(count[cells]);
+    for (std::uint32_t s : kept)
+        forEachCell(s, [&](std::size_t c) { cellSegments_[count[c]++] = s; });
+}
+
+void SegmentGrid::Consider(
+    std::size_t s, double px, double py, long& best, double& fx, double& fy, double& distance) const
+{
+    double f = 0, g = 0, d = 0;
+    NearestPointOnSegment(px, py, x_[s], y_[s], x_[s + 1], y_[s + 1], f, g, d);
+    const long index = static_cast<long>(s);
+    if (best < 0 || d < distance || (d == distance && index < best)) {
+        best = index;
+        fx = f;
+        fy = g;
+        distance = d;
+    }
+}
+
+long SegmentGrid::BruteForce(double px, double py, double& fx, double& fy, double& distance) const
+{
+    NearestPointOnSegment(px, py, x_[0], y_[0], x_[1], y_[1], fx, fy, distance);
+    long best = 0;
+    for (std::size_t s = 1; s < segments_; ++s) {
+        double f = 0, g = 0, d = 0;
+        NearestPointOnSegment(px, py, x_[s], y_[s], x_[s + 1], y_[s + 1], f, g, d);
+        if (d < distance) {
+            best = static_cast<long>(s);
+            fx = f;
+            fy = g;
+            distance = d;
+        }
+    }
+    return best;
+}
+
+double SegmentGrid::OutsideDistance(double px, double py, long i0, long i1, long j0, long j1) const
+{
+    const double gx1 = originX_ + static_cast<double>(columns_) * cell_;
+    const double gy1 = originY_ + static_cast<double>(rows_) * cell_;
+    double least = std::numeric_limits<double>::infinity();
+    if (i0 > 0)
+        least = std::min(least, RectDistance(px, py, originX_, originX_ + static_cast<double>(i0) * cell_, originY_, gy1));
+    if (i1 < columns_ - 1)
+        least = std::min(least, RectDistance(px, py, originX_ + static_cast<double>(i1 + 1) * cell_, gx1, originY_, gy1));
+    if (j0 > 0)
+        least = std::min(least, RectDistance(px, py, originX_, gx1, originY_, originY_ + static_cast<double>(j0) * cell_));
+    if (j1 < rows_ - 1)
+        least = std::min(least, RectDistance(px, py, originX_, gx1, originY_ + static_cast<double>(j1 + 1) * cell_, gy1));
+    return least;
+}
+
+long SegmentGrid::Nearest(double px, double py, double& fx, double& fy, double& distance) const
+{
+    if (segments_ == 0)
+        return -1;
+    if (!finite_ || !Usable(px) || !Usable(py))
+        return BruteForce(px, py, fx, fy, distance);
+
+    if (++query_ == 0) {
+        std::fill(seen_.begin(), seen_.end(), 0);
+        query_ = 1;
+    }
+    // Rounding of cell borders and distances stays far below this.
+    const double margin = 1e-9 * (1 + std::fabs(px) + std::fabs(py) + std::fabs(originX_) + std::fabs(originY_)
+                                + cell_ * static_cast<double>(columns_ + rows_));
+    const long ci = std::clamp(static_cast<long>(std::floor((px - originX_) / cell_)), 0L, columns_ - 1);
+    const long cj = std::clamp(static_cast<long>(std::floor((py - originY_) / cell_)), 0L, rows_ - 1);
+    long best = -1;
+    auto visit = [&](long i, long j) {
+        const std::size_t c = static_cast<std::size_t>(j * columns_ + i);
+        for (std::uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+            const std::uint32_t s = cellSegments_[k];
+            if (seen_[s] == query_)
+                continue;
+            seen_[s] = query_;
+            Consider(s, px, py, best, fx, fy, distance);
+        }
+    };
+    // Rings of cells about the point's cell, until nothing outside the
+    // rings seen can come as near as the best found.
+    for (long r = 0;; ++r) {
+        const long i0 = std::max(ci - r, 0L), i1 = std::min(ci + r, columns_ - 1);
+        const long j0 = std::max(cj - r, 0L), j1 = std::min(cj + r, rows_ - 1);
+        for (long j = j0; j <= j1; ++j) {
+            if (j == cj - r || j == cj + r) {
+                for (long i = i0; i <= i1; ++i)
+                    visit(i, j);
+            } else {
+                if (ci - r >= 0)
+                    visit(ci - r, j);
+                if (r > 0 && ci + r < columns_)
+                    visit(ci + r, j);
+            }
+        }
+        const double outside = OutsideDistance(px, py, i0, i1, j0, j1);
+        if (std::isinf(outside) || (best >= 0 && distance < outside - margin))
+            break;
+    }
+    return best;
+}
+
+} // namespace compute

@@ -1,0 +1,46 @@
+// The segments of a polyline (point s to point s+1) sorted into a grid of
+// square cells, so that the segment nearest to a point is found by looking
+// only at the cells around it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace compute {
+
+class SegmentGrid {
+public:
+    // The polyline must outlive the grid. Fewer than 2 points give no
+    // segment.
+    SegmentGrid(const std::vector<double>& x, const std::vector<double>& y);
+
+    // The nearest segment to (px, py) with its foot and distance as
+    // NearestPointOnSegment gives them: of equal distances the first in
+    // polyline order, exactly as a pass over all segments in order finds it.
+    // Returns the segment's index s, or -1 when there is no segment.
+    long Nearest(double px, double py, double& fx, double& fy, double& distance) const;
+
+private:
+    void Consider(std::size_t s, double px, double py, long& best, double& fx, double& fy,
+        double& distance) const;
+    long BruteForce(double px, double py, double& fx, double& fy, double& distance) const;
+    // The least distance from (px, py) to any cell outside columns i0..i1
+    // and rows j0..j1; infinity when those take the whole grid.
+    double OutsideDistance(double px, double py, long i0, long i1, long j0, long j1) const;
+
+    const std::vector<double>& x_;
+    const std::vector<double>& y_;
+    std::size_t segments_ = 0;
+    bool finite_ = true; // all coordinates are numbers; otherwise every query tries all
+    double originX_ = 0, originY_ = 0, cell_ = 1;
+    long columns_ = 1, rows_ = 1;
+    // Segments of each cell, cell (i, j) at j * columns_ + i, ascending.
+    std::vector<std::uint32_t> cellStart_;
+    std::vector<std::uint32_t> cellSegments_;
+    // Per segment: the query that last looked at it, so none is tried twice.
+    mutable std::vector<std::uint32_t> seen_;
+    mutable std::uint32_t query_ = 0;
+};
+
+} // namespace compute
