@@ -1,5 +1,7 @@
 #include "common/BlockHeader.h"
 
+#include <algorithm>
+
 namespace common {
 
 bool IsBlockHeader(std::string_view line) { return line.size() >= 2 && line[0] == '>' && line[1] == '>'; }
@@ -10,6 +12,13 @@ std::string BlockHeaderName(std::string_view header)
     if (comma == std::string_view::npos || comma < 2)
         return {};
     return std::string(header.substr(2, comma - 2));
+}
+
+std::string HeaderSafeName(std::string name)
+{
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return c == ',' || c == '\r' || c == '\n'; }, ' ');
+    return name;
 }
 
 std::string FormatBlockHeader(std::string_view name, int count)

@@ -19,6 +19,10 @@ bool IsBlockHeader(std::string_view line);
 // comma; a header without a comma gives "". Bytes kept as read.
 std::string BlockHeaderName(std::string_view header);
 
+// An imported name as a header can hold it: every comma and line break
+// becomes a blank, so the name is neither cut nor split when read back.
+std::string HeaderSafeName(std::string name);
+
 // ">>name,count" as the design pages write it (no line end).
 std::string FormatBlockHeader(std::string_view name, int count);
 

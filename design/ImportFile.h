@@ -8,12 +8,15 @@
 #include <QString>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace design {
 
-// Reads the named file and returns `parse(bytes)`. When the file cannot be
-// opened or read: a default Result with ok false and the error naming the
-// file. Result needs the members `bool ok` and `QString error`.
+// Reads the named file and returns `parse(bytes)`, the bytes handed over as
+// a std::string&& (a parser that takes a std::string_view reads them in
+// place; one that takes the string may let them go before it is done). When
+// the file cannot be opened or read: a default Result with ok false and the
+// error naming the file. Result needs the members `bool ok` and `QString error`.
 template <class Result, class Parse> Result ReadImportFile(const QString& path, Parse parse)
 {
     std::string bytes;
@@ -24,7 +27,7 @@ template <class Result, class Parse> Result ReadImportFile(const QString& path, 
         failed.error = error;
         return failed;
     }
-    return parse(std::string_view(bytes));
+    return parse(std::move(bytes));
 }
 
 } // namespace design

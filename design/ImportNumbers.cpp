@@ -1,5 +1,6 @@
 #include "design/ImportNumbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,13 +9,19 @@ namespace design {
 
 std::string FormatDecimals(double v, int decimals)
 {
-    char buf[64];
-    int n = std::snprintf(buf, sizeof buf, "%.*f", decimals, v);
+    // to_chars with a precision writes what printf's "%.*f" writes in the C
+    // locale, many times faster; imports format every coordinate they read.
+    char buf[400]; // the largest double has 309 digits before the point
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+    if (ec == std::errc())
+        return std::string(buf, end);
+    char fallback[64];
+    int n = std::snprintf(fallback, sizeof fallback, "%.*f", decimals, v);
     if (n < 0)
         return {};
-    if (n < static_cast<int>(sizeof buf))
-        return buf;
-    // Huge magnitudes need more room.
+    if (n < static_cast<int>(sizeof fallback))
+        return fallback;
+    // Huge magnitudes with many decimals need more room.
     std::string big(static_cast<std::size_t>(n) + 1, '\0');
     std::snprintf(big.data(), big.size(), "%.*f", decimals, v);
     big.resize(static_cast<std::size_t>(n));

@@ -3,9 +3,12 @@
 #include "design/ImportNumbers.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
-#include <unordered_map>
+#include <cstdint>
+#include <functional>
+#include <utility>
 
 namespace design {
 
@@ -54,32 +57,112 @@ namespace {
         return std::fabs(x1 - x2) < 1e-7 && std::fabs(y1 - y2) < 1e-7;
     }
 
-    std::string PointKey(double x, double y) { return FormatDecimals(x, 4) + ',' + FormatDecimals(y, 4); }
+    std::uint64_t Mix(std::uint64_t h)
+    {
+        h ^= h >> 30;
+        h *= 0xbf58476d1ce4e5b9ULL;
+        h ^= h >> 27;
+        h *= 0x94d049bb133111ebULL;
+        return h ^ (h >> 31);
+    }
 
-    // The elements that start (or end) at each point, in drawing order, so
-    // that the chaining finds the earliest one without scanning them all.
-    class PointIndex {
+    // Coordinates are rounded to the record's decimals, and never -0, so
+    // equal values have equal bits.
+    std::uint64_t HashPoint(double x, double y)
+    {
+        return Mix(std::bit_cast<std::uint64_t>(x) ^ Mix(std::bit_cast<std::uint64_t>(y)));
+    }
+
+    // Element indices in an open-addressing table, keyed by what the caller
+    // compares: only indices are stored, so it costs a few bytes an element
+    // and no allocation per entry.
+    class IndexTable {
     public:
-        void Add(double x, double y, int element) { m_map[PointKey(x, y)].elements.push_back(element); }
-        // Earliest element at (x, y) not yet used; -1 when none.
-        int Find(double x, double y, const std::vector<bool>& used)
+        explicit IndexTable(std::size_t count)
         {
-            auto it = m_map.find(PointKey(x, y));
-            if (it == m_map.end())
-                return -1;
-            Entry& entry = it->second;
-            while (entry.next < entry.elements.size() && used[entry.elements[entry.next]])
-                ++entry.next;
-            return entry.next < entry.elements.size() ? entry.elements[entry.next] : -1;
+            std::size_t capacity = 16;
+            while (capacity < 2 * count)
+                capacity *= 2;
+            m_slots.assign(capacity, -1);
+        }
+        // The slot holding the index whose key `sameKey` accepts, or the
+        // empty slot (-1) where such an index belongs.
+        template <class SameKey> int& Slot(std::uint64_t hash, SameKey sameKey)
+        {
+            const std::size_t mask = m_slots.size() - 1;
+            std::size_t i = hash & mask;
+            while (m_slots[i] >= 0 && !sameKey(m_slots[i]))
+                i = (i + 1) & mask;
+            return m_slots[i];
         }
 
     private:
-        struct Entry {
-            std::vector<int> elements;
-            std::size_t next = 0; // the ones before are all used
-        };
-        std::unordered_map<std::string, Entry> m_map;
+        std::vector<int> m_slots;
     };
+
+    // The elements that start (or end) at each point, in drawing order, so
+    // that the chaining finds the earliest unused one without scanning them
+    // all: the table gives a point's earliest element, `m_next` the one after
+    // it with the same point, `m_cursor` how far a point's list is used up.
+    class PointIndex {
+    public:
+        // `end` false: keyed by the elements' start points; true: end points.
+        PointIndex(const std::vector<SectionElement>& elements, bool end)
+            : m_elements(elements)
+            , m_end(end)
+            , m_table(elements.size())
+            , m_next(elements.size(), -1)
+            , m_cursor(elements.size())
+        {
+            for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i) {
+                int& slot = SlotOf(X(i), Y(i));
+                m_next[i] = slot;
+                slot = i;
+                m_cursor[i] = i;
+            }
+        }
+        // Earliest element at (x, y) not yet used; -1 when none.
+        int Find(double x, double y, const std::vector<char>& used)
+        {
+            const int first = SlotOf(x, y);
+            if (first < 0)
+                return -1;
+            int& c = m_cursor[first];
+            while (c >= 0 && used[c])
+                c = m_next[c];
+            return c;
+        }
+
+    private:
+        double X(int i) const { return m_end ? m_elements[i].endX : m_elements[i].startX; }
+        double Y(int i) const { return m_end ? m_elements[i].endY : m_elements[i].startY; }
+        int& SlotOf(double x, double y)
+        {
+            return m_table.Slot(HashPoint(x, y), [&](int j) { return X(j) == x && Y(j) == y; });
+        }
+
+        const std::vector<SectionElement>& m_elements;
+        bool m_end;
+        IndexTable m_table;
+        std::vector<int> m_next;
+        std::vector<int> m_cursor;
+    };
+
+    bool SameElement(const SectionElement& a, const SectionElement& b)
+    {
+        return a.startX == b.startX && a.startY == b.startY && a.endX == b.endX && a.endY == b.endY
+            && a.arc == b.arc && a.angle == b.angle && a.clockwise == b.clockwise
+            && a.radiusText == b.radiusText;
+    }
+
+    std::uint64_t HashElement(const SectionElement& e)
+    {
+        std::uint64_t h = HashPoint(e.startX, e.startY) ^ Mix(HashPoint(e.endX, e.endY) + 1);
+        if (e.arc)
+            h ^= Mix(std::bit_cast<std::uint64_t>(e.angle) + e.clockwise)
+                ^ std::hash<std::string>()(e.radiusText);
+        return h;
+    }
 
 } // namespace
 
@@ -120,7 +203,47 @@ bool OrientOutline(std::vector<SectionElement>& outline)
     return true;
 }
 
-ChainedOutline ChainOutline(const std::vector<SectionElement>& found)
+bool RunsClockwise(const std::vector<SectionElement>& outline)
+{
+    bool arcs = false;
+    for (const SectionElement& e : outline) {
+        if (e.arc && !e.clockwise)
+            return false;
+        arcs = arcs || e.arc;
+    }
+    // Lines alone are turned clockwise by OrientOutline; their sum may carry
+    // rounding noise where the outline has no area.
+    return !arcs || SignedArea(outline) <= 0;
+}
+
+int RemoveDuplicateElements(std::vector<SectionElement>& elements)
+{
+    const std::size_t n = elements.size();
+    std::vector<char> keep(n, 0);
+    {
+        IndexTable seen(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            int& slot = seen.Slot(
+                HashElement(elements[i]), [&](int j) { return SameElement(elements[j], elements[i]); });
+            if (slot < 0) {
+                slot = static_cast<int>(i);
+                keep[i] = 1;
+            }
+        }
+    }
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!keep[i])
+            continue;
+        if (kept != i)
+            elements[kept] = std::move(elements[i]);
+        ++kept;
+    }
+    elements.resize(kept);
+    return static_cast<int>(n - kept);
+}
+
+ChainedOutline ChainOutline(std::vector<SectionElement> found)
 {
     ChainedOutline result;
     const int n = static_cast<int>(found.size());
@@ -139,7 +262,7 @@ ChainedOutline ChainOutline(const std::vector<SectionElement>& found)
         }
     }
 
-    SectionElement head = found[first];
+    const SectionElement& head = found[first];
     bool keep;
     if (head.endY > head.startY)
         keep = true;
@@ -147,42 +270,49 @@ ChainedOutline ChainOutline(const std::vector<SectionElement>& found)
         keep = false;
     else
         keep = head.endX < head.startX;
-    if (!keep)
-        head.Reverse();
 
-    PointIndex starts, ends;
-    for (int i = 0; i < n; ++i) {
-        starts.Add(found[i].startX, found[i].startY, i);
-        ends.Add(found[i].endX, found[i].endY, i);
-    }
-    std::vector<bool> used(n, false);
-    used[first] = true;
-    result.elements.push_back(head);
-
-    for (int taken = 1; taken < n; ++taken) {
-        const SectionElement& last = result.elements.back();
-        int next = starts.Find(last.endX, last.endY, used);
-        bool reversed = false;
-        if (next < 0) {
-            next = ends.Find(last.endX, last.endY, used);
-            reversed = true;
+    // The order first (element, turned round?), then the elements moved into
+    // it, so the indexes are gone before the outline is built.
+    std::vector<std::pair<int, bool>> order;
+    order.reserve(n);
+    order.emplace_back(first, !keep);
+    std::vector<char> used(n, 0);
+    used[first] = 1;
+    {
+        PointIndex starts(found, false), ends(found, true);
+        double endX = keep ? head.endX : head.startX;
+        double endY = keep ? head.endY : head.startY;
+        for (int taken = 1; taken < n; ++taken) {
+            int next = starts.Find(endX, endY, used);
+            bool reversed = false;
+            if (next < 0) {
+                next = ends.Find(endX, endY, used);
+                reversed = true;
+            }
+            if (next < 0)
+                break;
+            used[next] = 1;
+            order.emplace_back(next, reversed);
+            endX = reversed ? found[next].startX : found[next].endX;
+            endY = reversed ? found[next].startY : found[next].endY;
         }
-        if (next < 0)
-            break;
-        used[next] = true;
-        SectionElement e = found[next];
+    }
+
+    result.elements.reserve(order.size() + (order.size() < found.size() ? 1 : 0));
+    for (auto [index, reversed] : order) {
+        result.elements.push_back(std::move(found[index]));
         if (reversed)
-            e.Reverse();
-        result.elements.push_back(e);
+            result.elements.back().Reverse();
     }
 
     OrientOutline(result.elements);
+    result.clockwise = RunsClockwise(result.elements);
 
     for (int i = 0; i < n; ++i) {
         if (used[i])
             continue;
         if (result.unjoined++ == 0)
-            result.elements.push_back(found[i]);
+            result.elements.push_back(std::move(found[i]));
     }
     return result;
 }

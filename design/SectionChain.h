@@ -26,11 +26,24 @@ double SignedArea(const std::vector<SectionElement>& outline);
 // first (now run the other way). Returns true when it was turned.
 bool OrientOutline(std::vector<SectionElement>& outline);
 
+// True when the outline, closed back to its first start, runs clockwise and
+// each of its arcs turns clockwise, as records need. An outline of lines
+// that OrientOutline has turned always does.
+bool RunsClockwise(const std::vector<SectionElement>& outline);
+
+// Removes the elements that repeat an earlier one exactly (the same ends,
+// kind, central angle, radius text and turning sense), keeping the first.
+// Returns how many were removed. Linear in the number of elements.
+int RemoveDuplicateElements(std::vector<SectionElement>& elements);
+
 struct ChainedOutline {
     std::vector<SectionElement> elements; // outline order, first point first
     // Elements that could not be joined to the outline. The first of them
     // is appended to `elements` as it is; the others are left out.
     int unjoined = 0;
+    // RunsClockwise of the joined elements: false when no direction makes
+    // the outline and all its arcs clockwise.
+    bool clockwise = true;
 };
 
 // Joins the elements found in a drawing end to end:
@@ -42,8 +55,9 @@ struct ChainedOutline {
 //   there is taken as it runs, failing that the earliest that ends there,
 //   turned round. Ends meet when their rounded coordinates are equal.
 // - The joined outline is then oriented by OrientOutline.
-// Linear in the number of elements.
-ChainedOutline ChainOutline(const std::vector<SectionElement>& found);
+// Linear in the number of elements; `found` is taken over, so a caller that
+// no longer needs it moves it in.
+ChainedOutline ChainOutline(std::vector<SectionElement> found);
 
 // The ElementRecords of an outline: element k runs from point
 // PointName(firstName + k) to PointName(firstName + k + 1); the last element

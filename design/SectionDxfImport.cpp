@@ -5,8 +5,11 @@
 #include "design/ImportNumbers.h"
 #include "design/SectionChain.h"
 
+#include <algorithm>
 #include <cmath>
-#include <span>
+#include <cstdint>
+#include <iterator>
+#include <string>
 
 namespace design {
 
@@ -14,33 +17,81 @@ namespace {
 
     constexpr double kPi = 3.14159265358979323846;
 
-    // One entity: its type (the value of group 0) and the groups after it.
-    struct Entity {
-        std::string_view type;
-        std::span<const DxfPair> groups;
+    // One entity as its pairs arrive: its type (the value of group 0) and the
+    // first value of each group the import uses. Integer groups are checked
+    // as they come; one that fails makes the entity unusable.
+    class Entity {
+    public:
+        void Begin(std::string_view type)
+        {
+            m_type.assign(type);
+            m_name.clear();
+            m_have = 0;
+            m_flags = 0;
+            m_usable = true;
+        }
 
-        bool Has(int code) const
+        void Add(int code, std::string_view value)
         {
-            for (const DxfPair& p : groups)
-                if (p.code == code)
-                    return true;
-            return false;
+            std::int64_t min = 0, max = 0;
+            if (DxfIntegerRange(code, min, max)) {
+                std::int64_t v = 0;
+                if (!ReadDxfInteger(value, min, max, v))
+                    m_usable = false;
+                else if (code == 70 && !Take(kFlagsSlot))
+                    m_flags = static_cast<int>(v); // a 16-bit group
+                return;
+            }
+            if (code == 2) {
+                if (!Take(kNameSlot))
+                    m_name.assign(value);
+                return;
+            }
+            const int slot = NumberSlot(code);
+            if (slot >= 0 && !Take(slot))
+                m_numbers[slot] = LeadingNumber(value);
         }
-        // The value of the first group `code`; "" when there is none.
-        std::string_view Text(int code) const
-        {
-            for (const DxfPair& p : groups)
-                if (p.code == code)
-                    return p.value;
-            return {};
-        }
+
+        std::string_view Type() const { return m_type; }
+        std::string_view Name() const { return m_name; }
+        bool Usable() const { return m_usable; }
         double Number(int code, double fallback = 0) const
         {
-            return Has(code) ? LeadingNumber(Text(code)) : fallback;
+            const int slot = NumberSlot(code);
+            return (m_have & (1u << slot)) ? m_numbers[slot] : fallback;
         }
-        int Flags() const { return static_cast<int>(Number(70)); }
+        int Flags() const { return m_flags; }
         // Entities whose extrusion points down are drawn mirrored in x.
         bool Mirrored() const { return Number(230, 1) < 0; }
+
+    private:
+        static constexpr int kNumberCodes[] = { 10, 20, 11, 21, 40, 42, 50, 51, 230 };
+        static constexpr int kNameSlot = std::size(kNumberCodes);
+        static constexpr int kFlagsSlot = kNameSlot + 1;
+
+        static int NumberSlot(int code)
+        {
+            for (int i = 0; i < static_cast<int>(std::size(kNumberCodes)); ++i)
+                if (kNumberCodes[i] == code)
+                    return i;
+            return -1;
+        }
+        // Marks the slot as filled; true when it was filled before (only the
+        // first group of a code counts).
+        bool Take(int slot)
+        {
+            const unsigned bit = 1u << slot;
+            const bool had = (m_have & bit) != 0;
+            m_have |= bit;
+            return had;
+        }
+
+        std::string m_type;
+        std::string m_name;
+        double m_numbers[std::size(kNumberCodes)] = {};
+        unsigned m_have = 0;
+        int m_flags = 0;
+        bool m_usable = true;
     };
 
     bool SameRounded(double x1, double y1, double x2, double y2)
@@ -52,11 +103,15 @@ namespace {
     public:
         std::vector<SectionElement> elements;
 
+        int unusable = 0;
+
         void Add(const Entity& e)
         {
-            if (e.type == "POLYLINE") {
+            const std::string_view type = e.Type();
+            if (type == "POLYLINE") {
                 EndPolyline();
                 m_inPolyline = true;
+                m_spoiled = !e.Usable();
                 int flags = e.Flags();
                 m_closed = (flags & 1) != 0;
                 m_mesh = (flags & (16 | 64)) != 0;
@@ -64,16 +119,24 @@ namespace {
                 m_vertices.clear();
                 return;
             }
-            if (e.type == "VERTEX" && m_inPolyline) {
+            if (type == "VERTEX" && m_inPolyline) {
+                // A vertex that cannot be read would change the line: the
+                // whole polyline is left out.
+                if (!e.Usable())
+                    m_spoiled = true;
                 // Frame points of a spline fit lie off the drawn line.
-                if ((e.Flags() & 16) == 0)
+                else if ((e.Flags() & 16) == 0)
                     m_vertices.push_back({ e.Number(10), e.Number(20), e.Number(42) });
                 return;
             }
             EndPolyline(); // SEQEND, or a polyline that lost its SEQEND
-            if (e.type == "LINE")
+            if (type != "LINE" && type != "ARC")
+                return;
+            if (!e.Usable())
+                ++unusable;
+            else if (type == "LINE")
                 AddLine(e.Number(10), e.Number(20), e.Number(11), e.Number(21));
-            else if (e.type == "ARC")
+            else
                 AddArc(e);
         }
 
@@ -82,13 +145,24 @@ namespace {
             if (!m_inPolyline)
                 return;
             m_inPolyline = false;
+            std::vector<Vertex> vertices;
+            vertices.swap(m_vertices); // let a long polyline's vertices go at the end
+            if (m_spoiled) {
+                ++unusable;
+                return;
+            }
             if (m_mesh)
                 return;
-            std::size_t n = m_vertices.size();
+            const std::size_t n = vertices.size();
+            // One growth for the segments of a long polyline, keeping the
+            // doubling for many short ones.
+            if (elements.capacity() < elements.size() + n)
+                elements.reserve(std::max(elements.size() + n, 2 * elements.capacity()));
             for (std::size_t i = 0; i + 1 < n; ++i)
-                AddSegment(m_vertices[i], m_vertices[i + 1]);
-            if (m_closed && n > 2)
-                AddSegment(m_vertices[n - 1], m_vertices[0]);
+                AddSegment(vertices[i], vertices[i + 1]);
+            // Two vertices close too: there and back, bulged as each says.
+            if (m_closed && n >= 2)
+                AddSegment(vertices[n - 1], vertices[0]);
         }
 
     private:
@@ -152,57 +226,81 @@ namespace {
         }
 
         bool m_inPolyline = false;
+        bool m_spoiled = false;
         bool m_closed = false;
         bool m_mesh = false;
         bool m_mirrored = false;
         std::vector<Vertex> m_vertices;
     };
 
+    struct Drawing {
+        std::vector<SectionElement> elements;
+        int unusable = 0;
+        bool malformed = false;
+    };
+
+    // The elements of the drawing, reading its pairs one at a time.
+    Drawing ReadDrawing(std::string_view text)
+    {
+        DxfPairReader pairs(text);
+        DrawingReader reader;
+        Entity entity;
+        bool inEntity = false;
+        std::string section;
+        auto finish = [&] {
+            if (!inEntity)
+                return;
+            if (entity.Type() == "SECTION") {
+                reader.EndPolyline();
+                section.assign(entity.Name());
+            } else if (entity.Type() == "ENDSEC") {
+                reader.EndPolyline();
+                section.clear();
+            } else if (section != "BLOCKS") {
+                reader.Add(entity);
+            }
+        };
+        int code = 0;
+        std::string_view value;
+        while (pairs.Next(code, value)) {
+            if (code == 0) {
+                finish();
+                entity.Begin(value);
+                inEntity = true;
+            } else if (inEntity) {
+                entity.Add(code, value);
+            }
+        }
+        finish();
+        reader.EndPolyline();
+        return { std::move(reader.elements), reader.unusable, pairs.malformed() };
+    }
+
+    SectionDxfResult OutlineOf(Drawing drawing)
+    {
+        SectionDxfResult result;
+        result.malformed = drawing.malformed;
+        result.unusableEntities = drawing.unusable;
+        RemoveDuplicateElements(drawing.elements);
+        result.found = static_cast<int>(drawing.elements.size());
+        ChainedOutline outline = ChainOutline(std::move(drawing.elements));
+        result.records = OutlineRecords(outline.elements);
+        result.unjoined = outline.unjoined;
+        result.clockwise = outline.clockwise;
+        return result;
+    }
+
 } // namespace
 
-SectionDxfResult ReadSectionDxf(std::string_view text)
-{
-    SectionDxfResult result;
-    DxfPairList list = ReadDxfPairs(text);
-    result.malformed = list.malformed;
-
-    DrawingReader reader;
-    std::string section;
-    const std::vector<DxfPair>& pairs = list.pairs;
-    std::size_t i = 0;
-    while (i < pairs.size()) {
-        if (pairs[i].code != 0) {
-            ++i;
-            continue;
-        }
-        std::size_t j = i + 1;
-        while (j < pairs.size() && pairs[j].code != 0)
-            ++j;
-        Entity e { pairs[i].value, std::span<const DxfPair>(pairs.data() + i + 1, j - i - 1) };
-        i = j;
-        if (e.type == "SECTION") {
-            reader.EndPolyline();
-            section = std::string(e.Text(2));
-        } else if (e.type == "ENDSEC") {
-            reader.EndPolyline();
-            section.clear();
-        } else if (section != "BLOCKS") {
-            reader.Add(e);
-        }
-    }
-    reader.EndPolyline();
-
-    result.found = std::move(reader.elements);
-    ChainedOutline outline = ChainOutline(result.found);
-    result.records = OutlineRecords(outline.elements);
-    result.unjoined = outline.unjoined;
-    return result;
-}
+SectionDxfResult ReadSectionDxf(std::string_view text) { return OutlineOf(ReadDrawing(text)); }
 
 SectionDxfResult ReadSectionDxfFile(const QString& path)
 {
-    return ReadImportFile<SectionDxfResult>(
-        path, [](std::string_view bytes) { return ReadSectionDxf(bytes); });
+    return ReadImportFile<SectionDxfResult>(path, [](std::string&& bytes) {
+        Drawing drawing = ReadDrawing(bytes);
+        std::string().swap(bytes); // the elements hold all that is needed now
+        return OutlineOf(std::move(drawing));
+    });
 }
 
 } // namespace design

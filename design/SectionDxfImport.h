@@ -16,15 +16,21 @@ namespace design {
 inline constexpr const char* kDxfSectionName = "Sect";
 
 struct SectionDxfResult {
-    // The elements found, in drawing order, each running the way its arc
-    // turns clockwise (lines as drawn).
-    std::vector<SectionElement> found;
+    // The distinct elements found in the drawing (exact repeats read once).
+    int found = 0;
     // The section's ElementRecords, joined into one outline (see
     // ChainOutline); empty when the drawing holds no usable element.
     std::vector<std::string> records;
     // Elements that could not be joined to the outline: the first of them
     // ends the records as it is, the others are left out.
     int unjoined = 0;
+    // False when no direction makes the joined outline and all its arcs
+    // clockwise (an arc turns against the others): the records then hold
+    // an arc the wrong way round.
+    bool clockwise = true;
+    // LINE, ARC and POLYLINE entities left out because an integer group
+    // held no integer of its range (a bad VERTEX spoils its polyline).
+    int unusableEntities = 0;
     // The file stopped making sense as DXF before its end; what came before
     // was read.
     bool malformed = false;
@@ -48,11 +54,17 @@ struct SectionDxfResult {
 //   meshes, which are no outlines.
 // An extrusion direction pointing down (230 < 0) mirrors the x of ARC and
 // POLYLINE, as CAD programs draw them. Zero-length segments and arcs without
-// a positive radius are left out.
+// a positive radius are left out, and so is an element that repeats an
+// earlier one exactly. Every integer group (flags 70 among them) must hold
+// an integer within its type's range, or its entity is left out whole.
+// Coordinates, radii and angles are read as leading decimal numbers.
+// The pairs are read one at a time and only the elements are kept, so memory
+// grows with the elements found, and time is linear in the text.
 SectionDxfResult ReadSectionDxf(std::string_view text);
 
 // The same for the named file; ok == false, with nothing found, when it
-// cannot be opened or read.
+// cannot be opened or read. The file's bytes are let go before the outline
+// is built.
 SectionDxfResult ReadSectionDxfFile(const QString& path);
 
 } // namespace design

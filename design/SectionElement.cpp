@@ -2,14 +2,20 @@
 
 #include "design/ImportNumbers.h"
 
+#include <charconv>
+#include <cmath>
+#include <string>
 #include <utility>
 
 namespace design {
 
 double RoundToRecord(double v)
 {
-    double r = LeadingNumber(FormatDecimals(v, 4));
-    return r == 0 ? 0.0 : r; // no negative zero: it would print as "-0.0000"
+    const std::string text = FormatDecimals(v, 4);
+    double r = 0;
+    // The text is a plain fixed-point number, or "inf"/"nan", which stay 0.
+    std::from_chars(text.data(), text.data() + text.size(), r);
+    return r == 0 || !std::isfinite(r) ? 0.0 : r; // no negative zero: it would print as "-0.0000"
 }
 
 SectionElement SectionElement::Line(double x1, double y1, double x2, double y2)

@@ -33,8 +33,11 @@ SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int s
         SectionDxfResult read = ReadSectionDxfFile(path);
         result.ok = read.ok;
         result.error = read.error;
-        if (!read.records.empty() && slotCount > 0)
+        if (!read.records.empty() && slotCount > 0) {
             result.sections.push_back({ kDxfSectionName, std::move(read.records) });
+            if (!read.clockwise)
+                result.notClockwise.push_back(kDxfSectionName);
+        }
         result.unjoinedElements = read.unjoined;
         break;
     }
@@ -44,6 +47,7 @@ SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int s
         result.error = read.error;
         result.sections = std::move(read.sections);
         result.droppedSections = read.droppedSections;
+        result.notClockwise = std::move(read.notClockwise);
         break;
     }
     }
@@ -52,6 +56,7 @@ SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int s
         result.sections.clear();
         result.droppedSections = 0;
         result.unjoinedElements = 0;
+        result.notClockwise.clear();
     }
     return result;
 }

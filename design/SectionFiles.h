@@ -29,12 +29,15 @@ struct SectionImport {
     // DXF: elements that could not be joined into the outline (the first of
     // them ends the section as it is; the others are left out).
     int unjoinedElements = 0;
+    // DXF and LandXML: the sections whose outline could not be made
+    // clockwise with all its arcs (their records hold an arc turned round).
+    std::vector<std::string> notClockwise;
 };
 
 // Reads the named file with the reader of `kind`:
 // - .TLN: the CrossSectionFile blocks, records unchecked;
 // - DXF: one section "Sect" holding the joined outline, none when the
-//   drawing holds no line, arc or polyline;
+//   drawing holds no usable LINE, POLYLINE or ARC;
 // - LandXML: one section per TunnelCoordGeom.
 SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int slotCount = 1000);
 

@@ -1,5 +1,6 @@
 #include "design/SectionLandXmlImport.h"
 
+#include "common/BlockHeader.h"
 #include "common/Geometry.h"
 #include "common/XmlStream.h"
 #include "design/ImportFile.h"
@@ -93,7 +94,7 @@ namespace {
     public:
         explicit SectionReader(const common::XmlElementReader& xml)
             : m_depth(xml.Depth())
-            , m_name(xml.Attribute("name"))
+            , m_name(common::HeaderSafeName(xml.Attribute("name")))
         {
         }
 
@@ -137,11 +138,15 @@ namespace {
             }
         }
 
-        // The section's records; its point names go on from `nextName`.
-        common::Block Finish(int& nextName)
+        // The section's records; its point names go on from `nextName`. A
+        // section no direction makes clockwise adds its name to `notClockwise`.
+        common::Block Finish(int& nextName, std::vector<std::string>& notClockwise)
         {
-            if (!m_outline.empty())
+            if (!m_outline.empty()) {
                 OrientOutline(m_outline);
+                if (!RunsClockwise(m_outline))
+                    notClockwise.push_back(m_name);
+            }
             common::Block section { std::move(m_name), OutlineRecords(m_outline, nextName) };
             nextName += static_cast<int>(m_outline.size());
             return section;
@@ -165,7 +170,7 @@ SectionLandXmlResult ReadSectionLandXml(std::string_view text, int slotCount)
     std::optional<SectionReader> section;
     auto finish = [&] {
         if (static_cast<int>(result.sections.size()) < slotCount)
-            result.sections.push_back(section->Finish(nextName));
+            result.sections.push_back(section->Finish(nextName, result.notClockwise));
         else
             ++result.droppedSections;
         section.reset();

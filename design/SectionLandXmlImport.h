@@ -6,6 +6,7 @@
 #include "common/Block.h"
 
 #include <QString>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct SectionLandXmlResult {
     // Children that were not read: other kinds (spirals), or curves and
     // lines without the points they need.
     int skippedElements = 0;
+    // Names of the sections that could not be made clockwise with all their
+    // arcs (see RunsClockwise).
+    std::vector<std::string> notClockwise;
     // False when the file could not be opened or read; `error` names it.
     bool ok = true;
     QString error;
@@ -27,7 +31,8 @@ struct SectionLandXmlResult {
 // Reads the text of a LandXML file with a streaming XML reader in one pass
 // (any line ends, any layout of tags and attributes; a file that stops being
 // XML gives what came before). For each TunnelCoordGeom, named by its "name"
-// attribute as written, its children:
+// attribute (commas and line breaks turned to blanks, so that the .TLN file
+// keeps the name whole), its children:
 // - <Curve rot="cw|ccw" radius="r"> with <Start>, <Center> and <End>, each
 //   "northing easting" (any white space between): an arc with X = easting,
 //   Y = northing, the central angle measured about the centre in the curve's

@@ -4,12 +4,29 @@
 
 #include "design/SectionFiles.h"
 #include "platform/Prompter.h"
+#include "platform/Resources.h"
 #include "platform/TextBytes.h"
 #include "res/DesignFileIds.h"
 
 #include <QString>
 
 namespace design {
+
+namespace {
+
+    // Names for a message: the first few, joined by commas.
+    std::string NameList(const std::vector<std::string>& names)
+    {
+        constexpr std::size_t kShown = 5;
+        std::string list;
+        for (std::size_t i = 0; i < names.size() && i < kShown; ++i)
+            list += (i > 0 ? ", " : "") + names[i];
+        if (names.size() > kShown)
+            list += ", ...";
+        return list;
+    }
+
+} // namespace
 
 void CTransectPage::OnImportAlignment()
 {
@@ -27,10 +44,20 @@ void CTransectPage::OnImportAlignment()
         return;
     }
 
+    // A drawing without an outline would leave the page empty for nothing.
+    if (SectionFileKindOfFilter(filterIndex) == SectionFileKind::Dxf && imported.sections.empty()) {
+        plat::MessageBoxId(res::IDS_SECTION_NO_OUTLINE, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+        return;
+    }
+
     const std::size_t kept = imported.sections.size();
     ShowImportedEntries(imported.sections);
     if (imported.unjoinedElements > 0)
         plat::MessageBoxId(res::IDS_SECTION_NOT_CLOSED, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+    if (!imported.notClockwise.empty())
+        plat::MessageBox(
+            plat::LoadStringWith(res::IDS_SECTION_NOT_CLOCKWISE, NameList(imported.notClockwise)),
+            plat::MsgButtons::Ok, plat::MsgIcon::Stop);
     TellEntriesLeftOut(res::IDS_SECTION_TOO_MANY, kept, imported.droppedSections);
 }
 

@@ -1,5 +1,6 @@
 #include "design/VerticalLandXmlImport.h"
 
+#include "common/BlockHeader.h"
 #include "common/XmlStream.h"
 #include "design/ImportFile.h"
 #include "design/ImportNumbers.h"
@@ -195,21 +196,13 @@ namespace {
         return records;
     }
 
-    // A profile's name as the .VLN file can hold it.
-    std::string ProfileName(std::string name)
-    {
-        std::replace_if(
-            name.begin(), name.end(), [](char c) { return c == ',' || c == '\r' || c == '\n'; }, ' ');
-        return name;
-    }
-
     // The profile being read: its name and the recognised elements inside
     // it, at any depth.
     class ProfileReader {
     public:
         ProfileReader(const common::XmlElementReader& xml)
             : m_depth(xml.Depth())
-            , m_name(ProfileName(xml.Attribute("name")))
+            , m_name(common::HeaderSafeName(xml.Attribute("name"))) // as the .VLN file can hold it
         {
         }
 

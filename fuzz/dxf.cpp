@@ -17,9 +17,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text = fuzz::Bytes(data, size);
-    design::ReadDxfPairs(text);
+    design::DxfPairReader pairs(text);
+    int code = 0;
+    std::string_view value;
+    while (pairs.Next(code, value)) {
+        std::int64_t min = 0, max = 0, v = 0;
+        if (design::DxfIntegerRange(code, min, max) && design::ReadDxfInteger(value, min, max, v))
+            FUZZ_CHECK(v >= min && v <= max);
+    }
     const design::SectionDxfResult result = design::ReadSectionDxf(text);
     FUZZ_CHECK(result.ok);
-    FUZZ_CHECK(result.found.empty() == result.records.empty());
+    FUZZ_CHECK((result.found == 0) == result.records.empty());
+    // Exact repeats are read once, and every element found is either joined
+    // or counted as left over.
+    FUZZ_CHECK(result.records.size()
+        == static_cast<std::size_t>(result.found - result.unjoined) + (result.unjoined > 0));
     return 0;
 }

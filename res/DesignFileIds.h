@@ -17,5 +17,9 @@ constexpr int IDS_SECTION_SAVE_FAILED = 20452;
 constexpr int IDS_SECTION_REPLACE_FILE = 20453;
 // An import found more sections than the page has slots; %d is that count.
 constexpr int IDS_SECTION_TOO_MANY = 20454;
+// Sections whose outline could not be made clockwise; %s names them.
+constexpr int IDS_SECTION_NOT_CLOCKWISE = 20455;
+// A DXF import found no outline to read; the page stays as it was.
+constexpr int IDS_SECTION_NO_OUTLINE = 20456;
 
 } // namespace res

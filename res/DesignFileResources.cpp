@@ -16,6 +16,9 @@ void RegisterDesignFileResources()
         { IDS_SECTION_SAVE_FAILED, "The cross-section file was not saved.\n%s" },
         { IDS_SECTION_REPLACE_FILE, "%s already exists.\nDo you want to replace it?" },
         { IDS_SECTION_TOO_MANY, "The file holds %d sections; only the first 1000 were imported." },
+        { IDS_SECTION_NOT_CLOCKWISE,
+            "The section [ %s ] could not be made clockwise: one of its arcs turns the other way." },
+        { IDS_SECTION_NO_OUTLINE, "No LINE, POLYLINE or ARC outline was found in the file." },
     };
     plat::AddStrings(strings, sizeof strings / sizeof strings[0]);
 }

@@ -184,4 +184,98 @@ TEST(SectionDxfChain, NothingFoundGivesNothing)
     EXPECT_TRUE(OutlineRecords(chained.elements).empty());
 }
 
+// The chaining rules taken literally: every step scans all elements.
+design::ChainedOutline ChainByScanning(const std::vector<SectionElement>& found)
+{
+    design::ChainedOutline result;
+    const std::size_t n = found.size();
+    if (n == 0)
+        return result;
+    std::size_t first = 0;
+    double minX = found[0].startX;
+    for (std::size_t i = 1; i < n; ++i) {
+        if (found[i].startX < minX)
+            minX = found[i].startX, first = i;
+        else if (found[i].endX < minX)
+            minX = found[i].endX, first = i;
+    }
+    std::vector<bool> used(n, false);
+    used[first] = true;
+    SectionElement head = found[first];
+    if (!(head.endY > head.startY || (head.endY > head.startY - 1e-7 && head.endX < head.startX)))
+        head.Reverse();
+    result.elements.push_back(head);
+    for (;;) {
+        const SectionElement& last = result.elements.back();
+        std::size_t next = n;
+        bool reversed = false;
+        for (std::size_t i = 0; i < n && next == n; ++i)
+            if (!used[i] && found[i].startX == last.endX && found[i].startY == last.endY)
+                next = i;
+        for (std::size_t i = 0; i < n && next == n; ++i)
+            if (!used[i] && found[i].endX == last.endX && found[i].endY == last.endY)
+                next = i, reversed = true;
+        if (next == n)
+            break;
+        used[next] = true;
+        result.elements.push_back(found[next]);
+        if (reversed)
+            result.elements.back().Reverse();
+    }
+    OrientOutline(result.elements);
+    for (std::size_t i = 0; i < n; ++i)
+        if (!used[i] && result.unjoined++ == 0)
+            result.elements.push_back(found[i]);
+    return result;
+}
+
+TEST(SectionDxfChain, IndexedChainingFollowsTheRulesStepByStep)
+{
+    // Elements between the points of a small grid, so that many share their
+    // ends: the indexed chaining must take exactly what a full scan takes.
+    std::mt19937 random(2024);
+    std::uniform_int_distribution<int> coordinate(0, 3), count(1, 40), coin(0, 1);
+    for (int trial = 0; trial < 2000; ++trial) {
+        std::vector<SectionElement> found;
+        const int n = count(random);
+        while (static_cast<int>(found.size()) < n) {
+            const int x1 = coordinate(random), y1 = coordinate(random);
+            const int x2 = coordinate(random), y2 = coordinate(random);
+            if (x1 == x2 && y1 == y2)
+                continue;
+            if (coin(random))
+                found.push_back(SectionElement::Line(x1, y1, x2, y2));
+            else
+                found.push_back(SectionElement::Arc(x1, y1, x2, y2, 1.0, "2.0000"));
+        }
+        const design::ChainedOutline want = ChainByScanning(found);
+        const design::ChainedOutline got = ChainOutline(found);
+        ASSERT_EQ(got.unjoined, want.unjoined) << trial;
+        ASSERT_EQ(OutlineRecords(got.elements), OutlineRecords(want.elements)) << trial;
+        ASSERT_EQ(got.clockwise,
+            design::RunsClockwise(std::vector<SectionElement>(
+                want.elements.begin(), want.elements.end() - (want.unjoined > 0 ? 1 : 0))))
+            << trial;
+    }
+}
+
+TEST(SectionDxfChain, RepeatsAreRemovedKeepingTheFirst)
+{
+    std::vector<SectionElement> elements = {
+        SectionElement::Line(0, 0, 0, 1), SectionElement::Arc(0, 1, 1, 1, 1.0, "2.0000"),
+        SectionElement::Line(0, 0, 0, 1), // repeat
+        SectionElement::Line(0, 1, 0, 0), // the other way: kept
+        SectionElement::Arc(0, 1, 1, 1, 1.0, "2.0000"), // repeat
+        SectionElement::Arc(0, 1, 1, 1, 1.5, "2.0000"), // another angle
+        SectionElement::Arc(0, 1, 1, 1, 1.0, "2.5000"), // another radius
+    };
+    SectionElement turned = SectionElement::Arc(1, 1, 0, 1, 1.0, "2.0000");
+    turned.Reverse(); // same ends as the first arc, turning the other way
+    elements.push_back(turned);
+    EXPECT_EQ(design::RemoveDuplicateElements(elements), 2);
+    ASSERT_EQ(elements.size(), 6u);
+    EXPECT_EQ(elements[2].endY, 0); // the line drawn the other way
+    EXPECT_FALSE(elements[5].clockwise);
+}
+
 } // namespace

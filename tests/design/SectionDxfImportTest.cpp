@@ -40,6 +40,8 @@ TEST_P(DxfFixture, ImportsAsClockwiseOutline)
     ASSERT_TRUE(r.ok) << r.error.toStdString();
     EXPECT_FALSE(r.malformed);
     EXPECT_EQ(r.unjoined, 0);
+    EXPECT_TRUE(r.clockwise);
+    EXPECT_EQ(r.unusableEntities, 0);
     EXPECT_EQ(r.records, GetParam().records);
 }
 
@@ -68,7 +70,15 @@ INSTANTIATE_TEST_SUITE_P(Drawings, DxfFixture,
         FixtureCase { "half_circle_polyline_r12.dxf",
             { "A,0.0000,0.0000,0,B,2.0000,0.0000,,", "B,2.0000,0.0000,1,C,0.0000,0.0000,3.141593,1.0000" } },
         // Extrusion pointing down mirrors the arc's x.
-        FixtureCase { "mirrored_arc_r2000.dxf", { "A,-3.0000,0.0000,1,B,-2.0000,1.0000,1.570796,1.0000" } }),
+        FixtureCase { "mirrored_arc_r2000.dxf", { "A,-3.0000,0.0000,1,B,-2.0000,1.0000,1.570796,1.0000" } },
+        // A closed polyline of two vertices, both bulge 1: its closing
+        // segment is the upper half, so the section is the whole circle
+        // (78.54 m2), not its lower half.
+        FixtureCase { "round_polyline_r2000.dxf",
+            { "A,-5.0000,0.0000,1,B,5.0000,0.0000,3.141593,5.0000",
+                "B,5.0000,0.0000,1,C,-5.0000,0.0000,3.141593,5.0000" } },
+        // The crown drawn twice on itself is one crown.
+        FixtureCase { "horseshoe_crown_twice_r2000.dxf", kHorseshoe }),
     [](const ::testing::TestParamInfo<FixtureCase>& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));
@@ -81,7 +91,7 @@ TEST(SectionDxfImport, SeparateOutlinesKeepTheFirstAndOneStrayElement)
     // The second square's four sides cannot be joined: its first side is
     // kept as it runs, the other three are left out.
     EXPECT_EQ(r.unjoined, 4);
-    EXPECT_EQ(r.found.size(), 8u);
+    EXPECT_EQ(r.found, 8);
     EXPECT_EQ(r.records,
         (Records { "A,0.0000,0.0000,0,B,0.0000,1.0000,,", "B,0.0000,1.0000,0,C,1.0000,1.0000,,",
             "C,1.0000,1.0000,0,D,1.0000,0.0000,,", "D,1.0000,0.0000,0,E,0.0000,0.0000,,",
@@ -90,12 +100,26 @@ TEST(SectionDxfImport, SeparateOutlinesKeepTheFirstAndOneStrayElement)
 
 TEST(SectionDxfImport, DrawingWithoutSectionElementsGivesNothing)
 {
-    // A circle, a text and a line inside an unused block definition.
-    SectionDxfResult r = ReadSectionDxfFile(Fixture("no_outline_r2000.dxf"));
+    // A circle, a text and a line inside an unused block definition; a
+    // light-weight polyline and a circle.
+    for (const char* file : { "no_outline_r2000.dxf", "lwpolyline_circle_r2000.dxf" }) {
+        SectionDxfResult r = ReadSectionDxfFile(Fixture(file));
+        ASSERT_TRUE(r.ok) << file;
+        EXPECT_EQ(r.found, 0) << file;
+        EXPECT_TRUE(r.records.empty()) << file;
+        EXPECT_EQ(r.unjoined, 0) << file;
+    }
+}
+
+TEST(SectionDxfImport, AnOutlineNoDirectionMakesClockwiseIsFlagged)
+{
+    // The box's top dips as an arc: run clockwise, the arc would turn the
+    // other way; turned round, the outline runs counter-clockwise.
+    SectionDxfResult r = ReadSectionDxfFile(Fixture("box_dipping_top_r2000.dxf"));
     ASSERT_TRUE(r.ok);
-    EXPECT_TRUE(r.found.empty());
-    EXPECT_TRUE(r.records.empty());
     EXPECT_EQ(r.unjoined, 0);
+    EXPECT_EQ(r.records.size(), 4u);
+    EXPECT_FALSE(r.clockwise);
 }
 
 TEST(SectionDxfImport, MissingFileIsReported)
@@ -247,6 +271,103 @@ TEST(SectionDxfImport, PolylineWithoutSeqendEndsAtTheNextEntity)
         Drawing({ "0|POLYLINE|70|0", "0|VERTEX|10|0|20|0", "0|VERTEX|10|0|20|2", Line("0", "2", "1", "2") }));
     EXPECT_EQ(r.records,
         (Records { "A,0.0000,0.0000,0,B,0.0000,2.0000,,", "B,0.0000,2.0000,0,C,1.0000,2.0000,," }));
+}
+
+std::string Polyline(const char* flags, const std::vector<std::string>& vertices)
+{
+    std::string s = std::string("0|POLYLINE|8|0|66|1|70|") + flags;
+    for (const std::string& v : vertices)
+        s += "|0|VERTEX|8|0|" + v;
+    return s + "|0|SEQEND";
+}
+
+TEST(SectionDxfImport, IntegerGroupsOutOfTheirRangeMakeTheEntityUnusable)
+{
+    // The unit square as a polyline whose flags vary, beside a LINE.
+    const std::vector<std::string> square = { "10|0|20|0", "10|0|20|1", "10|1|20|1", "10|1|20|0" };
+    const std::string other = Line("5", "0", "5", "1");
+    const struct Case {
+        std::string entity;
+        std::size_t records; // the square's own, beside the LINE's one
+        int unusable;
+    } cases[] = {
+        { Polyline("1", square), 4, 0 }, // closed
+        { Polyline("+1", square), 4, 0 },
+        { Polyline("-32767", square), 4, 0 }, // 0x8001: closed, within 16 bits
+        { Polyline("0", square), 3, 0 }, // open
+        // The closed bit in values no 16-bit group holds: unusable, never
+        // an open or any other polyline.
+        { Polyline("2147483649", square), 0, 1 },
+        { Polyline("32769", square), 0, 1 },
+        { Polyline("-32769", square), 0, 1 },
+        { Polyline("99999999999999999999", square), 0, 1 },
+        { Polyline("1.0", square), 0, 1 },
+        { Polyline("", square), 0, 1 },
+        { Polyline("1 1", square), 0, 1 },
+        // A vertex that cannot be read spoils its whole polyline.
+        { Polyline("1", { "10|0|20|0", "10|0|20|1|70|65536", "10|1|20|1", "10|1|20|0" }), 0, 1 },
+        // Every integer group counts, used or not: colour (16-bit), a
+        // 32-bit count, a lineweight.
+        { Polyline("1|62|40000", square), 0, 1 },
+        { Polyline("1|90|-2147483648", square), 4, 0 },
+        { Polyline("1|90|2147483648", square), 0, 1 },
+        { Polyline("1|370|abc", square), 0, 1 },
+        { Line("0", "0", "0", "1") + "|62|7", 1, 0 },
+        { Line("0", "0", "0", "1") + "|62|70000", 0, 1 },
+        { Arc("0", "0", "1", "0", "90") + "|71|x", 0, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entity);
+        SectionDxfResult r = ReadSectionDxf(Drawing({ c.entity, other }));
+        EXPECT_EQ(r.unusableEntities, c.unusable);
+        // The LINE beside it is read either way; the square's elements come
+        // first when there are any (they reach further left).
+        EXPECT_EQ(r.found, static_cast<int>(c.records) + 1);
+    }
+    // The reproducer file: nothing usable at all.
+    SectionDxfResult r = ReadSectionDxfFile(Fixture("closed_flag_out_of_range.dxf"));
+    EXPECT_TRUE(r.records.empty());
+    EXPECT_EQ(r.unusableEntities, 1);
+}
+
+TEST(SectionDxfImport, ExactRepeatsAreReadOnce)
+{
+    const std::string a = Line("0", "0", "0", "1"), b = Line("0", "1", "1", "1"),
+                      c = Line("1", "1", "0", "0");
+    // Equal once rounded to the record's four decimals counts as exact.
+    const std::string aAlike = Line("0", "0.00001", "0", "1");
+    const Records triangle = { "A,0.0000,0.0000,0,B,0.0000,1.0000,,", "B,0.0000,1.0000,0,C,1.0000,1.0000,,",
+        "C,1.0000,1.0000,0,D,0.0000,0.0000,," };
+    for (const auto& entities : { std::vector<std::string> { a, b, c, a }, { a, a, b, b, c, c },
+             { aAlike, b, c, a }, { a, b, Polyline("0", { "10|0|20|1", "10|1|20|1" }), c } }) {
+        SectionDxfResult r = ReadSectionDxf(Drawing(entities));
+        EXPECT_EQ(r.found, 3);
+        EXPECT_EQ(r.unjoined, 0);
+        EXPECT_EQ(r.records, triangle);
+    }
+    // The same line drawn the other way is another element: it is joined
+    // back along itself.
+    EXPECT_EQ(ReadSectionDxf(Drawing({ a, b, c, Line("0", "1", "0", "0") })).found, 4);
+}
+
+TEST(SectionDxfImport, ClosedPolylinesCloseFromTwoVerticesUp)
+{
+    const struct Case {
+        std::string polyline;
+        Records records;
+    } cases[] = {
+        // Two straight vertices: there and back.
+        { Polyline("1", { "10|0|20|0", "10|0|20|2" }),
+            { "A,0.0000,0.0000,0,B,0.0000,2.0000,,", "B,0.0000,2.0000,0,C,0.0000,0.0000,," } },
+        // Open, the same two vertices give one segment.
+        { Polyline("0", { "10|0|20|0", "10|0|20|2" }), { "A,0.0000,0.0000,0,B,0.0000,2.0000,," } },
+        // One vertex has no segment, closed or not.
+        { Polyline("1", { "10|0|20|0" }), {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.polyline);
+        EXPECT_EQ(ReadSectionDxf(Drawing({ c.polyline })).records, c.records);
+    }
 }
 
 } // namespace

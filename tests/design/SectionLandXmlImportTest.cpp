@@ -67,6 +67,27 @@ TEST(SectionLandXmlImport, CounterClockwiseCurvesKeepTheirTrueGeometry)
             "D,-2.5000,0.0000,1,E,0.0000,2.5000,1.570796,2.5" }));
 }
 
+std::string Line(const char* start, const char* end)
+{
+    return std::string("<Line><Start>") + start + "</Start><End>" + end + "</End></Line>";
+}
+
+TEST(SectionLandXmlImport, NamesAreMadeSavableAndOutlinesThatCannotRunClockwiseNamed)
+{
+    // A 10 x 5 box (points "northing easting") whose top dips: its curve
+    // turns counter-clockwise from (0,5) to (10,5) about (5,17).
+    const std::string dippingBox = Line("0 0", "5 0") + Curve("ccw", "5 0", "17 5", "5 10", "13")
+        + Line("5 10", "0 10") + Line("0 10", "0 0");
+    const std::string circle = Curve("cw", "0 2.5", "0 0", "2.5 0") + Curve("cw", "2.5 0", "0 0", "0 -2.5")
+        + Curve("cw", "0 -2.5", "0 0", "-2.5 0") + Curve("cw", "-2.5 0", "0 0", "0 2.5");
+    SectionLandXmlResult r = ReadSectionLandXml(Section("T1,north", dippingBox) + Section("round", circle));
+    ASSERT_EQ(r.sections.size(), 2u);
+    // A comma would cut the name in the .TLN file.
+    EXPECT_EQ(r.sections[0].name, "T1 north");
+    EXPECT_EQ(r.sections[0].records.size(), 4u);
+    EXPECT_EQ(r.notClockwise, std::vector<std::string> { "T1 north" });
+}
+
 TEST(SectionLandXmlImport, CentralAngles)
 {
     struct Case {

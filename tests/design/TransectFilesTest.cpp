@@ -322,15 +322,36 @@ TEST_F(TransectFilesTest, DxfImportOfSeparateOutlinesWarnsAndKeepsThePart)
     EXPECT_EQ(records(0).size(), 5u);
 }
 
+TEST_F(TransectFilesTest, DxfWithoutAnOutlineKeepsThePageAndSaysSo)
+{
+    MakeTwoSections();
+    const std::vector<std::string> before = records(0);
+    page.Modified = 0;
+    const std::string cases[] = {
+        Fixture("no_outline_r2000.dxf"), // a circle, a text, a line in a block
+        Fixture("lwpolyline_circle_r2000.dxf"), // entities the import does not read
+        Fixture("closed_flag_out_of_range.dxf"), // its only polyline is unusable
+        Fixture("two_sections.xml"), // LandXML read as DXF
+    };
+    for (const std::string& file : cases) {
+        SCOPED_TRACE(file);
+        prompts.ExpectOpen({ file }, 2);
+        prompts.ExpectMessage(
+            "No LINE, POLYLINE or ARC outline was found in the file.", plat::IDOK, plat::MsgIcon::Stop);
+        Press(IDC_IMPORT);
+        EXPECT_EQ(SectionNames(), (std::vector<std::string> { "S1", "S2" }));
+        EXPECT_EQ(records(0), before);
+        EXPECT_EQ(page.Modified, 0);
+    }
+}
+
 TEST_F(TransectFilesTest, ImportsThatFindNothingLeaveAnEmptyPage)
 {
     struct Case {
         std::string file;
         int filter;
     } cases[] = {
-        { Fixture("no_outline_r2000.dxf"), 2 },
         { std::string(GALVORA_SAMPLES "/landxml/Alignment_exchange.xml"), 3 },
-        { Fixture("two_sections.xml"), 2 }, // LandXML read as DXF
         { Fixture("horseshoe_r12.dxf"), 3 }, // DXF read as LandXML
         { Fixture("horseshoe_r12.dxf"), 1 }, // DXF read as .TLN: its "0" line ends the reading
     };
@@ -345,6 +366,43 @@ TEST_F(TransectFilesTest, ImportsThatFindNothingLeaveAnEmptyPage)
         EXPECT_EQ(page.SectionTable().Count(), 0);
         EXPECT_EQ(page.GetItemText(IDC_ENTRY_NAME), "");
     }
+    EXPECT_TRUE(prompts.messages().empty());
+}
+
+TEST_F(TransectFilesTest, ImportsTellWhichSectionCouldNotBeMadeClockwise)
+{
+    prompts.ExpectOpen({ Fixture("box_dipping_top_r2000.dxf") }, 2);
+    prompts.ExpectMessage(
+        "The section [ Sect ] could not be made clockwise: one of its arcs turns the other way.", plat::IDOK,
+        plat::MsgIcon::Stop);
+    Press(IDC_IMPORT);
+    EXPECT_EQ(records(0).size(), 4u);
+
+    // LandXML: the section is named as the file will read it back.
+    WriteBytes(Path("box.xml"),
+        "<LandXML><TunnelCoordGeom name=\"T1,north\">"
+        "<Line><Start>0 0</Start><End>5 0</End></Line>"
+        "<Curve rot=\"ccw\" radius=\"13\"><Start>5 0</Start><Center>17 5</Center><End>5 10</End></Curve>"
+        "<Line><Start>5 10</Start><End>0 10</End></Line><Line><Start>0 10</Start><End>0 0</End></Line>"
+        "</TunnelCoordGeom></LandXML>\n");
+    prompts.ExpectOpen({ Path("box.xml") }, 3);
+    prompts.ExpectMessage(
+        "The section [ T1 north ] could not be made clockwise: one of its arcs turns the other way.");
+    Press(IDC_IMPORT);
+    EXPECT_EQ(SectionNames(), std::vector<std::string> { "T1 north" });
+    prompts.ExpectSave(Path("box"));
+    Press(IDC_EXPORT);
+    Import(Path("box.TLN"), 1);
+    EXPECT_EQ(SectionNames(), std::vector<std::string> { "T1 north" });
+    EXPECT_EQ(records(0).size(), 4u);
+}
+
+TEST_F(TransectFilesTest, RoundPolylineOfTwoVerticesImportsWhole)
+{
+    Import(Fixture("round_polyline_r2000.dxf"), 2);
+    EXPECT_EQ(records(0),
+        (std::vector<std::string> { "A,-5.0000,0.0000,1,B,5.0000,0.0000,3.141593,5.0000",
+            "B,5.0000,0.0000,1,C,-5.0000,0.0000,3.141593,5.0000" }));
     EXPECT_TRUE(prompts.messages().empty());
 }
 
