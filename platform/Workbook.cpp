@@ -6,6 +6,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdint>
+#include <map>
 
 namespace plat {
 
@@ -22,7 +23,12 @@ namespace {
     constexpr std::uint16_t kBoundSheet = 0x0085;
     constexpr std::uint16_t kDimensions = 0x0200;
     constexpr std::uint16_t kWindow2 = 0x023E;
-    constexpr std::uint16_t kLabel = 0x0204;
+    constexpr std::uint16_t kLabelSst = 0x00FD;
+    constexpr std::uint16_t kSst = 0x00FC;
+    constexpr std::uint16_t kExtSst = 0x00FF;
+    constexpr std::uint16_t kContinue = 0x003C;
+    // The most data one record holds; more goes on in CONTINUE records.
+    constexpr std::size_t kMaxRecordData = 8224;
 
     constexpr std::uint16_t kBiff8 = 0x0600;
     constexpr std::uint16_t kGlobalsSubstream = 0x0005;
@@ -84,20 +90,85 @@ namespace {
         return Bytes().u8(static_cast<unsigned>(text.size())).u8(options).raw(chars).str();
     }
 
-    // A text whose length field is two bytes (cells), cut to the cell limit
-    // without splitting a surrogate pair.
-    std::string CellText(const std::string& bytes)
+    // A cell text as the shared string table holds it.
+    QString CellChars(const std::string& bytes)
     {
-        QString text = QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
-        if (static_cast<std::size_t>(text.size()) > kWorkbookMaxCellChars) {
-            qsizetype keep = static_cast<qsizetype>(kWorkbookMaxCellChars);
-            if (text[keep - 1].isHighSurrogate())
-                --keep;
-            text.truncate(keep);
+        return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    }
+
+    // The texts of all cells, each held once: Excel reads cells of up to
+    // 32767 characters only from this table (a LABEL cell holds 255).
+    struct SharedStrings {
+        std::vector<QString> texts;
+        std::map<std::string, std::uint32_t> index; // cell bytes to their entry
+        std::uint32_t references = 0;
+
+        std::uint32_t Add(const std::string& bytes)
+        {
+            ++references;
+            const auto [at, added] = index.emplace(bytes, static_cast<std::uint32_t>(texts.size()));
+            if (added)
+                texts.push_back(CellChars(bytes));
+            return at->second;
         }
-        unsigned options = 0;
-        const std::string chars = TextChars(text, options);
-        return Bytes().u16(static_cast<unsigned>(text.size())).u8(options).raw(chars).str();
+    };
+
+    // The SST record with its CONTINUE records, and the EXTSST record that
+    // indexes it, for a table that starts at stream position `at`. A string's
+    // header and first character stay in one record; characters that go on
+    // in the next record follow a repeated option byte there.
+    std::string SharedStringRecords(const SharedStrings& table, std::size_t at)
+    {
+        const std::size_t count = table.texts.size();
+        // At most 128 buckets, of at least 8 strings each.
+        const std::size_t perBucket = std::max<std::size_t>(8, (count + 127) / 128);
+        Bytes ext;
+        ext.u16(static_cast<unsigned>(perBucket));
+
+        std::string out;
+        std::uint16_t type = kSst;
+        std::string body = Bytes().u32(table.references).u32(static_cast<std::uint32_t>(count)).str();
+        const auto endRecord = [&] {
+            out += Record(type, body);
+            body.clear();
+            type = kContinue;
+        };
+        for (std::size_t i = 0; i < count; ++i) {
+            unsigned options = 0;
+            const std::string chars = TextChars(table.texts[i], options);
+            const std::size_t width = options & 1 ? 2 : 1;
+            if (body.size() + 3 + width > kMaxRecordData)
+                endRecord();
+            if (i % perBucket == 0) {
+                const std::size_t inRecord = 4 + body.size(); // counted from the record header
+                ext.u32(static_cast<std::uint32_t>(at + out.size() + inRecord))
+                    .u16(static_cast<unsigned>(inRecord))
+                    .u16(0);
+            }
+            body += Bytes().u16(static_cast<unsigned>(table.texts[i].size())).u8(options).str();
+            std::size_t done = 0;
+            while (done < chars.size()) {
+                const std::size_t room = (kMaxRecordData - body.size()) / width * width;
+                if (room == 0) {
+                    endRecord();
+                    body += static_cast<char>(options);
+                    continue;
+                }
+                std::size_t take = std::min(room, chars.size() - done);
+                // Readers decode each record's piece on its own: a surrogate
+                // pair stays in one record.
+                const auto highSurrogateLast = [&] {
+                    const auto high = static_cast<unsigned char>(chars[done + take - 1]);
+                    return width == 2 && done + take < chars.size() && high >= 0xD8 && high <= 0xDB;
+                };
+                if (take > width && highSurrogateLast())
+                    take -= width;
+                body.append(chars, done, take);
+                done += take;
+            }
+        }
+        endRecord();
+        return out + Record(kExtSst, ext.str());
     }
 
     std::string Bof(std::uint16_t substream)
@@ -126,7 +197,7 @@ namespace {
         return Record(kXf, b.str());
     }
 
-    std::string Globals(const std::string& sheetName, std::uint32_t sheetOffset)
+    std::string Globals(const std::string& sheetName, std::uint32_t sheetOffset, const SharedStrings& table)
     {
         std::string g = Bof(kGlobalsSubstream);
         g += Record(kCodePage, Bytes().u16(kCodePageUtf16).str());
@@ -141,11 +212,12 @@ namespace {
         g += Xf(false);
         g += Record(kStyle, Bytes().u16(0x8000).u8(0).u8(0xFF).str()); // built-in "Normal" on format 0
         g += Record(kBoundSheet, Bytes().u32(sheetOffset).u8(0).u8(0).raw(ShortText(sheetName)).str());
+        g += SharedStringRecords(table, g.size());
         g += Record(kEof, {});
         return g;
     }
 
-    std::string Sheet(const WorkbookRows& rows)
+    std::string Sheet(const WorkbookRows& rows, SharedStrings& table)
     {
         std::size_t columns = 0;
         for (const auto& row : rows)
@@ -163,8 +235,8 @@ namespace {
             for (std::size_t c = 0; c < rows[r].size(); ++c) {
                 Bytes b;
                 b.u16(static_cast<unsigned>(r)).u16(static_cast<unsigned>(c)).u16(kCellXf);
-                b.raw(CellText(rows[r][c]));
-                s += Record(kLabel, b.str());
+                b.u32(table.Add(rows[r][c]));
+                s += Record(kLabelSst, b.str());
             }
         }
         s += Record(kWindow2, Bytes().u16(0x06B6).u16(0).u16(0).u16(64).u16(0).u16(0).u16(0).u32(0).str());
@@ -200,11 +272,22 @@ bool MakeWorkbook(
             *error = "The sheet name must have 1 to 31 characters.";
         return false;
     }
+    for (const auto& row : rows) {
+        for (const std::string& cell : row) {
+            if (static_cast<std::size_t>(CellChars(cell).size()) > kWorkbookMaxCellChars) {
+                if (error)
+                    *error = "A cell cannot hold more than 32767 characters.";
+                return false;
+            }
+        }
+    }
+    SharedStrings table;
+    const std::string sheet = Sheet(rows, table);
     // The sheet's place in the stream is written into the globals, whose
     // size does not depend on that place.
-    const std::string globalsSize = Globals(sheetName, 0);
+    const std::string globalsSize = Globals(sheetName, 0, table);
     const std::string stream
-        = Globals(sheetName, static_cast<std::uint32_t>(globalsSize.size())) + Sheet(rows);
+        = Globals(sheetName, static_cast<std::uint32_t>(globalsSize.size()), table) + sheet;
     return MakeCompoundFile("Workbook", stream, file, error);
 }
 

@@ -18,12 +18,14 @@ using WorkbookRows = std::vector<std::vector<std::string>>;
 // A worksheet holds at most this many rows and columns.
 constexpr std::size_t kWorkbookMaxRows = 65536;
 constexpr std::size_t kWorkbookMaxColumns = 256;
-// A cell keeps at most this many characters; longer texts are cut.
-constexpr std::size_t kWorkbookMaxCellChars = 255;
+// A cell holds at most this many characters (UTF-16 units), Excel's own
+// limit; a longer text is refused.
+constexpr std::size_t kWorkbookMaxCellChars = 32767;
 
 // The bytes of a workbook with the single sheet `sheetName` (at most 31
-// characters) holding `rows`. False, with `error` set, when the rows do not
-// fit a sheet or the file would be too large.
+// characters) holding `rows`, every cell text kept whole in the shared string
+// table. False, with `error` set, when the rows or a cell's text do not fit a
+// sheet or the file would be too large.
 bool MakeWorkbook(
     const std::string& sheetName, const WorkbookRows& rows, std::string& file, std::string* error = nullptr);
 

@@ -77,47 +77,104 @@ struct Biff {
     std::string sheetName;
     std::uint32_t sheetOffset = 0;
     std::vector<std::size_t> bofOffsets;
+    std::vector<std::string> shared; // the shared string table, UTF-8
+    std::uint32_t sharedReferences = 0;
+    std::vector<std::size_t> sharedRecordSizes; // SST and its CONTINUE records
     plat::WorkbookRows rows;
 };
 
-// Walks the records of a workbook stream; decodes sheet name and LABEL cells
-// (one-byte or UTF-16 characters) back to UTF-8.
+// `count` characters at `at`: one byte or one UTF-16 unit each.
+QString Units(const std::string& s, std::size_t at, std::size_t count, bool wide)
+{
+    QString t;
+    for (std::size_t i = 0; i < count; ++i)
+        t += QChar(
+            static_cast<char16_t>(wide ? U16(s, at + 2 * i) : static_cast<unsigned char>(s.at(at + i))));
+    return t;
+}
+
+std::string Utf8(const std::string& s, std::size_t at, std::size_t count, bool wide)
+{
+    return Units(s, at, count, wide).toUtf8().toStdString();
+}
+
+// Reads the shared string table from the bodies of its SST and CONTINUE
+// records: a string starts whole in a record; characters that go on in the
+// next record follow an option byte there that gives their width.
+void ReadSharedStrings(const std::vector<std::string>& parts, Biff& b)
+{
+    std::size_t part = 0, at = 8;
+    const std::uint32_t count = U32(parts[0], 4);
+    b.sharedReferences = U32(parts[0], 0);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (at == parts[part].size()) {
+            ++part;
+            at = 0;
+        }
+        const std::string& p = parts.at(part);
+        std::size_t left = U16(p, at);
+        bool wide = p.at(at + 2) & 1;
+        at += 3;
+        QString text;
+        while (true) {
+            const std::size_t width = wide ? 2 : 1;
+            const std::size_t here = std::min(left, (parts[part].size() - at) / width);
+            text += Units(parts[part], at, here, wide);
+            at += here * width;
+            left -= here;
+            if (left == 0)
+                break;
+            ++part;
+            wide = parts.at(part).at(0) & 1;
+            at = 1;
+        }
+        b.shared.push_back(text.toUtf8().toStdString());
+    }
+}
+
+// Walks the records of a workbook stream; decodes the sheet name, the shared
+// strings and the cells back to UTF-8.
 Biff ReadBiff(const std::string& s)
 {
     Biff b;
-    auto text = [&](std::size_t at, std::size_t count, unsigned options) {
-        QString t;
-        for (std::size_t i = 0; i < count; ++i)
-            t += QChar(static_cast<char16_t>(
-                options & 1 ? U16(s, at + 2 * i) : static_cast<unsigned char>(s.at(at + i))));
-        return t.toUtf8().toStdString();
-    };
+    std::vector<std::string> sharedParts;
+    std::vector<std::pair<std::pair<unsigned, unsigned>, std::uint32_t>> cells;
     std::size_t at = 0;
     while (at + 4 <= s.size()) {
         const unsigned type = U16(s, at), size = U16(s, at + 2);
         const std::size_t body = at + 4;
         if (type == 0 && size == 0)
             break; // padding after the last record
+        EXPECT_LE(size, 8224u);
         b.types.push_back(type);
         if (type == 0x0809)
             b.bofOffsets.push_back(at);
         if (type == 0x0085) {
             b.sheetOffset = U32(s, body);
-            b.sheetName = text(body + 8, static_cast<unsigned char>(s[body + 6]), s[body + 7]);
+            b.sheetName = Utf8(s, body + 8, static_cast<unsigned char>(s[body + 6]), s[body + 7] & 1);
         }
-        if (type == 0x0204) {
-            const unsigned r = U16(s, body), c = U16(s, body + 2);
-            if (b.rows.size() <= r)
-                b.rows.resize(r + 1);
-            if (b.rows[r].size() <= c)
-                b.rows[r].resize(c + 1);
-            const unsigned count = U16(s, body + 6);
-            const unsigned options = static_cast<unsigned char>(s[body + 8]);
-            const std::size_t bytes = 3 + count * (options & 1 ? 2 : 1);
-            EXPECT_EQ(size, 6 + bytes);
-            b.rows[r][c] = text(body + 9, count, options);
+        if (type == 0x00FC
+            || (type == 0x003C && b.types.size() > 1 && !sharedParts.empty()
+                && (b.types[b.types.size() - 2] == 0x00FC || b.types[b.types.size() - 2] == 0x003C))) {
+            sharedParts.push_back(s.substr(body, size));
+            b.sharedRecordSizes.push_back(size);
         }
+        if (type == 0x00FD) {
+            EXPECT_EQ(size, 10u);
+            cells.push_back({ { U16(s, body), U16(s, body + 2) }, U32(s, body + 6) });
+        }
+        EXPECT_NE(type, 0x0204u); // a LABEL cell holds only 255 characters
         at = body + size;
+    }
+    if (!sharedParts.empty())
+        ReadSharedStrings(sharedParts, b);
+    for (const auto& [place, index] : cells) {
+        const auto [r, c] = place;
+        if (b.rows.size() <= r)
+            b.rows.resize(r + 1);
+        if (b.rows[r].size() <= c)
+            b.rows[r].resize(c + 1);
+        b.rows[r][c] = b.shared.at(index);
     }
     return b;
 }
@@ -217,20 +274,38 @@ TEST(Workbook, IndependentReaderSeesEveryCell)
     }
 }
 
-TEST(Workbook, LongCellsAreCutWithoutBreakingACharacter)
+TEST(Workbook, CellsKeepTheirWholeTextUpToTheLimit)
 {
-    const std::string ascii(300, 'a');
+    const std::string comment(300, 'c');
+    const std::string longest(32767, 'a');
     std::string wide;
-    for (int i = 0; i < 200; ++i)
-        wide += "\xE9\x9A\xA7"; // three bytes, one UTF-16 unit
-    std::string pairs = std::string(254, 'b');
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 9000; ++i)
+        wide += "\xE9\x9A\xA7"; // one UTF-16 unit each, two bytes in the table
+    std::string pairs = "x";
+    for (int i = 0; i < 5000; ++i)
         pairs += "\xF0\x9F\x98\x80"; // a surrogate pair each
-    const Biff b = ReadBiff(ReadStream(Make({ { ascii, wide, pairs } }), "Workbook"));
-    ASSERT_EQ(b.rows.size(), 1u);
-    EXPECT_EQ(b.rows[0][0], std::string(255, 'a'));
-    EXPECT_EQ(QString::fromStdString(b.rows[0][1]).size(), 200);
-    EXPECT_EQ(b.rows[0][2], std::string(254, 'b')); // the pair at 255 is left out whole
+    // Many short texts, so that string headers meet the ends of records.
+    plat::WorkbookRows rows { { comment, longest, wide, pairs }, { comment, "", comment } };
+    for (int i = 0; i < 3000; ++i)
+        rows.push_back({ "point " + std::to_string(i), std::string(static_cast<std::size_t>(i % 17), 'w') });
+
+    const Biff b = ReadBiff(ReadStream(Make(rows), "Workbook"));
+    ASSERT_EQ(b.rows.size(), rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            EXPECT_TRUE(b.rows[r].at(c) == rows[r][c]) << "cell " << r << "," << c << " length "
+                                                       << b.rows[r][c].size() << " of " << rows[r][c].size();
+    EXPECT_GT(b.sharedRecordSizes.size(), 10u); // the table goes on in CONTINUE records
+    std::size_t cells = 0;
+    for (const auto& row : rows)
+        cells += row.size();
+    EXPECT_EQ(b.sharedReferences, cells);
+    EXPECT_EQ(std::count(b.shared.begin(), b.shared.end(), comment), 1); // each text held once
+
+    const auto read = ParseExcel(Make(rows));
+    if (!read)
+        GTEST_SKIP() << "Perl's Spreadsheet::ParseExcel is not installed";
+    EXPECT_TRUE(*read == Expected(rows)); // the texts are too long to print
 }
 
 TEST(Workbook, RefusesWhatASheetCannotHold)
@@ -245,16 +320,16 @@ TEST(Workbook, RefusesWhatASheetCannotHold)
         { "too many columns", "Sheet1", { std::vector<std::string>(257, "x") } },
         { "empty sheet name", "", { { "x" } } },
         { "long sheet name", std::string(32, 's'), { { "x" } } },
+        { "a text longer than a cell holds", "Sheet1", { { "x", std::string(32768, 'x') } } },
         // about 7 MB of cells needs index sectors this writer does not make
-        { "too large", "Sheet1",
-            plat::WorkbookRows(30000, std::vector<std::string>(4, std::string(100, 'z'))) },
+        { "too large", "Sheet1", plat::WorkbookRows(65536, std::vector<std::string>(8, "z")) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         std::string file = "untouched", error;
         EXPECT_FALSE(plat::MakeWorkbook(c.sheet, c.rows, file, &error));
         EXPECT_FALSE(error.empty());
-        EXPECT_EQ(file, "untouched");
+        EXPECT_TRUE(file == "untouched"); // a file is too long to print
     }
     // The largest sheet that fits is still written.
     std::string file;
