@@ -2,6 +2,7 @@
 
 #include "exchange/CAboutDlg.h"
 
+#include "exchange/DataTextBox.h"
 #include "exchange/DataTypeCode.h"
 #include "exchange/DownloadProtocol.h"
 #include "exchange/RecordFrame.h"
@@ -56,6 +57,7 @@ bool CKestrionDlg::OnInitDialog()
     plat::Dialog::OnInitDialog();
     plat::SetMessageCaption("Kestrion");
 
+    dataBox_ = std::make_unique<kes::DataTextBox>(multiEdit(IDC_DATA_TEXT));
     onClicked(IDC_OPEN_PORT, [this] { OnOpenPort(); });
     onClicked(IDC_CLOSE_PORT, [this] { OnClosePort(); });
     onClicked(IDC_EXPORT_DATA, [this] { OnExportData(); });
@@ -138,20 +140,25 @@ void CKestrionDlg::DoDataExchange(plat::DataExchange& dx)
 
 void CKestrionDlg::ExchangeDataText(plat::DataExchange& dx)
 {
-    // The poll pulls and pushes every 50 ms; a long received text is copied
-    // through the edit only when one side really changed.
-    QPlainTextEdit* edit = multiEdit(IDC_DATA_TEXT);
-    const bool editUnchanged = edit && edit->document()->revision() == dataRevision_;
-    if (dx.save() && editUnchanged) {
-        DataText = dataShown_;
+    // The poll pulls and pushes every 50 ms: the text goes through the edit
+    // only where one side changed, so a long download costs no more per tick
+    // than a short one.
+    if (!dataBox_) {
+        dx.Text(IDC_DATA_TEXT, DataText);
         return;
     }
-    if (!dx.save() && editUnchanged && DataText == dataShown_)
+    if (dx.save()) {
+        if (dataBox_->Edited()) {
+            DataText = dataBox_->Read();
+            receiveCursor_ = {};
+        }
         return;
-    dx.Text(IDC_DATA_TEXT, DataText);
-    if (edit && !dx.failed()) {
-        dataShown_ = DataText;
-        dataRevision_ = edit->document()->revision();
+    }
+    if (shownKeep_ != std::string::npos) {
+        dataBox_->Show(DataText, shownKeep_);
+    } else if (DataText != dataBox_->shown()) {
+        dataBox_->Show(DataText);
+        receiveCursor_ = {};
     }
 }
 
@@ -268,9 +275,11 @@ void CKestrionDlg::OnTimer(int /*timerId*/)
     std::string chunk;
     if (!kes::ReadQueuedChunk(PortHandle, chunk))
         return;
+    std::size_t keep = DataText.size();
     DataText += kes::DecodeChunk(chunk, PlainMode == 1);
 
-    const kes::ReceiveResult r = kes::ProcessReceivedText(DataText);
+    const kes::ReceiveResult r = kes::ProcessReceivedText(DataText, receiveCursor_);
+    keep = std::min(keep, r.changedFrom);
     if (r.firmwareRefused) {
         StopReceiveTimer();
         plat::MessageBoxId(IDS_FIRMWARE_REFUSED, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
@@ -280,18 +289,24 @@ void CKestrionDlg::OnTimer(int /*timerId*/)
         DownloadType = r.downloadType;
         DownloadName = r.downloadName;
         // A new download: what was shown before goes, the text after the header stays.
-        const std::string received = DataText;
+        std::string received = std::move(DataText);
+        const kes::ReceiveCursor cursor = receiveCursor_;
         OnClearData();
-        DataText = received;
+        DataText = std::move(received);
+        receiveCursor_ = cursor;
+        keep = 0;
         ShowDataTypeName(DownloadType);
     }
+    shownKeep_ = keep;
     if (r.finished) {
         StopReceiveTimer();
         UpdateData(false);
+        shownKeep_ = std::string::npos;
         plat::MessageBoxId(IDS_DOWNLOAD_FINISHED, plat::MsgButtons::Ok, plat::MsgIcon::Information);
         StartReceiveTimer();
     } else {
         UpdateData(false);
+        shownKeep_ = std::string::npos;
     }
     ScrollToLastLine(IDC_DATA_TEXT);
 }

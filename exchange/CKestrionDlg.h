@@ -5,6 +5,7 @@
 // of this class but live in KestrionDlgUpload.cpp and KestrionDlgExport.cpp.
 #pragma once
 
+#include "exchange/DownloadProtocol.h"
 #include "platform/Dialog.h"
 #include "platform/SerialPort.h"
 
@@ -18,6 +19,10 @@
 #include <vector>
 
 class QTimer;
+
+namespace kes {
+class DataTextBox;
+}
 
 // 1 tells a running upload to stop; set to 1 whenever the port closes or an
 // exchange type is chosen, set to 0 by an upload as it starts.
@@ -41,7 +46,9 @@ public:
     std::string ExportPath;
     std::string StatusLog; // text of the status edit; touch only on the window's thread
     std::string DownloadName;
-    std::string DataText; // edit 1000
+    // Edit 1000. Pulling takes the edit's text only when the user changed it;
+    // otherwise the member stays as it was last shown.
+    std::string DataText;
     std::string PortName, BaudText, DataBitsText, ParityText;
     std::string UploadPath; // edit 1008
     int ExchangeType = 1; // 0 upload, 1 download
@@ -94,6 +101,9 @@ private:
 
     QTimer* receiveTimer_ = nullptr;
     QIcon icon_; // the program icon, window icon big and small
-    std::string dataShown_; // DataText as last shown in or read from edit 1000
-    int dataRevision_ = -1; // the edit's document revision at that moment
+    std::unique_ptr<kes::DataTextBox> dataBox_; // edit 1000 as bytes
+    kes::ReceiveCursor receiveCursor_; // what the poll already looked at in DataText
+    // Set by the poll while it shows DataText: the bytes before it are
+    // shown already (npos: compare).
+    std::size_t shownKeep_ = std::string::npos;
 };

@@ -3,6 +3,7 @@
 #include "exchange/DataTypeCode.h"
 #include "platform/SerialPort.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstring>
@@ -13,7 +14,7 @@ namespace {
 
     // atoi over a piece of text: blanks, an optional sign, digits. Saturates
     // instead of overflowing on a very long run of digits.
-    int LeadingInt(const std::string& s)
+    int LeadingInt(std::string_view s)
     {
         std::size_t i = 0;
         while (i < s.size() && (s[i] == ' ' || (s[i] >= '\t' && s[i] <= '\r')))
@@ -48,51 +49,181 @@ bool ReadQueuedChunk(plat::SerialPort& port, std::string& chunk)
     return true;
 }
 
-int ParseFirmwareValue(const std::string& text, std::size_t zeroBlank)
+int ParseFirmwareValue(std::string_view valueField) { return LeadingInt(valueField); }
+
+namespace {
+
+    constexpr std::string_view kAnswerMark = "*591..";
+    constexpr std::string_view kFieldEnd = "0 ";
+    constexpr std::string_view kHeaderMark = "DOWNLOAD";
+    constexpr std::string_view kLineEnd = "\r\n";
+    constexpr std::string_view kEndMarks[] = { "SENDFINISH", "Download Finish" };
+    constexpr std::size_t kNone = std::string::npos;
+    // How far before the end of its "0 " an answer may begin.
+    constexpr std::size_t kAnswerReach = kAnswerMark.size() + kMaxFirmwareField + kFieldEnd.size();
+    // How far before the text it waits for any mark may begin.
+    constexpr std::size_t kMarkReach = std::max(kAnswerReach, kHeaderMark.size() + kMaxHeaderLine + kLineEnd.size());
+
+    // The text and what is known of it, changed together.
+    struct Received {
+        std::string& text;
+        ReceiveCursor& c;
+        ReceiveResult& r;
+        std::size_t awaitFrom = kNone; // the first thing still awaited starts here
+
+        // Where a search for `mark` starts: what was searched before, less
+        // the mark's length - 1, so that a mark cut across two ticks is found.
+        std::size_t From(std::string_view mark) const
+        {
+            return c.scanned >= mark.size() - 1 ? c.scanned - (mark.size() - 1) : 0;
+        }
+        void Await(std::size_t at) { awaitFrom = std::min(awaitFrom, at); }
+        void Erase(std::size_t at, std::size_t count)
+        {
+            text.erase(at, count);
+            Touched(at);
+        }
+        void Cut(std::size_t at)
+        {
+            text.resize(at);
+            Touched(at);
+        }
+        // The text changed at `at`: a mark passed over before it may be whole
+        // now (or half again), so look at it once more.
+        void Touched(std::size_t at)
+        {
+            r.changedFrom = std::min(r.changedFrom, at);
+            const std::size_t again = at > kMarkReach ? at - kMarkReach : 0;
+            c.scanned = std::min(c.scanned, again);
+            Await(again);
+        }
+
+        // Removes a line end at `at` that followed a removed answer. When the
+        // text ends there (or after a CR), the rest of it may still come.
+        void DropLineEnd(std::size_t at)
+        {
+            std::size_t n = 0;
+            if (at < text.size() && text[at] == '\r')
+                ++n;
+            if (at + n < text.size() && text[at + n] == '\n')
+                ++n;
+            const bool onlyCr = n == 1 && text[at] == '\r';
+            if (n > 0)
+                Erase(at, n);
+            if (at == text.size() && (n == 0 || onlyCr))
+                c.lineEndAt = at;
+        }
+
+        void TakeFirmwareAnswers()
+        {
+            std::size_t s = text.find(kAnswerMark, From(kAnswerMark));
+            while (s != kNone) {
+                const std::size_t field = s + kAnswerMark.size();
+                const std::size_t window = std::min(text.size() - field, kMaxFirmwareField + kFieldEnd.size());
+                const std::size_t end = std::string_view(text).substr(field, window).find(kFieldEnd);
+                if (end != std::string_view::npos) {
+                    r.firmwareAnswer = true;
+                    r.firmwareValue = ParseFirmwareValue(std::string_view(text).substr(field, end + 1));
+                    r.firmwareRefused = r.firmwareRefused || r.firmwareValue < kMinFirmwareVersion;
+                    Erase(s, field + end + kFieldEnd.size() - s);
+                    DropLineEnd(s);
+                    // The text closing up may complete a mark passed over before.
+                    s = text.find(kAnswerMark, s > kAnswerReach ? s - kAnswerReach : 0);
+                    continue;
+                }
+                if (window < kMaxFirmwareField + kFieldEnd.size())
+                    Await(s); // its value field is still coming
+                s = text.find(kAnswerMark, s + 1);
+            }
+        }
+
+        // The first header whose line is whole, with its line end; kNone
+        // when there is none. A header still waiting for its line end is
+        // marked as awaited and reported in `waiting`.
+        std::size_t FindHeader(std::size_t& lineEnd, bool& waiting)
+        {
+            for (std::size_t d = text.find(kHeaderMark, From(kHeaderMark)); d != kNone;
+                 d = text.find(kHeaderMark, d + 1)) {
+                const std::size_t codeAt = d + kHeaderMark.size();
+                const std::size_t window = std::min(text.size() - codeAt, kMaxHeaderLine + kLineEnd.size());
+                const std::size_t n = std::string_view(text).substr(codeAt, window).find(kLineEnd);
+                if (n != std::string_view::npos) {
+                    lineEnd = codeAt + n;
+                    return d;
+                }
+                if (window < kMaxHeaderLine + kLineEnd.size()) {
+                    Await(d);
+                    waiting = true;
+                    return kNone;
+                }
+            }
+            return kNone;
+        }
+
+        void CutAtEndMarker()
+        {
+            for (std::string_view mark : kEndMarks) {
+                const std::size_t a = text.find(mark, From(mark));
+                if (a != kNone) {
+                    r.finished = true;
+                    Cut(a);
+                    // A "Download Finish" left before a "SENDFINISH" ends
+                    // the next tick's text.
+                    const std::size_t other = text.find(kEndMarks[1], From(kEndMarks[1]));
+                    if (other != kNone)
+                        Await(other);
+                    return;
+                }
+            }
+        }
+    };
+
+} // namespace
+
+ReceiveResult ProcessReceivedText(std::string& dataText, ReceiveCursor& cursor)
 {
-    if (zeroBlank <= 6)
-        return 0;
-    std::size_t count = zeroBlank - 6;
-    if (count >= text.size())
-        return LeadingInt(text);
-    return LeadingInt(text.substr(text.size() - count));
+    ReceiveResult r;
+    Received in { dataText, cursor, r };
+
+    if (cursor.lineEndAt != kNone) {
+        const std::size_t at = cursor.lineEndAt;
+        cursor.lineEndAt = kNone;
+        if (at <= dataText.size())
+            in.DropLineEnd(at);
+    }
+    in.TakeFirmwareAnswers();
+
+    std::size_t lineEnd = kNone;
+    const std::size_t d = in.FindHeader(lineEnd, r.headerAwaited);
+    if (d != kNone) {
+        const std::size_t codeAt = d + kHeaderMark.size();
+        r.header = true;
+        r.downloadType
+            = ParseDataTypeCode(std::string_view(dataText).substr(codeAt, std::min<std::size_t>(2, lineEnd - codeAt)));
+        const std::size_t nameAt = codeAt + 3;
+        r.downloadName = nameAt < lineEnd ? dataText.substr(nameAt, lineEnd - nameAt) : std::string();
+        dataText.erase(0, lineEnd + kLineEnd.size());
+        r.changedFrom = 0;
+        // What follows the header is looked at whole, now and in the next tick.
+        cursor = ReceiveCursor {};
+        in.CutAtEndMarker();
+        return r;
+    }
+    if (r.headerAwaited) {
+        // Nothing after half a header is acted on until its line is whole,
+        // so the end of a download before it cannot cut it off.
+        cursor.scanned = std::min(cursor.scanned, in.awaitFrom);
+        return r;
+    }
+    in.CutAtEndMarker();
+    cursor.scanned = std::min(dataText.size(), in.awaitFrom);
+    return r;
 }
 
 ReceiveResult ProcessReceivedText(std::string& dataText)
 {
-    ReceiveResult r;
-    if (dataText.find("*591..") != std::string::npos) {
-        std::size_t p = dataText.find("0 ");
-        if (p != std::string::npos) {
-            r.firmwareAnswer = true;
-            r.firmwareValue = ParseFirmwareValue(dataText, p);
-            r.firmwareRefused = r.firmwareValue < kMinFirmwareVersion;
-            dataText.clear();
-        }
-    }
-
-    std::size_t d = dataText.find("DOWNLOAD");
-    if (d != std::string::npos) {
-        r.header = true;
-        r.downloadType
-            = ParseDataTypeCode(d + 8 < dataText.size() ? std::string_view(dataText).substr(d + 8, 2) : "");
-        r.downloadName = d + 11 < dataText.size() ? dataText.substr(d + 11) : std::string();
-        dataText.clear();
-        std::size_t n = r.downloadName.find("\r\n");
-        if (n != std::string::npos) {
-            dataText = r.downloadName.substr(n + 2);
-            r.downloadName.resize(n);
-        }
-    }
-
-    std::size_t a = dataText.find("SENDFINISH");
-    if (a == std::string::npos)
-        a = dataText.find("Download Finish");
-    if (a != std::string::npos) {
-        r.finished = true;
-        dataText.resize(a);
-    }
-    return r;
+    ReceiveCursor cursor;
+    return ProcessReceivedText(dataText, cursor);
 }
 
 std::string AppendStatusLine(std::string& log, const std::string& text, int hour, int minute, int second)

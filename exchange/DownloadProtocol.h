@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace plat {
 class SerialPort;
@@ -18,6 +19,11 @@ inline constexpr char kFirmwareQuery[] = "GET/I/WI591\r\n";
 inline constexpr int kMinFirmwareVersion = 11200;
 // A tick reads at most this many bytes.
 inline constexpr std::size_t kMaxChunkBytes = 1023;
+// A header's line ends within this many characters after "DOWNLOAD";
+// further on, the word is taken as data.
+inline constexpr std::size_t kMaxHeaderLine = 256;
+// An answer's value field ends within this many characters after "*591..".
+inline constexpr std::size_t kMaxFirmwareField = 32;
 // The status log is emptied once it grew longer than this.
 inline constexpr std::size_t kMaxStatusLogChars = 5120;
 
@@ -26,26 +32,46 @@ inline constexpr std::size_t kMaxStatusLogChars = 5120;
 // port is closed, nothing is queued or the read failed; `chunk` is then "".
 bool ReadQueuedChunk(plat::SerialPort& port, std::string& chunk);
 
-// The firmware value of an answer: `text` holds "*591.." and its first "0 "
-// at `zeroBlank`; the value is the integer (atoi-like) read from the last
-// zeroBlank - 6 characters of `text`; 0 when that count is not positive or
-// no digits follow.
-int ParseFirmwareValue(const std::string& text, std::size_t zeroBlank);
+// The firmware value of an answer's value field (the text after "*591.."
+// up to and including the "0 " that ends it): leading blanks, an optional
+// sign, then digits up to the first other character; 0 when no digits.
+int ParseFirmwareValue(std::string_view valueField);
+
+// What an earlier call learnt about the received text, so that the next call
+// looks only at what was appended since. Valid only while the text grows by
+// appending; start from a fresh cursor whenever it changed otherwise.
+struct ReceiveCursor {
+    static constexpr std::size_t kNone = std::string::npos;
+    std::size_t scanned = 0; // text before this needs no second look
+    std::size_t lineEndAt = kNone; // a removed answer ended the text here; its line end may follow
+};
 
 struct ReceiveResult {
     bool firmwareAnswer = false; // an answer was found (and removed)
     int firmwareValue = 0;
     bool firmwareRefused = false; // its value was below kMinFirmwareVersion
     bool header = false; // a download header started a new download
+    bool headerAwaited = false; // a header waits for its line end (nothing after it was acted on)
     int downloadType = 0; // its data type code
-    std::string downloadName; // its file name (to the line end, or all that came)
+    std::string downloadName; // its file name
     bool finished = false; // an end marker was found and cut off
+    // The text is unchanged before this position (npos: only appended to).
+    std::size_t changedFrom = std::string::npos;
 };
 
 // Acts on the collected text after a chunk was appended, in this order:
-// firmware answer (the text is emptied), download header (the text becomes
-// what follows the header line; "" when its line end has not come yet), end
-// marker ("SENDFINISH", else "Download Finish": the text is cut before it).
+// - firmware answers ("*591..", then a value field ending at the first "0 "
+//   within kMaxFirmwareField characters): each is removed together with a
+//   line end right after it; the text around it stays;
+// - a download header ("DOWNLOAD", two digits, one separator, the name up
+//   to CR LF within kMaxHeaderLine) once its line end has come: the text
+//   becomes what follows the header line; until then the text is kept and
+//   no end marker is acted on;
+// - the end marker ("SENDFINISH", else "Download Finish"): the text is cut
+//   before it.
+// `cursor` carries what is still awaited from one call to the next.
+ReceiveResult ProcessReceivedText(std::string& dataText, ReceiveCursor& cursor);
+// The same on a whole text, with nothing known before.
 ReceiveResult ProcessReceivedText(std::string& dataText);
 
 // Appends "[hh:mm:ss]: text" CR LF to `log`. Returns the text to show in the

@@ -51,18 +51,19 @@ TEST(DataTypeCode, ReadsAtMostTwoCharactersLikeAtoi)
         EXPECT_EQ(ParseDataTypeCode(text), code) << text;
 }
 
-TEST(DownloadProtocol, FirmwareValueIsReadFromTheTailOfTheText)
+TEST(DownloadProtocol, FirmwareValueIsReadFromTheValueField)
 {
-    // "*591..0011200 ": the first "0 " sits at 12, so the last 6 characters
-    // "11200 " hold the value.
-    const std::string accepted = "*591..0011200 ";
-    EXPECT_EQ(ParseFirmwareValue(accepted, accepted.find("0 ")), 11200);
-    const std::string refused = "*591..0011199 0 ";
-    EXPECT_EQ(ParseFirmwareValue(refused, refused.find("0 ")), 11199);
-    EXPECT_EQ(ParseFirmwareValue("*591..", 6), 0); // count not positive
-    EXPECT_EQ(ParseFirmwareValue("0 *591..", 0), 0);
-    EXPECT_EQ(ParseFirmwareValue("ab", 40), 0); // count beyond the text: all of it, no digits
-    EXPECT_EQ(ParseFirmwareValue("*591..99999999999999999990 ", 25), 2147483647); // no overflow
+    const std::pair<const char*, int> cases[] = {
+        { "+011200", 11200 },
+        { "+011199 0", 11199 },
+        { "0011200", 11200 },
+        { " -11200", -11200 },
+        { "", 0 },
+        { "x0", 0 },
+        { "99999999999999999990", 2147483647 }, // no overflow
+    };
+    for (const auto& [field, value] : cases)
+        EXPECT_EQ(ParseFirmwareValue(field), value) << field;
 }
 
 TEST(DownloadProtocol, ActsOnFirmwareAnswerHeaderAndEndMarker)
@@ -77,19 +78,26 @@ TEST(DownloadProtocol, ActsOnFirmwareAnswerHeaderAndEndMarker)
         bool finished;
     };
     const Case cases[] = {
-        { "firmware accepted", "*591..0011200 ", "", true, false, false, 0, "", false },
+        { "firmware accepted", "*591..+011200 ", "", true, false, false, 0, "", false },
         { "firmware refused", "*591..0011199 0 ", "", true, true, false, 0, "", false },
-        { "framed answer with its line end", "*591..00000000 11200\r\n", "", true, false, false, 0, "",
+        { "answer with its line end", "*591..+011200 \r\n", "", true, false, false, 0, "", false },
+        { "answer after a download", "A,1\r\nB,2\r\n*591..+011200 \r\n", "A,1\r\nB,2\r\n", true, false, false, 0,
+            "", false },
+        { "refused after a download", "A,1\r\n*591..+011199 0 \r\nB", "A,1\r\nB", true, true, false, 0, "",
             false },
-        { "framed answer refused", "*591..00000000 11199\r\n", "", true, true, false, 0, "", false },
-        { "firmware answer not complete yet", "*591..00112", "*591..00112", false, false, false, 0, "",
-            false },
+        { "earlier \"0 \" is not the answer's", "10 20\r\n*591..+011200 \r\n", "10 20\r\n", true, false, false,
+            0, "", false },
+        { "answer not complete yet", "*591..+0112", "*591..+0112", false, false, false, 0, "", false },
+        { "no value field end", "*591..+01120100000000000000000000000000000 ",
+            "*591..+01120100000000000000000000000000000 ", false, false, false, 0, "", false },
         { "header with data", "junkDOWNLOAD13 PROJ1\r\nA,1\r\nB,2\r\n", "A,1\r\nB,2\r\n", false, false, true,
             13, "PROJ1", false },
-        { "header whose line end did not come", "DOWNLOAD11 ROAD", "", false, false, true, 11, "ROAD",
+        { "header whose line end did not come", "DOWNLOAD11 ROAD", "DOWNLOAD11 ROAD", false, false, false, 0,
+            "", false },
+        { "header cut after a CR", "DOWNLOAD11 ROAD\r", "DOWNLOAD11 ROAD\r", false, false, false, 0, "",
             false },
-        { "header cut after the code", "DOWNLOAD1", "", false, false, true, 1, "", false },
-        { "bare header", "DOWNLOAD", "", false, false, true, 0, "", false },
+        { "header cut after the code", "DOWNLOAD1", "DOWNLOAD1", false, false, false, 0, "", false },
+        { "header line without a name", "DOWNLOAD12\r\nx\r\n", "x\r\n", false, false, true, 12, "", false },
         { "whole short download", "DOWNLOAD10 P\r\n1,2,3\r\nSENDFINISH\r\nrest", "1,2,3\r\n", false, false,
             true, 10, "P", true },
         { "second marker", "x\r\nDownload Finish\r\n", "x\r\n", false, false, false, 0, "", true },
@@ -109,6 +117,47 @@ TEST(DownloadProtocol, ActsOnFirmwareAnswerHeaderAndEndMarker)
             EXPECT_EQ(r.downloadName, c.downloadName) << c.name;
         }
         EXPECT_EQ(r.finished, c.finished) << c.name;
+    }
+}
+
+// Every way of cutting an answer or a header between two ticks gives what
+// the whole text in one tick gives.
+TEST(DownloadProtocol, AnswerOrHeaderCutBetweenTwoTicksIsReadWhole)
+{
+    struct Case {
+        const char* name;
+        std::string before, stream;
+        std::string textAfter;
+        int firmware; // -1: no answer
+        int type; // -1: no header
+        std::string downloadName;
+    };
+    const Case cases[] = {
+        { "framed answer", "", "*591..+011200 \r\n", "", 11200, -1, "" },
+        { "plain answer after a CR", "old\r\n", "*591..+011200 \r\n", "old\r\n", 11200, -1, "" },
+        { "answer without a line end", "old\r\n", "*591..+011199 0 ", "old\r\n", 11199, -1, "" },
+        { "answer followed by data", "", "*591..+011200 \r\nA,1\r\n", "A,1\r\n", 11200, -1, "" },
+        { "header", "old\r\n", "DOWNLOAD13 PROJ1\r\nS1,1\r\n", "S1,1\r\n", -1, 13, "PROJ1" },
+        { "survey header", "", "DOWNLOAD16 JOB7\r\n", "", -1, 16, "JOB7" },
+    };
+    for (const Case& c : cases) {
+        for (std::size_t cut = 0; cut <= c.stream.size(); ++cut) {
+            const std::string where = std::string(c.name) + " cut at " + std::to_string(cut);
+            std::string text = c.before;
+            ReceiveCursor cursor;
+            ProcessReceivedText(text, cursor);
+            text += c.stream.substr(0, cut);
+            const ReceiveResult first = ProcessReceivedText(text, cursor);
+            text += c.stream.substr(cut);
+            const ReceiveResult second = ProcessReceivedText(text, cursor);
+            const ReceiveResult& found = first.firmwareAnswer || first.header ? first : second;
+            EXPECT_FALSE((first.firmwareAnswer || first.header) && (second.firmwareAnswer || second.header))
+                << where;
+            EXPECT_EQ(text, c.textAfter) << where;
+            EXPECT_EQ(found.firmwareAnswer ? found.firmwareValue : -1, c.firmware) << where;
+            EXPECT_EQ(found.header ? found.downloadType : -1, c.type) << where;
+            EXPECT_EQ(found.downloadName, c.downloadName) << where;
+        }
     }
 }
 
@@ -161,13 +210,16 @@ TEST(DownloadProtocol, ReadsQueuedBytesInChunksCutAtNul)
     EXPECT_EQ(chunk, "");
 }
 
-TEST(DownloadProtocol, ArbitraryLineNoiseKeepsTheCollectedTextConsistent)
+// The poll looks only at what each tick added; on any stream of bytes that
+// must act exactly as searching the whole text every tick.
+TEST(DownloadProtocol, LookingOnlyAtNewTextActsAsSearchingItAll)
 {
     const std::string pieces[] = { "DOWNLOAD", "SENDFINISH", "Download Finish", "*591..", "0 ", "13", "\r",
-        "\n", "\r\n", std::string(1, '\0'), "\x1A", "\x1B", "\x1C", "\x1D", "\xFF", "ab", "9" };
+        "\n", "\r\n", std::string(1, '\0'), "\x1A", "\x1B", "\x1C", "\x1D", "\xFF", "ab", "9", "+011200 " };
     std::mt19937 random(1234);
     for (const bool plain : { false, true }) {
-        std::string dataText;
+        std::string incremental, whole;
+        ReceiveCursor cursor, wholeCursor;
         for (int tick = 0; tick < 3000; ++tick) {
             std::string bytes;
             const int count = static_cast<int>(random() % 40);
@@ -179,16 +231,31 @@ TEST(DownloadProtocol, ArbitraryLineNoiseKeepsTheCollectedTextConsistent)
             if (!plain) {
                 ASSERT_EQ(decoded.find_first_of("\x1A\x1B\x1C\x1D"), std::string::npos);
             }
-            dataText += decoded;
-            const ReceiveResult r = ProcessReceivedText(dataText);
-            ASSERT_EQ(dataText.find("SENDFINISH"), std::string::npos);
-            if (r.firmwareAnswer) {
-                ASSERT_TRUE(dataText.empty() || r.header);
+            const std::string prior = incremental;
+            incremental += decoded;
+            whole += decoded;
+            const ReceiveResult a = ProcessReceivedText(incremental, cursor);
+            // Only the line end still owed to a removed answer is carried over.
+            wholeCursor.scanned = 0;
+            const ReceiveResult b = ProcessReceivedText(whole, wholeCursor);
+            ASSERT_EQ(incremental, whole) << "tick " << tick;
+            ASSERT_EQ(a.firmwareAnswer, b.firmwareAnswer) << "tick " << tick;
+            ASSERT_EQ(a.firmwareValue, b.firmwareValue) << "tick " << tick;
+            ASSERT_EQ(a.header, b.header) << "tick " << tick;
+            ASSERT_EQ(a.downloadType, b.downloadType) << "tick " << tick;
+            ASSERT_EQ(a.downloadName, b.downloadName) << "tick " << tick;
+            ASSERT_EQ(a.finished, b.finished) << "tick " << tick;
+            // The poll shows only what changed: the text before changedFrom is kept.
+            const std::size_t keep = std::min(prior.size(), a.changedFrom);
+            ASSERT_EQ(incremental.compare(0, keep, prior, 0, keep), 0) << "tick " << tick;
+            if (!a.headerAwaited) {
+                ASSERT_EQ(incremental.find("SENDFINISH"), std::string::npos);
             }
-            ASSERT_LE(r.downloadType, 99);
-            ASSERT_GE(r.downloadType, -9);
-            if (dataText.size() > 100000)
-                dataText.clear();
+            if (incremental.size() > 100000) {
+                incremental.clear();
+                whole.clear();
+                cursor = wholeCursor = ReceiveCursor {};
+            }
         }
     }
 }

@@ -1,5 +1,5 @@
 #include "../support/ScriptedPrompter.h"
-#include "SerialPtyPeer.h"
+#include "KestrionDialogDriver.h"
 #include "exchange/CKestrionDlg.h"
 #include "exchange/RecordFrame.h"
 #include "platform/ComboBox.h"
@@ -23,7 +23,7 @@ using namespace kres;
 
 namespace {
 
-plat::IniFile Ini() { return plat::IniFile(plat::UserConfigFilePath("Kestrion.INI")); }
+using kdrive::Ini;
 
 class KestrionDlgTest : public ::testing::Test {
 protected:
@@ -43,14 +43,7 @@ protected:
         dlg.comboBox(IDC_PORT)->setEditText(QString::fromStdString(path));
     }
 
-    // Opens the port over the pty and takes away the firmware query.
-    static void OpenOver(CKestrionDlg& dlg, SerialPtyPeer& peer)
-    {
-        ChoosePort(dlg, peer.slavePath());
-        dlg.ClickButton(IDC_OPEN_PORT);
-        ASSERT_EQ(dlg.PortOpen, 1);
-        ASSERT_EQ(peer.Receive(13), "GET/I/WI591\r\n");
-    }
+    static void OpenOver(CKestrionDlg& dlg, SerialPtyPeer& peer) { kdrive::OpenOver(dlg, peer); }
 
     // Runs poll ticks until `done` or two seconds passed.
     template <typename Done> static void Poll(CKestrionDlg& dlg, Done done)
@@ -59,16 +52,6 @@ protected:
             dlg.OnTimer(kReceiveTimerId);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-    }
-
-    static bool WaitQueued(CKestrionDlg& dlg, int count)
-    {
-        for (int i = 0; i < 400; ++i) {
-            if (dlg.PortHandle.InputQueueSize() >= count)
-                return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return false;
     }
 
     static std::string Text(CKestrionDlg& dlg, int id) { return dlg.GetItemText(id); }
@@ -223,33 +206,6 @@ TEST_F(KestrionDlgTest, SettingsTheDriverRefusesLeaveThePortClosedWithoutMessage
     EXPECT_EQ(Ini().GetInt("Com", "Parity", -7), 0);
     plat::SerialPort other;
     EXPECT_TRUE(other.Open(peer.slavePath()));
-}
-
-TEST_F(KestrionDlgTest, FirmwareAnswerIsCheckedAndRemoved)
-{
-    struct Case {
-        std::string answer;
-        bool refused;
-    };
-    for (const Case& c : { Case { "*591..00000000 11200", false }, Case { "*591..00000000 11199", true } }) {
-        SerialPtyPeer peer;
-        ASSERT_TRUE(peer.ok());
-        Ini().WriteInt("Load", "Type", 1);
-        auto dlg = Start();
-        OpenOver(*dlg, peer);
-        ScriptedPrompter prompts;
-        if (c.refused)
-            prompts.ExpectMessageId(IDS_FIRMWARE_REFUSED, plat::IDOK, plat::MsgIcon::Stop);
-        const std::string framed = kes::FrameRecord(c.answer);
-        ASSERT_TRUE(peer.Send(framed));
-        // The whole answer in one tick: a tick acts on whatever part came.
-        ASSERT_TRUE(WaitQueued(*dlg, static_cast<int>(framed.size())));
-        dlg->OnTimer(kReceiveTimerId);
-        EXPECT_EQ(dlg->DataText, "") << c.answer;
-        EXPECT_EQ(Text(*dlg, IDC_DATA_TEXT), "") << c.answer;
-        EXPECT_EQ(dlg->PortOpen, c.refused ? 0 : 1) << c.answer;
-        EXPECT_EQ(dlg->receiveTimerActive(), !c.refused) << c.answer;
-    }
 }
 
 TEST_F(KestrionDlgTest, FramedDownloadFromHeaderToEndMarker)
