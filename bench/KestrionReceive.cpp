@@ -1,0 +1,160 @@
+// Kestrion's download poll as the received text grows: the cost of one tick
+// (1023 framed bytes read, decoded, searched and shown) with 5 MB already
+// received against the same with 50 KB, measured side by side in one run,
+// tick for tick, so a busy machine weighs on both alike. Also the loading of
+// a file for upload (read, laid out, shown in the data edit) at 1 MB and
+// 10 MB: its throughput stays the same when it stays linear.
+#include "SerialPtyPeer.h"
+#include "exchange/CKestrionDlg.h"
+#include "exchange/DataTextBox.h"
+#include "exchange/RecordFrame.h"
+#include "exchange/UploadFile.h"
+#include "platform/ComboBox.h"
+#include "platform/IniFile.h"
+#include "platform/Numbers.h"
+#include "platform/Profile.h"
+#include "res/kestrion/KestrionDialogIds.h"
+#include "res/kestrion/KestrionRegistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::string SurveyLine(std::size_t i)
+{
+    return "P" + std::to_string(i) + ",K0+" + std::to_string(i % 1000) + ",1234.5678,2345.6789,3.25,4,5,6,7";
+}
+
+// Received text of about `bytes` bytes, lines ending CR LF.
+std::string ReceivedText(std::size_t bytes)
+{
+    std::string text;
+    for (std::size_t i = 0; text.size() < bytes; ++i)
+        text += SurveyLine(i) + "\r\n";
+    return text;
+}
+
+// A dialog polling a pty in download mode with `already` bytes received.
+struct Receiver {
+    SerialPtyPeer peer;
+    std::unique_ptr<CKestrionDlg> dlg;
+    std::string link; // framed lines the instrument sends, consumed from the front
+    std::size_t sent = 0;
+
+    explicit Receiver(std::size_t already)
+    {
+        plat::IniFile(plat::UserConfigFilePath("Kestrion.INI")).WriteInt("Load", "Type", 1);
+        dlg = std::make_unique<CKestrionDlg>();
+        dlg->Create(nullptr);
+        dlg->comboBox(kres::IDC_PORT)->setEditText(QString::fromStdString(peer.slavePath()));
+        dlg->ClickButton(kres::IDC_OPEN_PORT);
+        peer.Receive(13);
+        dlg->DataText = ReceivedText(already);
+        dlg->UpdateData(false);
+        for (std::size_t i = 0; link.size() < 4 * 1024 * 1024; ++i)
+            link += kes::FrameRecord(SurveyLine(i));
+        Tick(); // the first tick after the text was set looks at all of it
+    }
+
+    // One tick over one read's worth of new bytes; its duration.
+    double Tick()
+    {
+        const std::size_t n = std::min<std::size_t>(1023, link.size() - sent);
+        peer.Send(link.substr(sent, n));
+        sent += n;
+        while (dlg->PortHandle.InputQueueSize() < static_cast<int>(n))
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        const auto start = std::chrono::steady_clock::now();
+        dlg->OnTimer(kres::kReceiveTimerId);
+        return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    }
+};
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void ReceiveTickSideBySide(benchmark::State& state)
+{
+    Receiver small(50 * 1024);
+    Receiver large(5 * 1024 * 1024);
+    std::vector<double> smallTicks, largeTicks;
+    for (auto _ : state) {
+        const double s = small.Tick();
+        const double l = large.Tick();
+        smallTicks.push_back(s);
+        largeTicks.push_back(l);
+        state.SetIterationTime((s + l) / 1e6);
+    }
+    const double s = Median(smallTicks), l = Median(largeTicks);
+    state.counters["tick_50KB_us"] = s;
+    state.counters["tick_5MB_us"] = l;
+    state.counters["ratio_5MB_to_50KB"] = l / s;
+    state.counters["text_MB"] = static_cast<double>(large.dlg->DataText.size()) / (1024.0 * 1024.0);
+}
+BENCHMARK(ReceiveTickSideBySide)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// What Browse does with a file, in its two steps: read and lay it out, then
+// show it in the data edit.
+std::string UploadFilePath(const QTemporaryDir& dir, int megabytes)
+{
+    const std::string path = dir.path().toStdString() + "/points" + std::to_string(megabytes) + ".CPT";
+    QFile out(QString::fromStdString(path));
+    if (out.open(QIODevice::WriteOnly))
+        out.write(QByteArray::fromStdString(ReceivedText(static_cast<std::size_t>(megabytes) << 20)));
+    return path;
+}
+
+void UploadLoadFile(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const std::string path = UploadFilePath(dir, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        const kes::UploadFile file = kes::LoadUploadFile(path);
+        benchmark::DoNotOptimize(file.text.data());
+    }
+    state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
+}
+BENCHMARK(UploadLoadFile)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void UploadShowInEdit(benchmark::State& state)
+{
+    const std::string text = ReceivedText(static_cast<std::size_t>(state.range(0)) << 20);
+    for (auto _ : state) {
+        QPlainTextEdit edit;
+        kes::DataTextBox box(&edit);
+        box.Show(text);
+        benchmark::DoNotOptimize(box.shown().data());
+    }
+    state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
+}
+BENCHMARK(UploadShowInEdit)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Q_INIT_RESOURCE(kestrion);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    plat::InitApplicationLocale();
+    kres::RegisterResources();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
