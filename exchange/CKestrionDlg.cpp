@@ -15,6 +15,7 @@
 #include "platform/Prompter.h"
 #include "res/kestrion/KestrionDialogIds.h"
 #include "res/kestrion/KestrionImages.h"
+#include "res/kestrion/KestrionTransferIds.h"
 
 #include <QDateTime>
 #include <QMenu>
@@ -269,6 +270,10 @@ void CKestrionDlg::OnDestroy()
 void CKestrionDlg::OnTimer(int /*timerId*/)
 {
     UpdateData(true);
+    if (PortOpen == 1 && PortHandle.LineLost()) {
+        OnLineLost();
+        return;
+    }
     if (PortHandle.InputQueueSize() <= 0)
         return;
     UpdateData(true);
@@ -347,6 +352,18 @@ void CKestrionDlg::ScrollToLastLine(int editId)
 void CKestrionDlg::StopUploadNow()
 {
     g_stopUpload = 1;
+    // A write waiting for a stalled line gives up at once, so stopping the
+    // worker never waits for the line.
+    PortHandle.AbortWrites(true);
     if (StopUpload)
         StopUpload();
+    PortHandle.AbortWrites(false);
+}
+
+void CKestrionDlg::OnLineLost()
+{
+    if (PortOpen == 0)
+        return;
+    AddStatus(plat::LoadString(IDS_PORT_LOST));
+    OnClosePort();
 }

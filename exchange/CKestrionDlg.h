@@ -11,7 +11,6 @@
 
 #include <QIcon>
 
-#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -31,7 +30,7 @@ extern std::atomic<int> g_stopUpload;
 class CKestrionDlg : public plat::Dialog {
     Q_OBJECT
 public:
-    static constexpr int kRoadBlocks = 100;
+    static constexpr int kRoadBlocks = 100; // block texts held before any file is loaded
 
     CKestrionDlg();
     ~CKestrionDlg() override;
@@ -39,7 +38,9 @@ public:
     // --- Members shared with the upload and export handlers ---
     int PortOpen = 0; // 1 while the port is open with accepted settings
     plat::SerialPort PortHandle; // thread-safe; calls fail harmlessly once closed
-    std::array<std::string, kRoadBlocks> RoadText; // record lines of each block of a loaded alignment
+    // Record lines of each block of a loaded alignment file; grows to hold
+    // every block of a longer file.
+    std::vector<std::string> RoadText = std::vector<std::string>(kRoadBlocks);
     std::vector<std::string> UploadLines;
     int DownloadType = 0; // data type code of the last download header (0: none yet)
     int UploadType = 0; // data type code of the file loaded for upload (0: none yet)
@@ -97,6 +98,9 @@ private:
     void FillPortSettings();
     void ScrollToLastLine(int editId);
     void StopUploadNow();
+    // The instrument went away while the port was open: said in the status
+    // log, then the port is closed as by Close Port.
+    void OnLineLost();
     void ExchangeDataText(plat::DataExchange& dx);
 
     QTimer* receiveTimer_ = nullptr;

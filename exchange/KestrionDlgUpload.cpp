@@ -47,7 +47,9 @@ void CKestrionDlg::OnBrowse()
     const kes::UploadFile file = kes::LoadUploadFile(UploadPath);
     UploadType = file.type;
     DataText = file.text;
-    for (std::size_t k = 0; k < file.blockNames.size() && k < RoadText.size(); ++k) {
+    if (RoadText.size() < file.blockTexts.size())
+        RoadText.resize(file.blockTexts.size());
+    for (std::size_t k = 0; k < file.blockNames.size(); ++k) {
         blocks->AddString(file.blockNames[k]);
         RoadText[k] = file.blockTexts[k];
     }
@@ -76,8 +78,7 @@ void CKestrionDlg::OnUpload()
         StopUpload = [runner] { runner->worker.Stop(); };
     }
     // An upload told to stop is waited for before another one starts.
-    g_stopUpload = 1;
-    runner->worker.Stop();
+    StopUploadNow();
 
     const int block = listBox(IDC_BLOCK_LIST)->GetCurSel();
     const std::string& text
@@ -92,6 +93,7 @@ void CKestrionDlg::OnUpload()
     EnableItem(IDC_UPLOAD, false);
     kes::UploadWorker::Callbacks callbacks;
     callbacks.status = [this](const std::string& line) { AddStatus(line); };
+    callbacks.lost = [this] { PostToWindow([this] { OnLineLost(); }); };
     callbacks.ended = [this] {
         PostToWindow([this] {
             if (ExchangeType == 0)

@@ -44,7 +44,6 @@ namespace {
 
     void LoadRoadFile(const std::vector<std::string>& lines, UploadFile& file)
     {
-        bool inSlot = false;
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
             file.text += line + "\r\n";
@@ -53,16 +52,9 @@ namespace {
             if (line.find("EndRoad") != std::string::npos)
                 break;
             if (IsHeader(line)) {
-                // Beyond the last slot a block can be neither listed nor sent on
-                // its own; its lines stay in the whole text.
-                inSlot = file.blockNames.size() < UploadFile::kBlockSlots;
-                if (inSlot) {
-                    file.blockNames.push_back(HeaderName(line));
-                    file.blockTexts.emplace_back();
-                } else {
-                    ++file.droppedBlocks;
-                }
-            } else if (inSlot) {
+                file.blockNames.push_back(HeaderName(line));
+                file.blockTexts.emplace_back();
+            } else if (!file.blockTexts.empty()) {
                 file.blockTexts.back() += line + "\r\n";
             }
         }

@@ -9,14 +9,11 @@
 namespace kes {
 
 struct UploadFile {
-    static constexpr std::size_t kBlockSlots = 100; // blocks an alignment file may offer
-
     int type = 99; // data type code chosen by the extension
     bool opened = false; // false when the file could not be read
     std::string text; // the data edit's text; lines end CR LF
     std::vector<std::string> blockNames; // alignment files: block k's name ...
-    std::vector<std::string> blockTexts; // ... and its record lines, CR LF after each
-    int droppedBlocks = 0; // blocks past the last slot, left out
+    std::vector<std::string> blockTexts; // ... and its record lines, CR LF after each (every block)
 };
 
 // The upload type of a path by its last four characters, case ignored:

@@ -18,4 +18,6 @@ int UploadPortLink::Read(char* buffer, int size)
 
 bool UploadPortLink::Write(const std::string& bytes) { return port_.Write(bytes); }
 
+bool UploadPortLink::Lost() { return port_.LineLost(); }
+
 } // namespace kes

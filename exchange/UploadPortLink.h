@@ -17,6 +17,7 @@ public:
     int Available() override;
     int Read(char* buffer, int size) override;
     bool Write(const std::string& bytes) override;
+    bool Lost() override;
 
 private:
     plat::SerialPort& port_;

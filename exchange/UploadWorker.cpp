@@ -58,6 +58,12 @@ void UploadWorker::Run(
             stop_ = 1;
             break;
         }
+        if (link.Lost()) {
+            stop_ = 1;
+            if (callbacks.lost)
+                callbacks.lost();
+            break;
+        }
         std::unique_lock<std::mutex> lock(pauseMutex_);
         pauseWake_.wait_for(lock, pause, [this] { return stop_ != 0; });
     }

@@ -1,6 +1,7 @@
 // The one worker thread of an upload: it reads the instrument's requests
 // from the link, lets an UploadSession decide the answers, writes them and
-// reports status lines, pausing between passes. It runs while the shared
+// reports status lines, pausing between passes, until the upload is done or
+// the link is lost. It runs while the shared
 // stop flag is 0; the dialog sets the flag to 1 to stop it, the worker sets
 // it to 1 when the upload ends. Stop() also waits for the thread, which
 // takes at most one pass (the pause is cut short, plus one write).
@@ -30,6 +31,9 @@ public:
     virtual int Read(char* buffer, int size) = 0;
     // Writes all of `bytes`; false when it failed or was cut short.
     virtual bool Write(const std::string& bytes) = 0;
+    // True once the other end is gone (unplugged, hung up); the upload
+    // cannot go on.
+    virtual bool Lost() { return false; }
 };
 
 class UploadWorker {
@@ -41,6 +45,7 @@ public:
     // calls Stop() (post to the window's thread instead).
     struct Callbacks {
         std::function<void(const std::string&)> status; // one status line
+        std::function<void()> lost; // the link was lost; the worker ends
         std::function<void()> ended; // after the last pass
     };
 

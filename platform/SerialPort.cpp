@@ -6,6 +6,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -95,6 +96,7 @@ bool SerialPort::Open(const std::string& path)
     int fd = OpenExclusive(path);
     std::lock_guard lock(mutex_);
     fd_ = fd;
+    lost_ = false;
     return fd_ >= 0;
 }
 
@@ -184,8 +186,33 @@ int SerialPort::Read(char* buffer, std::size_t max)
         return 0;
     ssize_t n = ::read(fd_, buffer, max);
     if (n < 0)
-        return (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) ? 0 : -1;
+        return Failed(errno) ? -1 : 0;
     return static_cast<int>(n);
+}
+
+void SerialPort::AbortWrites(bool abort)
+{
+    std::lock_guard lock(mutex_);
+    writesAborted_ = abort;
+}
+
+bool SerialPort::Failed(int error)
+{
+    if (error == EAGAIN || error == EWOULDBLOCK || error == EINTR)
+        return false;
+    lost_ = true;
+    return true;
+}
+
+bool SerialPort::LineLost() const
+{
+    std::lock_guard lock(mutex_);
+    if (fd_ < 0)
+        return false;
+    if (lost_)
+        return true;
+    pollfd p { fd_, 0, 0 };
+    return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
 bool SerialPort::Write(const char* data, std::size_t size)
@@ -194,7 +221,7 @@ bool SerialPort::Write(const char* data, std::size_t size)
     long long budgetMs;
     {
         std::lock_guard lock(mutex_);
-        if (fd_ < 0)
+        if (fd_ < 0 || writesAborted_)
             return false;
         budgetMs = static_cast<long long>(timeouts_.writeMultiplierMs) * static_cast<long long>(size)
             + timeouts_.writeConstantMs;
@@ -206,12 +233,12 @@ bool SerialPort::Write(const char* data, std::size_t size)
             // The lock is taken per slice, so a Close() from the other
             // thread never waits for a slow line.
             std::lock_guard lock(mutex_);
-            if (fd_ < 0)
+            if (fd_ < 0 || writesAborted_)
                 return false;
             ssize_t n = ::write(fd_, data + done, size - done);
             if (n > 0)
                 done += static_cast<std::size_t>(n);
-            else if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+            else if (n < 0 && Failed(errno))
                 return false;
         }
         if (done == size)

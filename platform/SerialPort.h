@@ -3,8 +3,10 @@
 // The port is opened exclusively (no second opener, also not another of our
 // own processes), never becomes the controlling terminal and never blocks a
 // read: Read() takes only bytes already queued. Write() waits for the line at
-// most for its time-out. All calls are safe from two threads at once (the
-// dialog and the upload worker); after Close() every call fails harmlessly.
+// most for its time-out, and gives up at once while writes are aborted or
+// when the port is closed under it. All calls are safe from two threads at
+// once (the dialog and the upload worker); after Close() every call fails
+// harmlessly and writes nothing.
 #pragma once
 
 #include <cstddef>
@@ -60,13 +62,26 @@ public:
     // error, or when the time-out passed first.
     bool Write(const char* data, std::size_t size);
     bool Write(const std::string& bytes) { return Write(bytes.data(), bytes.size()); }
+    // While set, every write (also one waiting for the line now) fails at
+    // once without writing more: the port's owner sets it while it stops the
+    // thread that writes.
+    void AbortWrites(bool abort);
+
+    // True when the device went away while open: it hung up (unplugged, the
+    // other end of a pseudo-terminal closed) or a read or write failed with
+    // an error of the device. False while it works, and when closed.
+    bool LineLost() const;
 
     // The baud rates the driver takes (used to refuse others).
     static bool IsSupportedBaudRate(int baudRate);
 
 private:
+    bool Failed(int error); // records a device error; true when it is one
+
     mutable std::mutex mutex_;
     int fd_ = -1;
+    bool writesAborted_ = false;
+    bool lost_ = false;
     SerialTimeouts timeouts_;
 };
 

@@ -19,6 +19,7 @@ void RegisterTransferResources()
         { IDS_SAVE_AS, "Save as" },
         { IDS_EXPORT_FINISHED, "Data export finished!" },
         { IDS_UPLOAD_PROGRESS, "Already upload %d%%!" },
+        { IDS_PORT_LOST, "Port connection lost!" },
     };
     plat::AddStrings(strings, std::size(strings));
 }

@@ -46,6 +46,19 @@ public:
     const std::string& slavePath() const { return slavePath_; }
     int masterFd() const { return master_; }
 
+    // The instrument stops taking bytes (flow off) and takes them again.
+    void StopTaking() { ::tcflow(holder_, TCOOFF); }
+    void ResumeTaking() { ::tcflow(holder_, TCOON); }
+
+    // The instrument goes away: its end of the line is closed, so the port
+    // sees a hang-up.
+    void HangUp()
+    {
+        if (master_ >= 0)
+            ::close(master_);
+        master_ = -1;
+    }
+
     // Writes all bytes (the instrument sending).
     bool Send(const std::string& bytes)
     {

@@ -15,7 +15,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -164,6 +166,38 @@ TEST_F(UploadDialogTest, UploadsTheChosenBlockOnRequests)
     ASSERT_TRUE(peer.Send("GETNEXT\r\n"));
     EXPECT_EQ(peer.Receive(12), "SENDFINISH\r\n");
     ASSERT_TRUE(Await([&] { return LogHas("Data upload finished!"); }));
+}
+
+TEST_F(UploadDialogTest, EveryBlockOfALongAlignmentFileCanBeSent)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/long.HLN";
+    std::string bytes = "BeginRoad,120\r\r\n";
+    for (int b = 0; b < 120; ++b)
+        bytes += ">>B" + std::to_string(b) + ",1\r\r\n" + std::to_string(b) + ".0000,0,0,0,0\r\r\n";
+    bytes += "EndRoad";
+    {
+        QFile out(QString::fromStdString(path));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    Browse(path);
+    plat::ListBox* blocks = dlg->listBox(IDC_BLOCK_LIST);
+    ASSERT_EQ(blocks->GetCount(), 120);
+    EXPECT_EQ(blocks->GetText(119), "B119");
+
+    OpenPort();
+    dlg->checkBox(IDC_PLAIN_MODE)->setChecked(true);
+    for (const int block : { 100, 119 }) {
+        user::ClickRow(blocks, block);
+        dlg->ClickButton(IDC_UPLOAD);
+        const std::string line = std::to_string(block) + ".0000,0,0,0,0\r\n";
+        ASSERT_TRUE(peer.Send("GETNEXT\r\n"));
+        EXPECT_EQ(peer.Receive(line.size()), line);
+        ASSERT_TRUE(peer.Send("GETNEXT\r\n"));
+        EXPECT_EQ(peer.Receive(12), "SENDFINISH\r\n");
+        ASSERT_TRUE(Await([&] { return LogHas("Data upload finished!") && dlg->item(IDC_UPLOAD)->isEnabled(); }));
+    }
 }
 
 TEST_F(UploadDialogTest, ARefusedTypeStopsTheUpload)

@@ -89,20 +89,19 @@ TEST(UploadFile, SectionLinesCarryTheirSectionName)
         ",Q1,0.0000,0.0000,0,Q2,1.0000,0.0000,,\r\n");
 }
 
-TEST(UploadFile, BlocksPastTheLastSlotAreLeftOut)
+TEST(UploadFile, EveryBlockIsKeptPastTheHundredth)
 {
-    std::string bytes = "BeginRoad,101\n";
-    for (int b = 0; b < 101; ++b)
+    std::string bytes = "BeginRoad,120\n";
+    for (int b = 0; b < 120; ++b)
         bytes += ">>B" + std::to_string(b) + ",1\n" + std::to_string(b) + ",0,0,0\n";
     bytes += "EndRoad\n";
     const kes::UploadFile file = kes::LoadUploadBytes(12, bytes);
-    ASSERT_EQ(file.blockNames.size(), kes::UploadFile::kBlockSlots);
-    ASSERT_EQ(file.blockTexts.size(), kes::UploadFile::kBlockSlots);
-    EXPECT_EQ(file.blockNames.back(), "B99");
-    EXPECT_EQ(file.blockTexts.back(), "99,0,0,0\r\n");
-    EXPECT_EQ(file.droppedBlocks, 1);
-    // The whole text still holds the last block.
-    EXPECT_NE(file.text.find(">>B100,1\r\n100,0,0,0\r\n"), std::string::npos);
+    ASSERT_EQ(file.blockNames.size(), 120u);
+    ASSERT_EQ(file.blockTexts.size(), 120u);
+    EXPECT_EQ(file.blockNames[100], "B100");
+    EXPECT_EQ(file.blockTexts[100], "100,0,0,0\r\n");
+    EXPECT_EQ(file.blockNames.back(), "B119");
+    EXPECT_EQ(file.blockTexts.back(), "119,0,0,0\r\n");
 }
 
 TEST(UploadFile, AFileThatCannotBeReadLoadsNothing)
