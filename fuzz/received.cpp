@@ -28,6 +28,7 @@ void Receive(std::string_view bytes, bool plainMode)
     std::string dataText;
     int downloadType = 0;
     std::string downloadName;
+    kes::ReceiveCursor cursor; // what earlier chunks left to look at, as the poll keeps it
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\0', start);
@@ -36,7 +37,7 @@ void Receive(std::string_view bytes, bool plainMode)
         for (std::size_t at = start; at < end; at += kes::kMaxChunkBytes) {
             const std::string_view chunk = bytes.substr(at, std::min(kes::kMaxChunkBytes, end - at));
             dataText += kes::DecodeChunk(chunk, plainMode);
-            const kes::ReceiveResult r = kes::ProcessReceivedText(dataText);
+            const kes::ReceiveResult r = kes::ProcessReceivedText(dataText, cursor);
             if (r.header) {
                 downloadType = r.downloadType;
                 downloadName = r.downloadName;

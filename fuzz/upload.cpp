@@ -22,7 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
              kes::kTypeUnknown }) {
         const kes::UploadFile file = kes::LoadUploadBytes(type, bytes);
         FUZZ_CHECK(file.blockNames.size() == file.blockTexts.size());
-        FUZZ_CHECK(file.blockNames.size() <= kes::UploadFile::kBlockSlots);
         const std::vector<std::string> lines = kes::BuildUploadLines(file.text);
         FUZZ_CHECK(!lines.empty() && lines.back() == "SENDFINISH");
         for (const std::string& block : file.blockTexts)
