@@ -61,9 +61,11 @@ void CProjectSettingDlg::OnShowWindow(bool show)
     plat::Dialog::OnShowWindow(show);
     if (!show)
         return;
-    const int section = CurrentSection();
-    if (section != -1)
-        ChainageText = model_->MeasuredNames[section];
+    chainageSection_ = CurrentSection();
+    if (chainageSection_ != -1) {
+        ChainageText = model_->MeasuredNames[chainageSection_];
+        chainageLoaded_ = ChainageText;
+    }
 
     const compute::ProjectProfile p = compute::ProjectProfile::Load();
     NameText = p.Name;
@@ -109,10 +111,14 @@ void CProjectSettingDlg::OnOK()
     p.Store();
 
     // The printed pages and exports show the new name; the measured combo
-    // keeps the text it got at import.
-    const int section = CurrentSection();
-    if (section != -1)
+    // keeps the text it got at import. A section chosen or imported since the
+    // show keeps its own name.
+    const int section = chainageSection_;
+    if (section != -1 && section < model_->MeasuredCount
+        && model_->MeasuredNames[section] == chainageLoaded_) {
         model_->MeasuredNames[section] = ChainageText;
+        chainageLoaded_ = ChainageText;
+    }
 
     EndDialog(plat::kIdOk);
 }

@@ -2,7 +2,8 @@
 // scale of the printed pages, kept in the profile section `Project`, and the
 // name of the compute page's current measured section. Modeless: every show
 // loads the fields afresh, OK stores them and hides the dialog, Cancel only
-// hides it.
+// hides it. OK renames only the section the name was loaded from, and only
+// while that section is still there.
 #pragma once
 
 #include "platform/Dialog.h"
@@ -44,8 +45,13 @@ protected:
     void OnOK() override;
 
 private:
-    // The measured section the chainage field belongs to; -1 when none.
+    // The compute page's current measured section; -1 when none.
     int CurrentSection() const;
 
     compute::ComputeModel* model_;
+    // The section the chainage field was loaded from at the last show, and
+    // the name it had then: the dialog is modeless, so by OK the page may
+    // have another section chosen or new sections imported.
+    int chainageSection_ = -1;
+    std::string chainageLoaded_;
 };

@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace res;
@@ -217,6 +219,51 @@ TEST(PrintSetting, WithoutACurrentSectionTheChainageIsNeitherLoadedNorWritten)
     // The field keeps its own text for the next show.
     f.Show();
     EXPECT_EQ(f.Text(IDC_PROJECT_CHAINAGE), "typed");
+}
+
+TEST(PrintSetting, OkRenamesOnlyTheSectionTheFieldWasLoadedFrom)
+{
+    // The dialog is modeless: between its show and OK the compute page may
+    // choose another section or import new ones.
+    struct Case {
+        const char* what;
+        int shownWith; // SelectedMeasured when the dialog is shown
+        const char* typed; // nullptr: the field is left as loaded
+        std::function<void(compute::ComputeModel&)> meanwhile;
+        std::vector<std::string> names; // MeasuredNames[0..1] after OK
+    };
+    const auto choose = [](int s) { return [s](compute::ComputeModel& m) { m.SelectedMeasured = s; }; };
+    const auto import = [](std::vector<std::string> names) {
+        return [names](compute::ComputeModel& m) {
+            m.MeasuredCount = static_cast<int>(names.size());
+            for (std::size_t i = 0; i < names.size(); ++i)
+                m.MeasuredNames[i] = names[i];
+            m.SelectedMeasured = 0;
+        };
+    };
+    const Case cases[] = {
+        { "another section chosen, field untouched", 1, nullptr, choose(0), { "K1+0.00", "K1+20.00" } },
+        { "another section chosen, field renamed", 1, "K1+20.00 left", choose(0),
+            { "K1+0.00", "K1+20.00 left" } },
+        { "shown before any section, one imported", -1, nullptr, import({ "K0+100.00" }),
+            { "K0+100.00", "K1+20.00" } },
+        { "other sections imported", 1, "renamed", import({ "K2+0.00", "K2+20.00" }),
+            { "K2+0.00", "K2+20.00" } },
+        { "fewer sections imported", 1, "renamed", import({ "K2+0.00" }), { "K2+0.00", "K1+20.00" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Fixture f;
+        f.model.SelectedMeasured = c.shownWith;
+        f.Show();
+        if (c.typed)
+            f.Type(IDC_PROJECT_CHAINAGE, c.typed);
+        c.meanwhile(f.model);
+        f.dialog.ClickButton(plat::kIdOk);
+        EXPECT_FALSE(f.dialog.isVisible());
+        EXPECT_EQ(f.model.MeasuredNames[0], c.names[0]);
+        EXPECT_EQ(f.model.MeasuredNames[1], c.names[1]);
+    }
 }
 
 TEST(PrintSetting, WithoutAComputePageNothingBreaks)
