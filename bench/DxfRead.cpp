@@ -104,10 +104,10 @@ void Growth(benchmark::State& state, std::string (*drawing)(int))
 }
 
 void BM_LineOutlineGrowth(benchmark::State& state) { Growth(state, LineDrawing); }
-BENCHMARK(BM_LineOutlineGrowth)->Arg(200000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LineOutlineGrowth)->Arg(250000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PolylineGrowth(benchmark::State& state) { Growth(state, PolylineDrawing); }
-BENCHMARK(BM_PolylineGrowth)->Arg(250000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PolylineGrowth)->Arg(500000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The floor: the same bytes cut into lines, nothing kept.
 void BM_RawLinesOfPolyline(benchmark::State& state)
