@@ -1,8 +1,9 @@
 // The DXF import of a cross-section as drawings grow: the outline of n LINE
 // entities against one of 4n (shuffled, half of them drawn backwards), and a
-// closed POLYLINE of n vertices against one of 4n, each beside a plain cut of
-// the same bytes into lines. The `growth` counter is the time for 4n over
-// the time for n, measured in the same run; linear reading keeps it near 4.
+// closed POLYLINE of n vertices against one of 4n. The `growth` counter is
+// the time for 4n over the time for n, measured in the same run; linear
+// reading keeps it near 4. A plain cut of a 10^6-vertex polyline's bytes
+// into lines is the floor its full reading is set against.
 //
 // BM_PeakMemoryOfFile reads the drawing named by GALVORA_DXF_FILE once and
 // reports the resident memory it added at its peak, against the file's size
