@@ -164,13 +164,14 @@ void CComputePage::ShowPointRows()
     plat::ListView* list = PointList();
     if (!list)
         return;
-    list->DeleteAllItems();
+    list->BeginFill();
     for (size_t i = 0; i < model_.PointRows.size(); ++i) {
         const compute::PointRow& row = model_.PointRows[i];
         const int r = list->InsertItem(static_cast<int>(i), row.name);
         list->SetItemText(r, 1, row.x);
         list->SetItemText(r, 2, row.y);
     }
+    list->EndFill();
 }
 
 void CComputePage::ShowPointRow(int row)

@@ -62,7 +62,7 @@ void CComputePage::OnSelchangeDesign()
         return;
     compute::ComputeModel& m = Model();
     plat::ListView* list = ElementList();
-    list->DeleteAllItems();
+    list->BeginFill();
     m.FootX.clear();
     m.FootY.clear();
     m.Deviations.clear();
@@ -75,6 +75,7 @@ void CComputePage::OnSelchangeDesign()
         for (int column = 1; column < 9; ++column)
             list->SetItemText(r, column, column < count ? std::string(fields[column]) : std::string());
     }
+    list->EndFill();
     RebuildDesignPolyline();
     InvalidateDrawArea();
     if (QWidget* chart = item(IDC_CHART))

@@ -203,7 +203,7 @@ void CDesignPage::OnSelchangeAlignmentList()
 void CDesignPage::ShowEntryRows(int entry)
 {
     plat::ListView* list = ElementList();
-    list->DeleteAllItems();
+    list->BeginFill();
     const std::vector<std::string>& records = Table.Records(entry);
     std::vector<std::string> cells;
     for (std::size_t k = 0; k < records.size(); ++k) {
@@ -213,6 +213,7 @@ void CDesignPage::ShowEntryRows(int entry)
         const int row = list->InsertItem(list->GetItemCount(), std::to_string(k + 1));
         SetRowCells(row, cells);
     }
+    list->EndFill();
 }
 
 void CDesignPage::ClearPage()

@@ -223,7 +223,10 @@ std::vector<ElementCells> CTransectPage::ElementRows() const
 
 void CTransectPage::DrawElements(plat::DeviceContext& dc, const QRect& client)
 {
-    DrawSection(dc, client, ElementRows(), SelectedRow);
+    // Row by row: a long section is not copied whole on every paint.
+    DrawSection(
+        dc, client, ElementList()->GetItemCount(), [this](int row) { return ToCells(RowCells(row)); },
+        SelectedRow);
 }
 
 } // namespace design

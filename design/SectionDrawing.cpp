@@ -20,7 +20,14 @@ std::vector<QPoint> FitSectionPoints(const std::vector<SectionPoint>& points, co
 void DrawSection(
     plat::DeviceContext& dc, const QRect& client, const std::vector<ElementCells>& rows, int selectedRow)
 {
-    const std::vector<SectionPoint> points = BuildSectionPoints(rows);
+    DrawSection(
+        dc, client, static_cast<int>(rows.size()), [&rows](int row) { return rows[row]; }, selectedRow);
+}
+
+void DrawSection(
+    plat::DeviceContext& dc, const QRect& client, int count, const ElementRowSource& rows, int selectedRow)
+{
+    const std::vector<SectionPoint> points = BuildSectionPoints(count, rows);
     if (points.empty())
         return;
     const std::vector<QPoint> px = FitSectionPoints(points, client);

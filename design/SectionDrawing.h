@@ -23,5 +23,8 @@ std::vector<QPoint> FitSectionPoints(const std::vector<SectionPoint>& points, co
 // drawn); `selectedRow` is drawn with the red pen.
 void DrawSection(
     plat::DeviceContext& dc, const QRect& client, const std::vector<ElementCells>& rows, int selectedRow);
+// The same for `count` rows handed out one at a time.
+void DrawSection(
+    plat::DeviceContext& dc, const QRect& client, int count, const ElementRowSource& rows, int selectedRow);
 
 } // namespace design

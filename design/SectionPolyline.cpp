@@ -3,6 +3,7 @@
 #include "common/Geometry.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace design {
@@ -47,11 +48,16 @@ bool ArcFromElement(double x1, double y1, double x2, double y2, double r, double
 
 std::vector<SectionPoint> BuildSectionPoints(const std::vector<ElementCells>& rows)
 {
+    return BuildSectionPoints(static_cast<int>(rows.size()), [&rows](int row) { return rows[row]; });
+}
+
+std::vector<SectionPoint> BuildSectionPoints(int count, const ElementRowSource& source)
+{
     std::vector<SectionPoint> points;
-    const int count = static_cast<int>(rows.size());
+    points.reserve(2 * static_cast<std::size_t>(std::max(count, 0)));
     const std::string line = TypeText(kTypeLine);
     for (int row = 0; row < count; ++row) {
-        const ElementCells& c = rows[row];
+        const ElementCells c = source(row);
         const bool last = row == count - 1;
         const double x1 = Number(c[kCellStartX]), y1 = Number(c[kCellStartY]);
         const double x2 = Number(c[kCellEndX]), y2 = Number(c[kCellEndY]);

@@ -5,6 +5,7 @@
 
 #include "design/ElementRecord.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,5 +41,10 @@ bool ArcFromElement(double x1, double y1, double x2, double y2, double r, double
 // radius is drawn as its chord. When the last name equals the first, the
 // last is cleared, so a closed outline labels its first point once.
 std::vector<SectionPoint> BuildSectionPoints(const std::vector<ElementCells>& rows);
+
+// The same for `count` rows handed out one at a time by `row`, so a long
+// element list is never copied whole.
+using ElementRowSource = std::function<ElementCells(int row)>;
+std::vector<SectionPoint> BuildSectionPoints(int count, const ElementRowSource& row);
 
 } // namespace design

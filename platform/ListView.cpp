@@ -3,9 +3,12 @@
 #include "platform/ImageList.h"
 #include "platform/TextBytes.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <vector>
 
 namespace plat {
 
@@ -21,11 +24,205 @@ namespace {
             return Qt::AlignLeft | Qt::AlignVCenter;
         }
     }
+
+    // A row is one string: each cell its length (7 bits a byte, the high bit
+    // set while more follow), then its bytes.
+    void AppendCell(std::string& row, std::string_view cell)
+    {
+        std::size_t n = cell.size();
+        while (n >= 0x80) {
+            row.push_back(static_cast<char>((n & 0x7F) | 0x80));
+            n >>= 7;
+        }
+        row.push_back(static_cast<char>(n));
+        row.append(cell);
+    }
+
+    // The cell at the start of `rest`, which then moves past it.
+    std::string_view TakeCell(std::string_view& rest)
+    {
+        std::size_t n = 0;
+        int shift = 0;
+        while (!rest.empty()) {
+            const auto byte = static_cast<unsigned char>(rest.front());
+            rest.remove_prefix(1);
+            n |= static_cast<std::size_t>(byte & 0x7F) << shift;
+            shift += 7;
+            if (!(byte & 0x80))
+                break;
+        }
+        const std::string_view cell = rest.substr(0, n);
+        rest.remove_prefix(cell.size());
+        return cell;
+    }
+
+    std::string_view CellOf(const std::string& row, int column)
+    {
+        std::string_view rest = row;
+        std::string_view cell;
+        for (int c = 0; c <= column; ++c)
+            cell = TakeCell(rest);
+        return cell;
+    }
+
+    // The row with `cell` put in place of column `column` (or inserted
+    // before it), of `columns` cells before the change.
+    std::string ChangedRow(
+        const std::string& row, int columns, int column, std::string_view cell, bool insert)
+    {
+        std::string out;
+        out.reserve(row.size() + cell.size() + 2);
+        std::string_view rest = row;
+        for (int c = 0; c < columns; ++c) {
+            const std::string_view old = TakeCell(rest);
+            if (c == column) {
+                AppendCell(out, cell);
+                if (!insert)
+                    continue;
+            }
+            AppendCell(out, old);
+        }
+        if (insert && column >= columns)
+            AppendCell(out, cell);
+        return out;
+    }
 } // namespace
 
+// The rows and columns behind the view.
+class ListRows : public QAbstractTableModel {
+public:
+    explicit ListRows(QObject* parent)
+        : QAbstractTableModel(parent)
+    {
+    }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rows.size());
+    }
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(formats.size());
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+            return {};
+        switch (role) {
+        case Qt::DisplayRole:
+            return ToDisplay(Cell(index.row(), index.column()));
+        case Qt::TextAlignmentRole:
+            return QVariant::fromValue(alignmentOf(formats[static_cast<std::size_t>(index.column())]));
+        case Qt::DecorationRole:
+            return index.column() == 0 && !icon.isNull() ? QVariant(icon) : QVariant();
+        case Qt::BackgroundRole:
+            return index.row() == hot ? QVariant(hotColour) : QVariant();
+        default:
+            return {};
+        }
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+            return {};
+        if (role == Qt::DisplayRole)
+            return ToDisplay(headings[static_cast<std::size_t>(section)]);
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(alignmentOf(formats[static_cast<std::size_t>(section)]));
+        return {};
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+    std::string Cell(int row, int column) const
+    {
+        return std::string(CellOf(rows[static_cast<std::size_t>(row)], column));
+    }
+
+    void InsertColumn(int column, const std::string& heading, int format)
+    {
+        const int n = columnCount();
+        beginInsertColumns(QModelIndex(), column, column);
+        for (std::string& row : rows)
+            row = ChangedRow(row, n, column, {}, true);
+        headings.insert(headings.begin() + column, heading);
+        formats.insert(formats.begin() + column, format);
+        endInsertColumns();
+    }
+
+    void InsertRow(int row, const std::string& text)
+    {
+        std::string cells;
+        AppendCell(cells, text);
+        for (int c = 1; c < columnCount(); ++c)
+            AppendCell(cells, {});
+        if (!filling)
+            beginInsertRows(QModelIndex(), row, row);
+        rows.insert(rows.begin() + row, std::move(cells));
+        if (!filling)
+            endInsertRows();
+    }
+
+    void SetCell(int row, int column, const std::string& text)
+    {
+        std::string& cells = rows[static_cast<std::size_t>(row)];
+        cells = ChangedRow(cells, columnCount(), column, text, false);
+        if (!filling)
+            emit dataChanged(index(row, column), index(row, column), { Qt::DisplayRole });
+    }
+
+    void RemoveRow(int row)
+    {
+        if (hot == row)
+            hot = -1;
+        else if (hot > row)
+            --hot;
+        if (!filling)
+            beginRemoveRows(QModelIndex(), row, row);
+        rows.erase(rows.begin() + row);
+        if (!filling)
+            endRemoveRows();
+    }
+
+    void BeginFill()
+    {
+        beginResetModel();
+        rows.clear();
+        hot = -1;
+        filling = true;
+    }
+
+    void EndFill()
+    {
+        filling = false;
+        endResetModel();
+    }
+
+    void RowChanged(int row)
+    {
+        if (row >= 0 && row < rowCount() && !filling)
+            emit dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
+
+    std::vector<std::string> rows;
+    std::vector<std::string> headings;
+    std::vector<int> formats;
+    QIcon icon;
+    int hot = -1;
+    QColor hotColour;
+    bool filling = false;
+};
+
 ListView::ListView(bool singleSelection, QWidget* parent)
-    : QTreeWidget(parent)
+    : QTreeView(parent)
+    , rows_(new ListRows(this))
 {
+    setModel(rows_);
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);
@@ -38,176 +235,142 @@ ListView::ListView(bool singleSelection, QWidget* parent)
     setIconSize(QSize(16, 16));
     header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
-    setHeaderLabels(QStringList());
-    setColumnCount(0);
 }
 
 int ListView::InsertColumn(int column, const std::string& heading, int format, int width)
 {
-    const int n = static_cast<int>(formats_.size());
+    const int n = GetColumnCount();
     if (column < 0 || column > n)
         column = n;
     if (column == 0)
         format = kFormatLeft;
-    formats_.insert(formats_.begin() + column, format);
-    setColumnCount(n + 1);
-    // Move the later columns' headings and cells one place to the right.
-    QTreeWidgetItem* head = headerItem();
-    for (int c = n; c > column; --c) {
-        head->setText(c, head->text(c - 1));
-        head->setTextAlignment(c, alignmentOf(formats_[static_cast<std::size_t>(c)]));
-        header()->resizeSection(c, header()->sectionSize(c - 1));
-        for (int r = 0; r < topLevelItemCount(); ++r) {
-            QTreeWidgetItem* it = topLevelItem(r);
-            it->setText(c, it->text(c - 1));
-            it->setData(c, kBytesRole, it->data(c - 1, kBytesRole));
-            it->setTextAlignment(c, alignmentOf(formats_[static_cast<std::size_t>(c)]));
-        }
-    }
-    head->setText(column, QString::fromLocal8Bit(heading));
-    head->setTextAlignment(column, alignmentOf(format));
+    // The later columns keep their widths as they move one place right.
+    std::vector<int> widths;
+    for (int c = column; c < n; ++c)
+        widths.push_back(columnWidth(c));
+    rows_->InsertColumn(column, heading, format);
+    for (int c = column + 1; c <= n; ++c)
+        setColumnWidth(c, widths[static_cast<std::size_t>(c - column - 1)]);
     setColumnWidth(column, width);
-    for (int r = 0; r < topLevelItemCount(); ++r) {
-        QTreeWidgetItem* it = topLevelItem(r);
-        it->setText(column, QString());
-        it->setData(column, kBytesRole, QVariant());
-        it->setTextAlignment(column, alignmentOf(format));
-    }
     return column;
 }
 
-QTreeWidgetItem* ListView::row(int index) const
-{
-    if (index < 0 || index >= topLevelItemCount())
-        return nullptr;
-    return topLevelItem(index);
-}
+int ListView::GetColumnCount() const { return rows_->columnCount(); }
 
-void ListView::applyRowLook(QTreeWidgetItem* item) const
+std::string ListView::GetColumnHeading(int column) const
 {
-    for (std::size_t c = 0; c < formats_.size(); ++c)
-        item->setTextAlignment(static_cast<int>(c), alignmentOf(formats_[c]));
-    item->setIcon(0, images_ ? images_->Icon(0) : QIcon());
+    if (column < 0 || column >= GetColumnCount())
+        return {};
+    return rows_->headings[static_cast<std::size_t>(column)];
 }
 
 int ListView::InsertItem(int rowIndex, const std::string& text)
 {
-    const int n = topLevelItemCount();
+    const int n = GetItemCount();
     if (rowIndex < 0 || rowIndex > n)
         rowIndex = n;
-    auto* item = new QTreeWidgetItem;
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setText(0, ToDisplay(text));
-    item->setData(0, kBytesRole, ToByteArray(text));
-    applyRowLook(item);
-    {
-        const QSignalBlocker block(this);
-        insertTopLevelItem(rowIndex, item);
-    }
+    rows_->InsertRow(rowIndex, text);
     if (mark_ >= rowIndex)
         ++mark_;
     if (hot_ >= rowIndex)
         ++hot_;
+    rows_->hot = hot_;
     return rowIndex;
 }
 
 bool ListView::SetItemText(int rowIndex, int column, const std::string& text)
 {
-    QTreeWidgetItem* item = row(rowIndex);
-    if (!item || column < 0 || column >= static_cast<int>(formats_.size()))
+    if (rowIndex < 0 || rowIndex >= GetItemCount() || column < 0 || column >= GetColumnCount())
         return false;
-    item->setText(column, ToDisplay(text));
-    item->setData(column, kBytesRole, ToByteArray(text));
+    rows_->SetCell(rowIndex, column, text);
     return true;
 }
 
 std::string ListView::GetItemText(int rowIndex, int column) const
 {
-    const QTreeWidgetItem* item = row(rowIndex);
-    if (!item || column < 0 || column >= static_cast<int>(formats_.size()))
+    if (rowIndex < 0 || rowIndex >= GetItemCount() || column < 0 || column >= GetColumnCount())
         return std::string();
-    return ItemBytes(item->data(column, kBytesRole), item->text(column));
+    return rows_->Cell(rowIndex, column);
 }
 
 bool ListView::DeleteItem(int rowIndex)
 {
-    QTreeWidgetItem* item = row(rowIndex);
-    if (!item)
+    if (rowIndex < 0 || rowIndex >= GetItemCount())
         return false;
-    {
-        const QSignalBlocker block(this);
-        delete takeTopLevelItem(rowIndex);
-    }
+    rows_->RemoveRow(rowIndex);
     if (mark_ == rowIndex)
         mark_ = -1;
     else if (mark_ > rowIndex)
         --mark_;
-    if (hot_ == rowIndex)
-        hot_ = -1;
-    else if (hot_ > rowIndex)
-        --hot_;
+    hot_ = rows_->hot;
     return true;
 }
 
 void ListView::DeleteAllItems()
 {
-    {
-        const QSignalBlocker block(this);
-        clear();
-    }
+    rows_->BeginFill();
+    rows_->EndFill();
     mark_ = -1;
     hot_ = -1;
 }
 
+int ListView::GetItemCount() const { return rows_->rowCount(); }
+
+void ListView::BeginFill()
+{
+    rows_->BeginFill();
+    mark_ = -1;
+    hot_ = -1;
+}
+
+void ListView::EndFill() { rows_->EndFill(); }
+
 int ListView::GetFirstSelectedRow() const
 {
-    for (int r = 0; r < topLevelItemCount(); ++r)
-        if (topLevelItem(r)->isSelected())
-            return r;
-    return -1;
+    int first = -1;
+    for (const QModelIndex& index : selectionModel()->selectedRows())
+        if (first < 0 || index.row() < first)
+            first = index.row();
+    return first;
 }
 
 bool ListView::IsItemSelected(int rowIndex) const
 {
-    const QTreeWidgetItem* item = row(rowIndex);
-    return item && item->isSelected();
+    return rowIndex >= 0 && rowIndex < GetItemCount()
+        && selectionModel()->isRowSelected(rowIndex, QModelIndex());
 }
 
 void ListView::SetItemSelected(int rowIndex, bool selected)
 {
-    QTreeWidgetItem* item = row(rowIndex);
-    if (!item)
+    if (rowIndex < 0 || rowIndex >= GetItemCount())
         return;
-    const QSignalBlocker block(this);
-    if (selected && selectionMode() == QAbstractItemView::SingleSelection)
-        clearSelection();
-    item->setSelected(selected);
+    QItemSelectionModel::SelectionFlags how = QItemSelectionModel::Rows;
+    if (!selected)
+        how |= QItemSelectionModel::Deselect;
+    else if (selectionMode() == QAbstractItemView::SingleSelection)
+        how |= QItemSelectionModel::ClearAndSelect;
+    else
+        how |= QItemSelectionModel::Select;
+    selectionModel()->select(rows_->index(rowIndex, 0), how);
 }
 
-void ListView::ClearSelection()
-{
-    const QSignalBlocker block(this);
-    clearSelection();
-}
+void ListView::ClearSelection() { selectionModel()->clearSelection(); }
 
 void ListView::SetHotItem(int rowIndex)
 {
-    QTreeWidgetItem* old = row(hot_);
-    if (old)
-        for (int c = 0; c < columnCount(); ++c)
-            old->setData(c, Qt::BackgroundRole, QVariant());
-    hot_ = row(rowIndex) ? rowIndex : -1;
-    if (QTreeWidgetItem* item = row(hot_)) {
-        for (int c = 0; c < columnCount(); ++c)
-            item->setBackground(c, palette().color(QPalette::Midlight));
-        scrollToItem(item);
-    }
+    const int old = hot_;
+    hot_ = rowIndex >= 0 && rowIndex < GetItemCount() ? rowIndex : -1;
+    rows_->hot = hot_;
+    rows_->hotColour = palette().color(QPalette::Midlight);
+    rows_->RowChanged(old);
+    rows_->RowChanged(hot_);
+    EnsureVisible(hot_);
 }
 
 void ListView::EnsureVisible(int rowIndex)
 {
-    if (QTreeWidgetItem* item = row(rowIndex))
-        scrollToItem(item);
+    if (rowIndex >= 0 && rowIndex < GetItemCount())
+        scrollTo(rows_->index(rowIndex, 0));
 }
 
 void ListView::SetExtendedStyle(unsigned style) { extendedStyle_ = style; }
@@ -215,20 +378,29 @@ void ListView::SetExtendedStyle(unsigned style) { extendedStyle_ = style; }
 void ListView::SetImageList(const ImageList* images)
 {
     images_ = images;
-    for (int r = 0; r < topLevelItemCount(); ++r)
-        topLevelItem(r)->setIcon(0, images_ ? images_->Icon(0) : QIcon());
+    rows_->icon = images_ ? images_->Icon(0) : QIcon();
+    if (GetItemCount() > 0)
+        emit rows_->dataChanged(
+            rows_->index(0, 0), rows_->index(GetItemCount() - 1, 0), { Qt::DecorationRole });
 }
 
 int ListView::RowAt(const QPoint& pos) const
 {
-    const QTreeWidgetItem* item = itemAt(pos);
-    return item ? indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(item)) : -1;
+    const QModelIndex index = indexAt(pos);
+    return index.isValid() ? index.row() : -1;
+}
+
+QRect ListView::RowRect(int rowIndex) const
+{
+    if (rowIndex < 0 || rowIndex >= GetItemCount())
+        return {};
+    return visualRect(rows_->index(rowIndex, 0));
 }
 
 void ListView::mousePressEvent(QMouseEvent* event)
 {
     const int hit = RowAt(event->position().toPoint());
-    QTreeWidget::mousePressEvent(event);
+    QTreeView::mousePressEvent(event);
     if (hit < 0)
         clearSelection(); // empty space: nothing selected, the mark stays
     if (hit >= 0)
@@ -238,7 +410,7 @@ void ListView::mousePressEvent(QMouseEvent* event)
 
 void ListView::mouseReleaseEvent(QMouseEvent* event)
 {
-    QTreeWidget::mouseReleaseEvent(event);
+    QTreeView::mouseReleaseEvent(event);
     if (event->button() == Qt::LeftButton && pressed_) {
         pressed_ = false;
         emit click();
@@ -253,7 +425,7 @@ void ListView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void ListView::keyPressEvent(QKeyEvent* event)
 {
-    QTreeWidget::keyPressEvent(event);
+    QTreeView::keyPressEvent(event);
     const int current = currentIndex().isValid() ? currentIndex().row() : -1;
     if (current >= 0 && IsItemSelected(current))
         mark_ = current;

@@ -8,16 +8,19 @@
 // click() is emitted for every left click (also on empty space), after the
 // selection and the mark are updated. Changes made from code emit nothing.
 // Texts are bytes in the local 8-bit encoding; a missing row or cell reads "".
+// Each row is kept as one compact string of its cells and turned into shown
+// text only when drawn, so long lists cost little more than their texts.
 #pragma once
 
-#include <QTreeWidget>
+#include <QTreeView>
 #include <string>
 
 namespace plat {
 
 class ImageList;
+class ListRows;
 
-class ListView : public QTreeWidget {
+class ListView : public QTreeView {
     Q_OBJECT
 public:
     // Column formats.
@@ -33,8 +36,9 @@ public:
 
     // Columns. The first column is always left-aligned, whatever `format` says.
     int InsertColumn(int column, const std::string& heading, int format = kFormatLeft, int width = 80);
-    int GetColumnCount() const { return columnCount(); }
+    int GetColumnCount() const;
     int GetColumnWidth(int column) const { return columnWidth(column); }
+    std::string GetColumnHeading(int column) const;
 
     // Rows. InsertItem returns the row's index (past the end appends), -1 on failure.
     int InsertItem(int row, const std::string& text);
@@ -42,7 +46,12 @@ public:
     std::string GetItemText(int row, int column) const;
     bool DeleteItem(int row);
     void DeleteAllItems();
-    int GetItemCount() const { return topLevelItemCount(); }
+    int GetItemCount() const;
+
+    // Filling many rows: between BeginFill and EndFill the view is told of
+    // the changes once, at the end (rows and selection start empty).
+    void BeginFill();
+    void EndFill();
 
     // Selection mark and selected state.
     int GetSelectionMark() const { return mark_; }
@@ -67,6 +76,8 @@ public:
 
     // The row at `pos` (viewport coordinates), -1 on empty space.
     int RowAt(const QPoint& pos) const;
+    // The rectangle of a row (viewport coordinates); empty when missing.
+    QRect RowRect(int row) const;
 
 signals:
     void click();
@@ -78,10 +89,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QTreeWidgetItem* row(int index) const;
-    void applyRowLook(QTreeWidgetItem* item) const;
-
-    std::vector<int> formats_;
+    ListRows* rows_; // the model, a child of the view
     int mark_ = -1;
     int hot_ = -1;
     unsigned extendedStyle_ = 0;

@@ -43,12 +43,12 @@ TEST_F(ComputePageFixture, StartsEmptyWithItsHeadingsAndResults)
     plat::ListView* elements = page.ElementList();
     ASSERT_EQ(elements->GetColumnCount(), 9);
     for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(elements->headerItem()->text(i).toStdString(), elementHeadings[i]);
+        EXPECT_EQ(elements->GetColumnHeading(i), elementHeadings[i]);
         EXPECT_EQ(elements->GetColumnWidth(i), i == 7 ? 105 : 80) << i;
     }
     plat::ListView* points = page.PointList();
     ASSERT_EQ(points->GetColumnCount(), 3);
-    EXPECT_EQ(points->headerItem()->text(0).toStdString(), "Point Name");
+    EXPECT_EQ(points->GetColumnHeading(0), "Point Name");
     EXPECT_EQ(points->GetColumnWidth(0), 70);
     EXPECT_EQ(points->GetColumnWidth(1), 72);
     EXPECT_EQ(points->GetItemCount(), 0);

@@ -88,8 +88,9 @@ TEST_F(ListViewRows, MissingRowsAndCellsReadEmpty)
 TEST_F(ListViewRows, ColumnsAlignAndImagesShow)
 {
     // The first column stays left-aligned; the others take their format.
-    EXPECT_EQ(view.headerItem()->textAlignment(0) & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-    EXPECT_EQ(view.topLevelItem(0)->textAlignment(1) & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    auto alignment = [](const QVariant& v) { return v.value<Qt::Alignment>() & Qt::AlignHorizontal_Mask; };
+    EXPECT_EQ(alignment(view.model()->headerData(0, Qt::Horizontal, Qt::TextAlignmentRole)), Qt::AlignLeft);
+    EXPECT_EQ(alignment(view.model()->index(0, 1).data(Qt::TextAlignmentRole)), Qt::AlignHCenter);
     EXPECT_EQ(view.GetColumnWidth(1), 80);
     EXPECT_EQ(view.InsertColumn(1, "Type", plat::ListView::kFormatLeft, 50), 1);
     EXPECT_EQ(view.GetItemText(2, 1), "");
@@ -105,9 +106,9 @@ TEST_F(ListViewRows, ColumnsAlignAndImagesShow)
     EXPECT_EQ(qAlpha(images.Image(0).pixel(0, 0)), 0); // the key colour is transparent
     EXPECT_EQ(images.Image(0).pixel(3, 3), qRgb(0, 0, 255));
     view.SetImageList(&images);
-    EXPECT_FALSE(view.topLevelItem(0)->icon(0).isNull());
+    EXPECT_FALSE(view.model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
     view.InsertItem(0, "0");
-    EXPECT_FALSE(view.topLevelItem(0)->icon(0).isNull());
+    EXPECT_FALSE(view.model()->index(0, 0).data(Qt::DecorationRole).value<QIcon>().isNull());
 }
 
 } // namespace

@@ -60,12 +60,12 @@ void ClickRow(plat::ListView* view, int row)
 {
     view->doItemsLayout();
     QPoint pos;
-    if (row >= 0 && row < view->topLevelItemCount()) {
-        pos = view->visualItemRect(view->topLevelItem(row)).center();
-        pos.setX(view->visualItemRect(view->topLevelItem(row)).left() + 4);
+    if (row >= 0 && row < view->GetItemCount()) {
+        pos = view->RowRect(row).center();
+        pos.setX(view->RowRect(row).left() + 4);
     } else {
-        const int n = view->topLevelItemCount();
-        const int below = n > 0 ? view->visualItemRect(view->topLevelItem(n - 1)).bottom() + 4 : 4;
+        const int n = view->GetItemCount();
+        const int below = n > 0 ? view->RowRect(n - 1).bottom() + 4 : 4;
         pos = QPoint(4, std::min(below, view->viewport()->height() - 2));
     }
     Click(view->viewport(), pos);
