@@ -14,6 +14,10 @@ namespace {
     constexpr std::size_t kFirstChunk = 4096;
     constexpr std::size_t kMaxChunk = 1 << 20;
 
+    // The XML reader keeps every open element; no LandXML nests more than a
+    // few levels, so a file nested deeper ends there rather than fill memory.
+    constexpr int kMaxDepth = 10000;
+
     // Several top-level elements are read inside a root of our own.
     constexpr std::string_view kWrapperStart = "<_>";
     constexpr std::string_view kWrapperEnd = "</_>";
@@ -103,6 +107,11 @@ XmlElementReader::Token XmlElementReader::Next()
             if (m_skipWrapper) {
                 m_skipWrapper = false; // our own root
                 continue;
+            }
+            if (m_depth >= kMaxDepth) {
+                m_failed = true;
+                m_done = true;
+                return Token::Done;
             }
             m_tagEnd = Offset();
             m_tagStart = TagStart(m_tagEnd);

@@ -25,8 +25,9 @@ public:
     enum class Token { Start, End, Done };
 
     // The next start or end tag (an empty element gives both). Done at the
-    // end of the text or at the first fault that ends the XML; what came
-    // before stays read. Several elements at the top level are all read.
+    // end of the text, at the first fault that ends the XML, or at an element
+    // nested more than 10000 deep; what came before stays read. Several
+    // elements at the top level are all read.
     Token Next();
 
     // The element of the tag just read: its name without namespace prefix,

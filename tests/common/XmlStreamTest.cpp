@@ -105,6 +105,19 @@ TEST(XmlElementReader, LargeInputReadAcrossItsPieces)
     EXPECT_FALSE(reader.Failed());
 }
 
+TEST(XmlElementReader, NestingEndsTenThousandLevelsDown)
+{
+    std::string deep;
+    for (int i = 0; i < 20000; ++i)
+        deep += "<a>";
+    XmlElementReader reader(deep);
+    int starts = 0;
+    while (reader.Next() == Token::Start)
+        ++starts;
+    EXPECT_EQ(starts, 10000);
+    EXPECT_TRUE(reader.Failed());
+}
+
 TEST(XmlElementReader, EntityDefinitionsCannotBlowUp)
 {
     // Each level ten times the one before: 10^9 characters if expanded.

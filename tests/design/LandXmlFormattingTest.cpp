@@ -138,9 +138,11 @@ TEST(LandXmlFormatting, LargeFilesOfEveryShapeReadInLinearTime)
     EXPECT_EQ(a.alignments.size(), 100u);
     EXPECT_EQ(a.droppedAlignments, 9900);
     EXPECT_EQ(a.alignments[99].records.size(), 2u);
+    // Each unclosed one ends where the next begins; nested beyond 10000
+    // levels the reading stops.
     const HorizonLandXmlResult u = ReadHorizonLandXml(unclosed);
     EXPECT_EQ(u.alignments.size(), 100u);
-    EXPECT_EQ(u.droppedAlignments, 99900);
+    EXPECT_EQ(u.droppedAlignments, 9998 - 100);
     const VerticalLandXmlResult p = ReadVerticalLandXml(profiles);
     EXPECT_EQ(p.profiles.size(), 100u);
     EXPECT_EQ(p.droppedProfiles, 39900);
