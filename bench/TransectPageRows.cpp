@@ -3,7 +3,7 @@
 // and the report ends with the ratio of their times.
 //
 // With a file argument it imports that file once and prints the peak memory:
-//   bench_TransectPageRows FILE.TLN      (files: bench/make_large_inputs.py)
+//   bench_TransectPageRows FILE.TLN      (bench/make_large_inputs.py writes one)
 #include "design/CTransectPage.h"
 #include "platform/ListView.h"
 #include "platform/Numbers.h"
@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdio>
 #include <sys/resource.h>
 
@@ -37,12 +38,18 @@ public:
     }
 };
 
+// One closed outline of `rows` short lines round a circle, as a long
+// measured-looking section would be.
 void WriteSection(const QString& path, int rows)
 {
     std::string bytes = ">>Long," + std::to_string(rows) + "\r\r\n";
+    auto point = [rows](int i) {
+        const double a = 6.283185307179586 * (i % rows) / rows;
+        return plat::Format("%.4f,%.4f", 5 * std::sin(a), 5 * std::cos(a));
+    };
     for (int i = 0; i < rows; ++i)
-        bytes += "P" + std::to_string(i) + ",1234.5678,2345.6789,0,P" + std::to_string(i + 1)
-            + ",1235.5678,2346.6789,,\r\r\n";
+        bytes += "P" + std::to_string(i) + "," + point(i) + ",0,P" + std::to_string(i + 1) + ","
+            + point(i + 1) + ",,\r\r\n";
     QFile f(path);
     f.open(QIODevice::WriteOnly);
     f.write(bytes.data(), static_cast<qint64>(bytes.size()));

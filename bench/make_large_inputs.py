@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Writes the large inputs of the readers' memory measurements (not kept in
-the repository): about 100 MB each unless a size in MB is given.
+the repository): about 100 MB each unless a size in MB is given, a measured
+file of one line half that, and a .TLN of one section of 10^5 rows for
+bench_TransectPageRows.
 
     bench/make_large_inputs.py FOLDER [MB]
 
 then, for each file, e.g.
     /usr/bin/time -v build/bench/bench/bench_ReaderGrowth horizontal FOLDER/alignments.xml
 """
+import math
 import os
 import sys
 
@@ -46,6 +49,13 @@ def main():
           "</LandXML>\n", size)
     write(p("measured_points.obs"), ">>100.000,100.000,bench\r\n",
           "P1,-1234.5678,2345.6789,1.000,x,y,z\r\n", "", size)
+    with open(p("section_rows.TLN"), "w", newline="") as f:
+        rows = 100_000
+        point = lambda i: "%.4f,%.4f" % (5 * math.sin(2 * math.pi * (i % rows) / rows),
+                                         5 * math.cos(2 * math.pi * (i % rows) / rows))
+        f.write(">>Long,%d\r\r\n" % rows)
+        for i in range(rows):
+            f.write("P%d,%s,0,P%d,%s,,\r\r\n" % (i, point(i), i + 1, point(i + 1)))
     write(p("measured_long_line.obs"), ">>100.000,100.000,bench\r\nP1,-1.0,2.0",
           ",12.5", "\r\n", size // 2)
 
