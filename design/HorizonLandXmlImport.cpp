@@ -3,6 +3,7 @@
 #include "common/InfiniteRadius.h"
 #include "common/XmlStream.h"
 #include "design/ImportFile.h"
+#include "design/LandXmlBlocks.h"
 #include "platform/Numbers.h"
 
 #include <optional>
@@ -12,7 +13,6 @@ namespace design {
 namespace {
 
     using common::XmlElementReader;
-    using Token = XmlElementReader::Token;
 
     // The element of the geometry being read, with what its record needs.
     struct Element {
@@ -28,15 +28,12 @@ namespace {
     // Builds one alignment from the tags inside its element.
     class AlignmentReader {
     public:
-        AlignmentReader(const XmlElementReader& xml, int depth)
-            : m_depth(depth)
-            , m_chainage(plat::ParseLeadingDouble(xml.Attribute("staStart")))
+        explicit AlignmentReader(const XmlElementReader& xml)
+            : m_chainage(plat::ParseLeadingDouble(xml.Attribute("staStart")))
             , m_end(m_chainage + plat::ParseLeadingDouble(xml.Attribute("length")))
         {
             m_alignment.name = xml.Attribute("name");
         }
-
-        int depth() const { return m_depth; }
 
         void Start(const XmlElementReader& xml)
         {
@@ -115,7 +112,6 @@ namespace {
                 station + e.type + e.radius + "," + e.start.value_or(std::string()));
         }
 
-        int m_depth;
         double m_chainage;
         double m_end;
         common::Block m_alignment;
@@ -132,34 +128,9 @@ namespace {
 HorizonLandXmlResult ReadHorizonLandXml(std::string_view bytes, int slotCount)
 {
     HorizonLandXmlResult result;
-    XmlElementReader xml(bytes);
-    std::optional<AlignmentReader> alignment;
-    auto finish = [&] {
-        if (static_cast<int>(result.alignments.size()) < slotCount)
-            result.alignments.push_back(alignment->Finish());
-        else
-            ++result.droppedAlignments;
-        alignment.reset();
-    };
-    for (Token t = xml.Next(); t != Token::Done; t = xml.Next()) {
-        if (t == Token::Start) {
-            if (xml.Is("Alignment")) {
-                // An alignment never runs into the next one, even unclosed.
-                if (alignment)
-                    finish();
-                alignment.emplace(xml, xml.Depth());
-            } else if (alignment) {
-                alignment->Start(xml);
-            }
-        } else if (alignment) {
-            if (xml.Depth() == alignment->depth())
-                finish();
-            else
-                alignment->End(xml);
-        }
-    }
-    if (alignment)
-        finish(); // the file ended inside it: what was read stays
+    // An alignment never runs into the next one, even unclosed.
+    ReadLandXmlBlocks<AlignmentReader>(bytes, "Alignment", slotCount, SameNameInside::StartsNext,
+        result.alignments, result.droppedAlignments);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include "common/XmlStream.h"
 #include "design/ImportFile.h"
 #include "design/ImportNumbers.h"
+#include "design/LandXmlBlocks.h"
 #include "design/SectionChain.h"
 #include "design/SectionElement.h"
 
@@ -92,13 +93,19 @@ namespace {
     // The section being read: its name and the elements of its children.
     class SectionReader {
     public:
-        explicit SectionReader(const common::XmlElementReader& xml)
-            : m_depth(xml.Depth())
+        // What the sections of one file share.
+        struct Totals {
+            int& skipped; // children not read
+            std::vector<std::string>& notClockwise; // sections no direction makes clockwise
+            int nextName = 0; // the point names run on through the whole file
+        };
+
+        SectionReader(const common::XmlElementReader& xml, Totals& totals)
+            : m_totals(totals)
+            , m_depth(xml.Depth())
             , m_name(common::HeaderSafeName(xml.Attribute("name")))
         {
         }
-
-        int depth() const { return m_depth; }
 
         void Start(const common::XmlElementReader& xml)
         {
@@ -120,7 +127,7 @@ namespace {
             }
         }
 
-        void End(const common::XmlElementReader& xml, int& skipped)
+        void End(const common::XmlElementReader& xml)
         {
             const int depth = xml.Depth();
             if (m_child && depth == m_child->depth + 1 && m_point) {
@@ -133,26 +140,27 @@ namespace {
                 if (read)
                     m_outline.push_back(e);
                 else
-                    ++skipped;
+                    ++m_totals.skipped;
                 m_child.reset();
             }
         }
 
-        // The section's records; its point names go on from `nextName`. A
-        // section no direction makes clockwise adds its name to `notClockwise`.
-        common::Block Finish(int& nextName, std::vector<std::string>& notClockwise)
+        // The section's records, its point names going on from those of the
+        // sections before it.
+        common::Block Finish()
         {
             if (!m_outline.empty()) {
                 OrientOutline(m_outline);
                 if (!RunsClockwise(m_outline))
-                    notClockwise.push_back(m_name);
+                    m_totals.notClockwise.push_back(m_name);
             }
-            common::Block section { std::move(m_name), OutlineRecords(m_outline, nextName) };
-            nextName += static_cast<int>(m_outline.size());
+            common::Block section { std::move(m_name), OutlineRecords(m_outline, m_totals.nextName) };
+            m_totals.nextName += static_cast<int>(m_outline.size());
             return section;
         }
 
     private:
+        Totals& m_totals;
         int m_depth;
         std::string m_name;
         std::vector<SectionElement> m_outline;
@@ -165,32 +173,9 @@ namespace {
 SectionLandXmlResult ReadSectionLandXml(std::string_view text, int slotCount)
 {
     SectionLandXmlResult result;
-    int nextName = 0;
-    common::XmlElementReader xml(text);
-    std::optional<SectionReader> section;
-    auto finish = [&] {
-        if (static_cast<int>(result.sections.size()) < slotCount)
-            result.sections.push_back(section->Finish(nextName, result.notClockwise));
-        else
-            ++result.droppedSections;
-        section.reset();
-    };
-    using Token = common::XmlElementReader::Token;
-    for (Token t = xml.Next(); t != Token::Done; t = xml.Next()) {
-        if (t == Token::Start) {
-            if (section)
-                section->Start(xml);
-            else if (xml.Is("TunnelCoordGeom"))
-                section.emplace(xml);
-        } else if (section) {
-            if (xml.Depth() == section->depth())
-                finish();
-            else
-                section->End(xml, result.skippedElements);
-        }
-    }
-    if (section)
-        finish(); // the file ended inside it: what was read stays
+    SectionReader::Totals totals { result.skippedElements, result.notClockwise };
+    ReadLandXmlBlocks<SectionReader>(text, "TunnelCoordGeom", slotCount, SameNameInside::IsContent,
+        result.sections, result.droppedSections, totals);
     return result;
 }
 

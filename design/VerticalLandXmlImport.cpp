@@ -4,6 +4,7 @@
 #include "common/XmlStream.h"
 #include "design/ImportFile.h"
 #include "design/ImportNumbers.h"
+#include "design/LandXmlBlocks.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -200,13 +201,10 @@ namespace {
     // it, at any depth.
     class ProfileReader {
     public:
-        ProfileReader(const common::XmlElementReader& xml)
-            : m_depth(xml.Depth())
-            , m_name(common::HeaderSafeName(xml.Attribute("name"))) // as the .VLN file can hold it
+        explicit ProfileReader(const common::XmlElementReader& xml)
+            : m_name(common::HeaderSafeName(xml.Attribute("name"))) // as the .VLN file can hold it
         {
         }
-
-        int depth() const { return m_depth; }
 
         void Start(const common::XmlElementReader& xml)
         {
@@ -237,7 +235,6 @@ namespace {
         common::Block Finish() { return { std::move(m_name), ProfileRecords(m_items) }; }
 
     private:
-        int m_depth;
         std::string m_name;
         std::vector<Item> m_items;
         std::optional<Item> m_item; // the element being read
@@ -249,31 +246,8 @@ namespace {
 VerticalLandXmlResult ReadVerticalLandXml(std::string_view bytes, int slotCount)
 {
     VerticalLandXmlResult result;
-    common::XmlElementReader xml(bytes);
-    std::optional<ProfileReader> profile;
-    auto finish = [&] {
-        if (static_cast<int>(result.profiles.size()) < slotCount)
-            result.profiles.push_back(profile->Finish());
-        else
-            ++result.droppedProfiles;
-        profile.reset();
-    };
-    using Token = common::XmlElementReader::Token;
-    for (Token t = xml.Next(); t != Token::Done; t = xml.Next()) {
-        if (t == Token::Start) {
-            if (profile)
-                profile->Start(xml);
-            else if (xml.Is("ProfAlign"))
-                profile.emplace(xml);
-        } else if (profile) {
-            if (xml.Depth() == profile->depth())
-                finish();
-            else
-                profile->End(xml);
-        }
-    }
-    if (profile)
-        finish(); // the file ended inside it: what was read stays
+    ReadLandXmlBlocks<ProfileReader>(
+        bytes, "ProfAlign", slotCount, SameNameInside::IsContent, result.profiles, result.droppedProfiles);
     return result;
 }
 
