@@ -200,11 +200,13 @@ void CComputePage::SyncChartRect()
         chart_.SetClientSize(size.width(), size.height());
 }
 
+int CComputePage::MeasuredSelection() const { return MeasuredCombo() ? MeasuredCombo()->GetCurSel() : -1; }
+
+int CComputePage::DesignSelection() const { return DesignCombo() ? DesignCombo()->GetCurSel() : -1; }
+
 void CComputePage::DrawChart(plat::DeviceContext& dc, const compute::PixelRect& rc) const
 {
-    const int measured = MeasuredCombo() ? MeasuredCombo()->GetCurSel() : -1;
-    const int design = DesignCombo() ? DesignCombo()->GetCurSel() : -1;
-    compute::DrawChart(dc, rc, model_, chart_, measured, design);
+    compute::DrawChart(dc, rc, model_, chart_, MeasuredSelection(), DesignSelection());
 }
 
 void CComputePage::OnPaintChart(plat::DeviceContext& dc)
@@ -220,7 +222,9 @@ void CComputePage::OnPaintChart(plat::DeviceContext& dc)
         const int h = std::max(rc.bottom, memDC_ ? memDC_->height() : 0);
         memDC_ = std::make_unique<plat::MemorySurface>(w, h);
     }
-    DrawChart(memDC_->dc(), rc);
+    // The kept picture is drawn again only when the view or the data
+    // changed; a hover that only moves the hot point copies it.
+    picture_.Draw(memDC_->dc(), rc, model_, chart_, MeasuredSelection(), DesignSelection());
     dc.BitBlt(0, 0, rc.right, rc.bottom, *memDC_, 0, 0);
 }
 

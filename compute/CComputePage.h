@@ -5,6 +5,7 @@
 #pragma once
 
 #include "compute/COfficeMap.h"
+#include "compute/ChartPicture.h"
 #include "compute/ChartView.h"
 #include "compute/ComputeModel.h"
 #include "platform/Dialog.h"
@@ -64,6 +65,8 @@ public:
     // Draws the chart as the page shows it into dc, within rc (the drawing
     // area's client rectangle).
     void DrawChart(plat::DeviceContext& dc, const compute::PixelRect& rc) const;
+    // The picture the chart keeps between repaints.
+    const compute::ChartPicture& Picture() const { return picture_; }
 
 protected:
     bool OnInitDialog() override;
@@ -80,11 +83,14 @@ protected:
 private:
     void OnPaintChart(plat::DeviceContext& dc);
     compute::PixelRect ChartArea() const; // control 1026 in page pixels
+    int MeasuredSelection() const; // combo 1034, -1 for none
+    int DesignSelection() const; // combo 1035, -1 for none
     void SyncChartRect();
     void UpdatePanCursor(const QPoint& pos);
 
     compute::ComputeModel model_;
     compute::ChartView chart_ { model_ };
+    compute::ChartPicture picture_;
     COfficeMap officeMap_;
     std::unique_ptr<plat::MemorySurface> memDC_;
     int lastWidth_ = -1;

@@ -105,14 +105,6 @@ namespace {
             closed.push_back(points.front());
             dc.Polyline(closed);
         }
-        const int hot = view.ValidHotPoint();
-        if (hot != -1) {
-            const QPoint p = points[hot];
-            dc.SelectPen(SolidPen(ChartColours::kHotPoint));
-            dc.SelectBrush(plat::Brush::Solid(Qt::white));
-            dc.Ellipse(p.x() - 5, p.y() - 5, p.x() + 5, p.y() + 5);
-            dc.Ellipse(p.x() - 4, p.y() - 4, p.x() + 4, p.y() + 4);
-        }
         // A point without a name (after trimming added points) is drawn nameless.
         dc.SetTextColor(ChartColours::kMeasured);
         const size_t named = std::min(n, model.PointNames.size());
@@ -156,6 +148,13 @@ namespace {
 void DrawChart(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model, const ChartView& view,
     int measuredSelection, int designSelection)
 {
+    DrawChartPicture(dc, rc, model, view, measuredSelection, designSelection);
+    DrawHotPoint(dc, model, view);
+}
+
+void DrawChartPicture(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model,
+    const ChartView& view, int measuredSelection, int designSelection)
+{
     const int saved = dc.SaveDC();
     DrawBackground(dc, rc);
     DrawGrid(dc, rc);
@@ -165,6 +164,20 @@ void DrawChart(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel&
         DrawDesign(dc, model, view);
         DrawDeviations(dc, rc, model, view);
     }
+    dc.RestoreDC(saved);
+}
+
+void DrawHotPoint(plat::DeviceContext& dc, const ComputeModel& model, const ChartView& view)
+{
+    const int hot = view.ValidHotPoint();
+    if (hot == -1)
+        return;
+    const int saved = dc.SaveDC();
+    const QPoint p = Screen(view, model.MeasuredX[hot], model.MeasuredY[hot]);
+    dc.SelectPen(SolidPen(ChartColours::kHotPoint));
+    dc.SelectBrush(plat::Brush::Solid(Qt::white));
+    dc.Ellipse(p.x() - 5, p.y() - 5, p.x() + 5, p.y() + 5);
+    dc.Ellipse(p.x() - 4, p.y() - 4, p.x() + 4, p.y() + 4);
     dc.RestoreDC(saved);
 }
 

@@ -28,14 +28,21 @@ struct ChartColours {
 };
 
 // Draws the whole chart into `rc` (the drawing area's client rectangle):
-// background and frame, grid, axes with the origin flag and, when
-// `measuredSelection` names a section, its chainage; the measured polygon
-// with its point names and the hot point of `view`; and, when
-// `designSelection` names a section, the design polyline DesignX/DesignY and
-// a labelled line from each measured point to its foot. The pen, brush, font
-// and text colour selected in dc are restored. Reads only; never throws.
+// DrawChartPicture, then DrawHotPoint over it.
 void DrawChart(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model, const ChartView& view,
     int measuredSelection, int designSelection);
+
+// The chart without its hot point: background and frame, grid, axes with the
+// origin flag and, when `measuredSelection` names a section, its chainage;
+// the measured polygon with its point names; and, when `designSelection`
+// names a section, the design polyline DesignX/DesignY and a labelled line
+// from each measured point to its foot. The pen, brush, font and text colour
+// selected in dc are restored. Reads only; never throws.
+void DrawChartPicture(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model,
+    const ChartView& view, int measuredSelection, int designSelection);
+
+// The two red circles, filled white, about the hot point of `view`, if any.
+void DrawHotPoint(plat::DeviceContext& dc, const ComputeModel& model, const ChartView& view);
 
 // A 2-pixel circle at (x1, y1) and `text` beside it, turned along the line
 // from (x2, y2) through (x1, y1) so that it reads left to right, on that

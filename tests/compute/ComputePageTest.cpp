@@ -157,6 +157,36 @@ TEST_F(ChartPageFixture, DraggingAPointMovesItAndRewritesItsRow)
     EXPECT_DOUBLE_EQ(m.MeasuredX[2], wx);
 }
 
+TEST_F(ChartPageFixture, HoverDrawsOnlyTheHotPointOverTheKeptPicture)
+{
+    auto redCount = [&](const QImage& shot, QPoint at) {
+        int n = 0;
+        for (int y = at.y() - 6; y <= at.y() + 6; ++y)
+            for (int x = at.x() - 6; x <= at.x() + 6; ++x)
+                n += shot.pixelColor(x, y) == QColor(255, 0, 0);
+        return n;
+    };
+    const QPoint point = PagePoint(0, 6);
+    EXPECT_EQ(redCount(page.grab().toImage(), point), 0);
+    const int drawn = page.Picture().Redraws();
+    ASSERT_GT(drawn, 0);
+
+    user::Move(&page, point + QPoint(6, -6));
+    ASSERT_EQ(page.Chart().HotPoint, 1);
+    EXPECT_GT(redCount(page.grab().toImage(), point), 0);
+    user::Move(&page, point + QPoint(40, -40)); // away again
+    EXPECT_EQ(redCount(page.grab().toImage(), point), 0);
+    EXPECT_EQ(page.Picture().Redraws(), drawn);
+
+    // Dragging the point changes the picture itself.
+    user::Move(&page, point);
+    user::Press(&page, point);
+    user::Move(&page, point + QPoint(20, 0), Qt::LeftButton);
+    user::Release(&page, point + QPoint(20, 0));
+    page.grab();
+    EXPECT_EQ(page.Picture().Redraws(), drawn + 1);
+}
+
 TEST_F(ChartPageFixture, PressAwayFromPointsPansWithoutZoomPan)
 {
     const QPoint start = PagePoint(4, 2);
