@@ -3,6 +3,7 @@
 // points: the shoelace area of the measured points, and a bare polyline of
 // them drawn into the same surface.
 #include "compute/CMorqArea.h"
+#include "compute/ChartPicture.h"
 #include "compute/ChartDrawing.h"
 #include "compute/ChartView.h"
 #include "compute/ComputeModel.h"
@@ -133,6 +134,24 @@ void BM_ChartRepaint(benchmark::State& state)
         compute::DrawChart(s.surface.dc(), { 0, 0, 1000, 700 }, s.model, s.view, 0, 0);
 }
 BENCHMARK(BM_ChartRepaint)->Arg(0)->Arg(1)->ArgName("deviations")->Unit(benchmark::kMillisecond);
+
+// A mouse move that only moves the hot point: the kept picture is copied and
+// the hot point drawn over it. Compare with BM_BarePolylineOfMeasuredPoints
+// (wanted: at most 3 times as long).
+void BM_ChartHoverRepaint(benchmark::State& state)
+{
+    Surface s;
+    compute::ChartPicture picture;
+    const compute::PixelRect rc { 0, 0, 1000, 700 };
+    picture.Draw(s.surface.dc(), rc, s.model, s.view, 0, 0);
+    int hot = 0;
+    for (auto _ : state) {
+        s.view.HotPoint = (hot += 37) % kMeasuredPoints;
+        picture.Draw(s.surface.dc(), rc, s.model, s.view, 0, 0);
+    }
+    state.counters["picture_redraws"] = picture.Redraws();
+}
+BENCHMARK(BM_ChartHoverRepaint)->Unit(benchmark::kMillisecond);
 
 // Zoomed in on a stretch of the outline, as when looking at detail: labels
 // far outside the drawing are left out.

@@ -23,7 +23,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr int kMeasuredPoints = 10000;
 
-// `turns` full turns of the circle of radius 5 through (0, 5), each an arc
+// `turns` full turns of the circle of radius 5 about (-5, 5), each an arc
 // element from (0, 5) back to it.
 std::vector<std::string> FullTurns(int turns)
 {
@@ -32,7 +32,7 @@ std::vector<std::string> FullTurns(int turns)
     return std::vector<std::string>(static_cast<std::size_t>(turns), text);
 }
 
-// 10,000 points round that circle (centre (0, 0)), in 150 small waves.
+// 10,000 points round that circle, in 150 small waves.
 std::unique_ptr<compute::ComputeModel> Section(int turns)
 {
     auto m = std::make_unique<compute::ComputeModel>();
@@ -43,8 +43,8 @@ std::unique_ptr<compute::ComputeModel> Section(int turns)
     for (int i = 0; i < kMeasuredPoints; ++i) {
         const double t = -2 * kPi * i / kMeasuredPoints;
         const double r = 5 + 0.03 * std::sin(150 * t);
-        m->MeasuredX.push_back(r * std::cos(t) + 0.01);
-        m->MeasuredY.push_back(r * std::sin(t));
+        m->MeasuredX.push_back(-5 + r * std::cos(t) + 0.01);
+        m->MeasuredY.push_back(5 + r * std::sin(t));
     }
     return m;
 }

@@ -71,9 +71,11 @@ SegmentGrid::SegmentGrid(const std::vector<double>& x, const std::vector<double>
     originX_ = *xmin;
     originY_ = *ymin;
     const double w = *xmax - *xmin, h = *ymax - *ymin;
-    // About one cell per segment, never so thin a grid that it has far more.
+    // About four cells per segment over the box, never so thin a grid that
+    // it has far more: an outline crosses few of them, so each cell near it
+    // holds a handful of segments.
     const double m = static_cast<double>(kept.size());
-    cell_ = std::max(std::sqrt(w * h / m), std::max(w, h) / (4 * m));
+    cell_ = std::max(std::sqrt(w * h / (4 * m)), std::max(w, h) / (8 * m));
     if (!(cell_ > 0) || !std::isfinite(cell_))
         cell_ = 1;
     columns_ = static_cast<long>(w / cell_) + 1;
@@ -102,9 +104,18 @@ SegmentGrid::SegmentGrid(const std::vector<double>& x, const std::vector<double>
         forEachCell(s, [&](std::size_t c) { cellSegments_[count[c]++] = s; });
 }
 
-void SegmentGrid::Consider(
-    std::size_t s, double px, double py, long& best, double& fx, double& fy, double& distance) const
+void SegmentGrid::Consider(std::size_t s, double px, double py, double margin, long& best, double& fx,
+    double& fy, double& distance) const
 {
+    // The segment's box lies farther than the best found: so does the
+    // segment, and no rounding can make it equal.
+    if (best >= 0) {
+        const double dx = std::max({ std::min(x_[s], x_[s + 1]) - px, 0.0, px - std::max(x_[s], x_[s + 1]) });
+        const double dy = std::max({ std::min(y_[s], y_[s + 1]) - py, 0.0, py - std::max(y_[s], y_[s + 1]) });
+        const double reach = distance + margin;
+        if (dx * dx + dy * dy > reach * reach)
+            return;
+    }
     double f = 0, g = 0, d = 0;
     NearestPointOnSegment(px, py, x_[s], y_[s], x_[s + 1], y_[s + 1], f, g, d);
     const long index = static_cast<long>(s);
@@ -173,7 +184,7 @@ long SegmentGrid::Nearest(double px, double py, double& fx, double& fy, double& 
             if (seen_[s] == query_)
                 continue;
             seen_[s] = query_;
-            Consider(s, px, py, best, fx, fy, distance);
+            Consider(s, px, py, margin, best, fx, fy, distance);
         }
     };
     // Rings of cells about the point's cell, until nothing outside the

@@ -22,7 +22,7 @@ public:
     long Nearest(double px, double py, double& fx, double& fy, double& distance) const;
 
 private:
-    void Consider(std::size_t s, double px, double py, long& best, double& fx, double& fy,
+    void Consider(std::size_t s, double px, double py, double margin, long& best, double& fx, double& fy,
         double& distance) const;
     long BruteForce(double px, double py, double& fx, double& fy, double& distance) const;
     // The least distance from (px, py) to any cell outside columns i0..i1
