@@ -7,6 +7,7 @@
 #include "compute/DesignPolyline.h"
 #include "compute/MeasurementFile.h"
 #include "compute/SectionAdjust.h"
+#include "OutlineAreas.h"
 
 #include <boost/geometry.hpp>
 #include <gtest/gtest.h>
@@ -30,30 +31,11 @@ using BoostPoint = bg::model::d2::point_xy<double>;
 using BoostPolygon = bg::model::polygon<BoostPoint>;
 using BoostPolygons = bg::model::multi_polygon<BoostPolygon>;
 using Outline = std::vector<OutlinePoint>;
+using outline_areas::Areas;
+using outline_areas::Compare;
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kAgreement = 2e-4; // m2
-
-struct Areas {
-    double design = 0, measured = 0, cut = 0, fill = 0;
-};
-
-Areas Product(const Outline& design, const Outline& measured)
-{
-    std::vector<double> ax, ay, bx, by;
-    for (const auto& p : design) {
-        ax.push_back(p.x);
-        ay.push_back(p.y);
-    }
-    for (const auto& p : measured) {
-        bx.push_back(p.x);
-        by.push_back(p.y);
-    }
-    Areas r;
-    CMorqArea().CalcCutFillArea(ax.data(), ay.data(), bx.data(), by.data(), int(ax.size()), int(bx.size()),
-        r.design, r.measured, r.cut, r.fill);
-    return r;
-}
 
 // Boost.Geometry on the outlines as the computation orders them. Coordinates
 // are taken relative to `origin` so that its double arithmetic keeps up with
@@ -212,7 +194,7 @@ TEST(CutFillOverlay, RandomOutlinesAgreeWithAnIndependentOverlay)
             for (int round = 0; round < rounds; ++round) {
                 const Outline measured = family.measured(design);
                 SCOPED_TRACE(family.name + ", offset " + std::to_string(offset.x) + ", round " + std::to_string(round));
-                ExpectAgree(Product(design, measured), Oracle(design, measured));
+                ExpectAgree(Compare(design, measured), Oracle(design, measured));
             }
         }
     }
@@ -243,7 +225,7 @@ TEST(CutFillOverlay, OutlinesThatAreNotSimpleAfterOrderingKeepWhatTheyEnclose)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Areas got = Product(design, c.measured);
+        const Areas got = Compare(design, c.measured);
         EXPECT_NEAR(got.design, 100, 1e-9);
         EXPECT_NEAR(got.measured, c.measuredArea, 1e-9);
         EXPECT_NEAR(got.cut, c.cut, 1e-9);

@@ -1,4 +1,5 @@
 #include "compute/CMorqArea.h"
+#include "OutlineAreas.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -12,28 +13,8 @@ using compute::OutlinePoint;
 namespace {
 
 using Outline = std::vector<OutlinePoint>;
-
-struct Areas {
-    double design = -1, measured = -1, cut = -1, fill = -1;
-};
-
-Areas Compare(const Outline& design, const Outline& measured)
-{
-    std::vector<double> ax, ay, bx, by;
-    for (const auto& p : design) {
-        ax.push_back(p.x);
-        ay.push_back(p.y);
-    }
-    for (const auto& p : measured) {
-        bx.push_back(p.x);
-        by.push_back(p.y);
-    }
-    Areas r;
-    CMorqArea area;
-    EXPECT_TRUE(area.CalcCutFillArea(ax.data(), ay.data(), bx.data(), by.data(), int(ax.size()),
-        int(bx.size()), r.design, r.measured, r.cut, r.fill));
-    return r;
-}
+using outline_areas::Areas;
+using outline_areas::Compare;
 
 Outline Rect(double x0, double y0, double x1, double y1)
 {
@@ -204,22 +185,11 @@ TEST(MorqArea, SharedVertexIsOneCrossingWhicheverWayTheEdgesRun)
 
 TEST(MorqArea, ShiftMovesTheMeasuredOutline)
 {
-    const Outline measured = Rect(20, 0, 30, 10);
-    std::vector<double> ax, ay, bx, by;
-    for (const auto& p : kSquare) {
-        ax.push_back(p.x);
-        ay.push_back(p.y);
-    }
-    for (const auto& p : measured) {
-        bx.push_back(p.x);
-        by.push_back(p.y);
-    }
     CMorqArea area;
     area.ShiftX = -20;
-    double d, m, cut, fill;
-    area.CalcCutFillArea(ax.data(), ay.data(), bx.data(), by.data(), 4, 4, d, m, cut, fill);
-    EXPECT_NEAR(cut, 0, 1e-9);
-    EXPECT_NEAR(fill, 0, 1e-9);
+    const Areas r = Compare(kSquare, Rect(20, 0, 30, 10), area);
+    EXPECT_NEAR(r.cut, 0, 1e-9);
+    EXPECT_NEAR(r.fill, 0, 1e-9);
 }
 
 TEST(MorqArea, DegenerateOutlinesGiveNumbers)
