@@ -4,6 +4,7 @@
 // tick for tick, so a busy machine weighs on both alike. Also the loading of
 // a file for upload (read, laid out, shown in the data edit) at 1 MB and
 // 10 MB: its throughput stays the same when it stays linear.
+#include "KestrionBench.h"
 #include "SerialPtyPeer.h"
 #include "exchange/CKestrionDlg.h"
 #include "exchange/DataTextBox.h"
@@ -11,10 +12,8 @@
 #include "exchange/UploadFile.h"
 #include "platform/ComboBox.h"
 #include "platform/IniFile.h"
-#include "platform/Numbers.h"
 #include "platform/Profile.h"
 #include "res/kestrion/KestrionDialogIds.h"
-#include "res/kestrion/KestrionRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -144,17 +143,4 @@ BENCHMARK(UploadShowInEdit)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Ite
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    Q_INIT_RESOURCE(kestrion);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    QApplication app(argc, argv);
-    plat::InitApplicationLocale();
-    kres::RegisterResources();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return RunKestrionBenchmarks(argc, argv); }

@@ -11,6 +11,7 @@
 #include "res/kestrion/KestrionDialogIds.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -39,6 +40,19 @@ inline void OpenOver(CKestrionDlg& dlg, SerialPtyPeer& peer)
     dlg.ClickButton(kres::IDC_OPEN_PORT);
     ASSERT_EQ(dlg.PortOpen, 1);
     ASSERT_EQ(peer.Receive(13), "GET/I/WI591\r\n");
+}
+
+// Lets the upload worker's posts reach the window until `done` or three
+// seconds passed; whether `done` came.
+template <typename Done> bool Await(Done done)
+{
+    for (int i = 0; i < 600; ++i) {
+        QCoreApplication::processEvents();
+        if (done())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return false;
 }
 
 // True once the port has at least `count` bytes queued (two seconds at most).

@@ -12,20 +12,9 @@
 
 using namespace kres;
 using namespace std::chrono_literals;
+using kdrive::Await;
 
 namespace {
-
-// Lets the worker's posts reach the window until `done` or three seconds passed.
-template <typename Done> bool Await(Done done)
-{
-    for (int i = 0; i < 600; ++i) {
-        QCoreApplication::processEvents();
-        if (done())
-            return true;
-        std::this_thread::sleep_for(5ms);
-    }
-    return false;
-}
 
 // An upload in plain mode of lines of 307 characters, started over `peer`.
 std::unique_ptr<CKestrionDlg> StartUpload(SerialPtyPeer& peer)

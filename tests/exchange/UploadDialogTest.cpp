@@ -2,7 +2,7 @@
 // pseudo-terminal.
 #include "../support/ScriptedPrompter.h"
 #include "../support/UserActions.h"
-#include "SerialPtyPeer.h"
+#include "KestrionDialogDriver.h"
 #include "exchange/CKestrionDlg.h"
 #include "exchange/RecordFrame.h"
 #include "platform/ComboBox.h"
@@ -53,23 +53,10 @@ protected:
     void OpenPort()
     {
         ASSERT_TRUE(peer.ok());
-        dlg->comboBox(IDC_PORT)->setEditText(QString::fromStdString(peer.slavePath()));
-        dlg->ClickButton(IDC_OPEN_PORT);
-        ASSERT_EQ(dlg->PortOpen, 1);
-        ASSERT_EQ(peer.Receive(13), "GET/I/WI591\r\n");
+        kdrive::OpenOver(*dlg, peer);
     }
 
-    // Answers the worker's posts until `done` or three seconds passed.
-    template <typename Done> bool Await(Done done)
-    {
-        for (int i = 0; i < 600; ++i) {
-            QCoreApplication::processEvents();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(5ms);
-        }
-        return false;
-    }
+    template <typename Done> bool Await(Done done) { return kdrive::Await(done); }
 
     // Plays the instrument: one "GETNEXT" per piece until "SENDFINISH" came,
     // then the request that completes it. Returns the lines received.
