@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <random>
@@ -186,15 +187,22 @@ TEST(CutFillOverlay, RandomOutlinesAgreeWithAnIndependentOverlay)
         { "beside", [&](const Outline& d) { return Moved(Around(d, 400, [&](double) { return noise(0.05); }), 15, 1); } },
         { "overlapping", [&](const Outline& d) { return Moved(Around(d, 400, [&](double) { return noise(0.05); }), 3, 1); } },
     };
+    // The horseshoe, and the wide arc whose end misses the invert by 3e-7 m.
+    const std::pair<std::string, Outline> designs[] = { { "horseshoe", base }, { "wide arc", Polyline(kWideArc) } };
     const OutlinePoint offsets[] = { { 0, 0 }, { 123456.789, 987654.321 } };
-    for (const Family& family : families) {
-        for (const OutlinePoint& offset : offsets) {
-            const Outline design = Moved(base, offset.x, offset.y);
-            const int rounds = family.name == "dense 10,000" ? 1 : 3;
-            for (int round = 0; round < rounds; ++round) {
-                const Outline measured = family.measured(design);
-                SCOPED_TRACE(family.name + ", offset " + std::to_string(offset.x) + ", round " + std::to_string(round));
-                ExpectAgree(Compare(design, measured), Oracle(design, measured));
+    for (const auto& [designName, shape] : designs) {
+        for (const Family& family : families) {
+            for (const OutlinePoint& offset : offsets) {
+                const Outline design = Moved(shape, offset.x, offset.y);
+                // The second design once each, its 10,000-point scan left to the first.
+                const bool first = designName == "horseshoe";
+                const int rounds = family.name == "dense 10,000" ? (first ? 1 : 0) : (first ? 3 : 1);
+                for (int round = 0; round < rounds; ++round) {
+                    const Outline measured = family.measured(design);
+                    SCOPED_TRACE(designName + ", " + family.name + ", offset " + std::to_string(offset.x)
+                        + ", round " + std::to_string(round));
+                    ExpectAgree(Compare(design, measured), Oracle(design, measured));
+                }
             }
         }
     }
@@ -222,6 +230,10 @@ TEST(CutFillOverlay, OutlinesThatAreNotSimpleAfterOrderingKeepWhatTheyEnclose)
             { { -4, -4 }, { -4, 4 }, { 4, 4 }, { 4, -4 }, { 4, 0 }, { 7, 0 }, { 2, 0 }, { -4, 0 }, { -7, 0 },
                 { -2, 0 } },
             56, 44, 0 },
+        // A point that is not a number is left out.
+        { "point that is not a number",
+            { { -4, -4 }, { -4, 4 }, { std::numeric_limits<double>::quiet_NaN(), 0 }, { 4, 4 }, { 4, -4 } }, 64, 36,
+            0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
