@@ -4,15 +4,6 @@
 
 #include "design/DxfPairs.h"
 #include "design/SectionDxfImport.h"
-#include "platform/Numbers.h"
-#include "res/Registry.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    plat::InitApplicationLocale();
-    res::RegisterResources();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -4,15 +4,6 @@
 
 #include "exchange/DataTypeCode.h"
 #include "exchange/ExportData.h"
-#include "platform/Numbers.h"
-#include "res/kestrion/KestrionRegistry.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    plat::InitApplicationLocale();
-    kres::RegisterResources();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

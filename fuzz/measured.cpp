@@ -5,17 +5,8 @@
 
 #include "compute/ComputeModel.h"
 #include "compute/MeasurementFile.h"
-#include "platform/Numbers.h"
-#include "res/Registry.h"
 
 #include <memory>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    plat::InitApplicationLocale();
-    res::RegisterResources();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

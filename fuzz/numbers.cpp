@@ -13,16 +13,8 @@
 #include "design/NumberText.h"
 #include "design/VerticalRecord.h"
 #include "platform/Numbers.h"
-#include "res/Registry.h"
 
 #include <cmath>
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    plat::InitApplicationLocale();
-    res::RegisterResources();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

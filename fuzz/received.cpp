@@ -11,15 +11,6 @@
 #include "exchange/DownloadProtocol.h"
 #include "exchange/ExportData.h"
 #include "exchange/RecordFrame.h"
-#include "platform/Numbers.h"
-#include "res/kestrion/KestrionRegistry.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    plat::InitApplicationLocale();
-    kres::RegisterResources();
-    return 0;
-}
 
 namespace {
 

@@ -8,7 +8,6 @@
 #include "common/TextSplit.h"
 #include "common/XmlLine.h"
 #include "exchange/SplitText.h"
-#include "platform/Numbers.h"
 
 namespace {
 
@@ -42,12 +41,6 @@ void SplitOne(std::string_view text)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    plat::InitApplicationLocale();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
