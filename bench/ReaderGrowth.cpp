@@ -111,7 +111,8 @@ struct Case {
 };
 const Case kCases[] = {
     { "LandXmlAlignments", Alignments, ReadHorizontal, 5000 },
-    { "LandXmlUnclosedAlignments", UnclosedAlignments, ReadHorizontal, 25000 },
+    // Below the 10000 levels at which the reading stops.
+    { "LandXmlUnclosedAlignments", UnclosedAlignments, ReadHorizontal, 2400 },
     { "LandXmlProfilesOnOneLine", ProfilesOnOneLine, ReadVertical, 10000 },
     { "LandXmlSections", Sections, ReadSection, 10000 },
     { "MeasuredPoints", MeasuredPoints, ReadMeasured, 100000 },
