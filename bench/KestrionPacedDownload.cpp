@@ -67,7 +67,10 @@ void PacedFramedDownload(benchmark::State& state)
 
         // The instrument: as many bytes as the line has carried by now.
         std::atomic<bool> done { false };
-        std::atomic<int> maxQueued { 0 };
+        // The most bytes waiting in the line at once, in the first and in the
+        // last fifth of the download: alike when the poll keeps its pace as
+        // the text grows.
+        std::atomic<int> maxQueued { 0 }, maxQueuedFirst { 0 }, maxQueuedLast { 0 };
         std::thread instrument([&] {
             const auto start = std::chrono::steady_clock::now();
             std::size_t sent = 0;
@@ -81,8 +84,11 @@ void PacedFramedDownload(benchmark::State& state)
                 }
                 // Sent but not yet taken by a tick (the port is safe from two threads).
                 const int queued = dlg.PortHandle.InputQueueSize();
-                if (queued > maxQueued)
-                    maxQueued = queued;
+                maxQueued = std::max(maxQueued.load(), queued);
+                if (sent < link.size() / 5)
+                    maxQueuedFirst = std::max(maxQueuedFirst.load(), queued);
+                else if (sent > link.size() / 5 * 4)
+                    maxQueuedLast = std::max(maxQueuedLast.load(), queued);
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
             done = true;
@@ -99,6 +105,8 @@ void PacedFramedDownload(benchmark::State& state)
 
         state.counters["MB"] = static_cast<double>(dlg.DataText.size()) / (1024.0 * 1024.0);
         state.counters["max_queued_bytes"] = maxQueued.load();
+        state.counters["max_queued_first_fifth"] = maxQueuedFirst.load();
+        state.counters["max_queued_last_fifth"] = maxQueuedLast.load();
         if (answers.messages != 1 || dlg.DataText != expected || dlg.DownloadType != 16)
             state.SkipWithError("the download did not arrive whole");
     }
