@@ -15,7 +15,6 @@
 #include "platform/TextBytes.h"
 #include "res/DesignIds.h"
 
-#include <QFileInfo>
 
 namespace design {
 
@@ -301,23 +300,10 @@ bool CDesignPage::AskExportFile(
     int filterStringId, std::string (*exportPath)(const std::string&), int replaceStringId, std::string& path)
 {
     plat::FileRequest request;
-    request.open = false;
     request.filter = plat::LoadString(filterStringId);
     request.hideReadOnly = true;
-    // The extension is added after the dialog, so the dialog cannot ask about
-    // the file that is really written: the page asks below instead.
-    request.overwritePrompt = false;
-    const plat::FileResult chosen = plat::FileDialog(request);
-    if (!chosen.ok || chosen.path().empty())
-        return false;
-
-    path = exportPath(chosen.path());
-    if (QFileInfo::exists(plat::ToDisplay(path))
-        && plat::MessageBox(plat::LoadStringWith(replaceStringId, path), plat::MsgButtons::YesNo,
-               plat::MsgIcon::Exclamation)
-            != plat::IDYES)
-        return false;
-    return true;
+    path = plat::AskSavePath(request, exportPath, replaceStringId);
+    return !path.empty();
 }
 
 std::vector<common::Block> CDesignPage::EntryBlocks() const
