@@ -147,9 +147,16 @@ TEST_F(UploadWorkerTest, NoiseAndNulBytesFromTheLine)
     for (std::size_t i = 0; i < noise.size(); i += 7)
         noise[i] = static_cast<char>('A' + i % 26);
     ASSERT_TRUE(peer.Send(noise));
-    std::this_thread::sleep_for(100ms);
-    ASSERT_TRUE(peer.Send("GETNEXT"));
-    EXPECT_EQ(peer.Receive(4), "P1\r\n");
+    // A request read together with the noise's last NUL bytes is cut off, as
+    // the line drops what follows a NUL; the instrument asks again until it
+    // is answered (a busy machine may take long over the noise).
+    std::string answer;
+    for (int ask = 0; ask < 20 && answer.empty(); ++ask) {
+        ASSERT_TRUE(peer.Send("GETNEXT"));
+        answer = peer.Receive(1, 500);
+    }
+    answer += peer.Receive(4 - std::min<std::size_t>(answer.size(), 4));
+    EXPECT_EQ(answer.substr(0, 4), "P1\r\n");
     worker.Stop();
 }
 
