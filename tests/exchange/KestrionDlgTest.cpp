@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTimer>
+#include <atomic>
 #include <cstdio>
 #include <gtest/gtest.h>
 
@@ -353,29 +354,42 @@ TEST_F(KestrionDlgTest, PollTimerCollectsADownloadSentInPiecesByTheInstrument)
             lines.push_back("P" + std::to_string(i) + ",K0+" + std::to_string(i) + ",1,2,3.25,4,5,6,7");
             expected += lines.back() + "\r\n";
         }
-        lines.push_back("SENDFINISH");
         std::string bytes;
         for (const std::string& line : lines)
             bytes += plain ? line + "\r\n" : kes::FrameRecord(line);
+        const std::string endMarker = plain ? "SENDFINISH\r\n" : kes::FrameRecord("SENDFINISH");
 
         ScriptedPrompter prompts;
         prompts.ExpectMessageId(IDS_DOWNLOAD_FINISHED, plat::IDOK, plat::MsgIcon::Information);
         // The instrument: uneven pieces with pauses, so frames and line ends
         // are cut anywhere between two ticks.
+        std::atomic<bool> allSent { true };
         std::thread instrument([&] {
             std::size_t at = 0, piece = 1;
             while (at < bytes.size()) {
                 const std::size_t n = std::min(bytes.size() - at, piece);
-                peer.Send(bytes.substr(at, n));
+                allSent = peer.Send(bytes.substr(at, n)) && allSent;
                 at += n;
                 piece = piece * 7 % 1500 + 1;
                 std::this_thread::sleep_for(std::chrono::milliseconds(3));
             }
         });
+        // The end marker comes whole once the data is in: a tick that ended
+        // right after the marker's text (a busy machine lets more than one
+        // tick's bytes queue up) would leave the marker's own line end to the
+        // next tick, which appends it after the cut.
+        bool markerSent = false;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (prompts.pending() > 0 && std::chrono::steady_clock::now() < deadline)
+        while (prompts.pending() > 0 && std::chrono::steady_clock::now() < deadline) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (!markerSent && dlg->DataText == expected) {
+                markerSent = true;
+                EXPECT_TRUE(peer.Send(endMarker));
+            }
+        }
         instrument.join();
+        EXPECT_TRUE(allSent.load()) << (plain ? "plain" : "framed");
+        EXPECT_TRUE(markerSent) << (plain ? "plain" : "framed");
         EXPECT_EQ(prompts.pending(), 0u) << (plain ? "plain" : "framed");
         EXPECT_EQ(dlg->DownloadType, 16);
         EXPECT_EQ(dlg->DownloadName, "TUNNEL-A.OBS");
