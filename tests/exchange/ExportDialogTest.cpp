@@ -1,6 +1,7 @@
 // Export Data on the real dialog: the chosen name, the file of the data type,
 // and the messages.
 #include "../support/ScriptedPrompter.h"
+#include "KestrionDialogDriver.h"
 #include "SerialPtyPeer.h"
 #include "exchange/CKestrionDlg.h"
 #include "exchange/RecordFrame.h"
@@ -147,6 +148,9 @@ TEST_F(ExportDialogTest, DownloadedSurveyBecomesAMeasurementFile)
         ScriptedPrompter prompts;
         prompts.ExpectMessageId(IDS_DOWNLOAD_FINISHED, plat::IDOK, plat::MsgIcon::Information);
         ASSERT_TRUE(peer.Send(frames));
+        // Ticks start once all of it is queued, so none ends right after the
+        // end marker's text.
+        ASSERT_TRUE(kdrive::WaitQueued(*dlg, static_cast<int>(frames.size())));
         for (int i = 0; i < 400 && prompts.pending() > 0; ++i) {
             dlg->OnTimer(kReceiveTimerId);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));

@@ -2,6 +2,7 @@
 // instrument on a pseudo-terminal, exported as the sample measurement file
 // that Galvora's compute page reads.
 #include "../support/ScriptedPrompter.h"
+#include "KestrionDialogDriver.h"
 #include "SerialPtyPeer.h"
 #include "exchange/CKestrionDlg.h"
 #include "platform/ComboBox.h"
@@ -46,7 +47,11 @@ TEST(SampleDownload, BecomesTheSampleMeasurementFile)
     {
         ScriptedPrompter prompts;
         prompts.ExpectMessageId(IDS_DOWNLOAD_FINISHED, plat::IDOK, plat::MsgIcon::Information);
-        ASSERT_TRUE(instrument.Send(ReadAll(GALVORA_REPO_SAMPLES "/kestrion/SurveyDownload.txt").toStdString()));
+        const std::string download = ReadAll(GALVORA_REPO_SAMPLES "/kestrion/SurveyDownload.txt").toStdString();
+        ASSERT_TRUE(instrument.Send(download));
+        // Ticks start once all of it is queued, so they cut it where a tick's
+        // limit falls, never right after the end marker.
+        ASSERT_TRUE(kdrive::WaitQueued(dlg, static_cast<int>(download.size())));
         for (int i = 0; i < 400 && prompts.pending() > 0; ++i) {
             dlg.OnTimer(kReceiveTimerId);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
