@@ -54,8 +54,7 @@ protected:
         plat::OutlookBar* bar = frame->OutBar();
         if (bar->GetSelFolder() != folder) {
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->FolderHeaderRect(folder).center());
-            for (int i = 0; i < 100 && bar->IsAnimatingFolders(); ++i)
-                QTest::qWait(5);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !bar->IsAnimatingFolders(); }, 5000));
         }
         ASSERT_FALSE(bar->ItemRect(item).isEmpty());
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ItemRect(item).center());

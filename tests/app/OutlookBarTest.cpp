@@ -40,8 +40,7 @@ struct BarFixture {
     }
     void WaitAnimation()
     {
-        for (int i = 0; i < 100 && bar.IsAnimatingFolders(); ++i)
-            QTest::qWait(5);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !bar.IsAnimatingFolders(); }, 5000));
     }
     QPoint ItemCentre(int item) const { return bar.ItemRect(item).center(); }
 };
@@ -138,7 +137,7 @@ TEST(OutlookBar, ScrollArrowsAppearWhenItemsOverflowAndRepeat)
     f.bar.grab().save("/tmp/galvora_bar_scroll.png");
     // held down, the arrow repeats every 300 ms until the last item shows
     QTest::mousePress(&f.bar, Qt::LeftButton, {}, f.bar.ScrollArrowRect(false).center());
-    QTest::qWaitFor([&] { return !f.bar.ItemRect(6).isEmpty(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !f.bar.ItemRect(6).isEmpty(); }, 5000));
     QTest::mouseRelease(&f.bar, Qt::LeftButton, {}, QPoint(2, 100));
     EXPECT_GE(f.bar.FirstVisibleItem(), 3);
     const int first = f.bar.FirstVisibleItem();
@@ -158,7 +157,7 @@ TEST(OutlookBar, SelectedItemWrittenFromOutsideShowsAtTheNextTick)
     f.bar.SetSelectedItem(3);
     EXPECT_EQ(f.bar.ShownSelectedItem(), -1);
     // A busy machine may deliver the tick late: wait for it rather than for a fixed time.
-    QTest::qWaitFor([&] { return f.bar.ShownSelectedItem() == 3; }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return f.bar.ShownSelectedItem() == 3; }, 5000));
     EXPECT_EQ(f.bar.ShownSelectedItem(), 3);
     EXPECT_TRUE(f.notes.empty());
 }

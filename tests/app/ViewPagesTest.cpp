@@ -124,8 +124,7 @@ TEST_F(ViewTest, OpeningTheToolsFolderLeavesThePageShown)
     EXPECT_EQ(view->CurrentPage(), &view->TransectPage);
     EXPECT_TRUE(view->TransectPage.isVisible());
     // back to "Functions": the bar still marks the page shown
-    for (int i = 0; i < 100 && bar->IsAnimatingFolders(); ++i)
-        QTest::qWait(5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bar->IsAnimatingFolders(); }, 5000));
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->FolderHeaderRect(1).center());
     view->repaint();
     EXPECT_EQ(bar->GetSelFolder(), 1);
