@@ -234,8 +234,12 @@ TEST_F(KestrionDlgTest, FramedDownloadFromHeaderToEndMarker)
 
     ScriptedPrompter prompts;
     prompts.ExpectMessageId(IDS_DOWNLOAD_FINISHED, plat::IDOK, plat::MsgIcon::Information);
-    ASSERT_TRUE(
-        peer.Send(kes::FrameRecord("S1,2,1,1,2,0") + kes::FrameRecord("SENDFINISH") + kes::FrameRecord("x")));
+    const std::string end
+        = kes::FrameRecord("S1,2,1,1,2,0") + kes::FrameRecord("SENDFINISH") + kes::FrameRecord("x");
+    ASSERT_TRUE(peer.Send(end));
+    // One tick takes it all, once it is all queued: the frame after the
+    // marker goes with it.
+    ASSERT_TRUE(kdrive::WaitQueued(*dlg, static_cast<int>(end.size())));
     Poll(*dlg, [&] { return prompts.pending() == 0; });
     EXPECT_EQ(dlg->DataText, "S1,1,0,0,2,0\r\nS1,2,1,1,2,0\r\n");
     EXPECT_EQ(Text(*dlg, IDC_DATA_TEXT), "S1,1,0,0,2,0\r\nS1,2,1,1,2,0\r\n");

@@ -47,7 +47,8 @@ TEST(SampleDownload, BecomesTheSampleMeasurementFile)
     {
         ScriptedPrompter prompts;
         prompts.ExpectMessageId(IDS_DOWNLOAD_FINISHED, plat::IDOK, plat::MsgIcon::Information);
-        const std::string download = ReadAll(GALVORA_REPO_SAMPLES "/kestrion/SurveyDownload.txt").toStdString();
+        const std::string download
+            = ReadAll(GALVORA_REPO_SAMPLES "/kestrion/SurveyDownload.txt").toStdString();
         ASSERT_TRUE(instrument.Send(download));
         // Ticks start once all of it is queued, so they cut it where a tick's
         // limit falls, never right after the end marker.
