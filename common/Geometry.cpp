@@ -53,38 +53,55 @@ int GetArcSegmentCount(double radius, double angle)
     return static_cast<int>(angle / a);
 }
 
+void RectFit::Add(double x, double y)
+{
+    if (std::isfinite(x)) {
+        m_xmin = std::min(m_xmin, x);
+        m_xmax = std::max(m_xmax, x);
+    }
+    if (std::isfinite(y)) {
+        m_ymin = std::min(m_ymin, y);
+        m_ymax = std::max(m_ymax, y);
+    }
+}
+
+void RectFit::Fix(int left, int top, int right, int bottom)
+{
+    // A direction without extent gives no scale of its own; with no extent at
+    // all the scale is 0 and every point lands on the centre.
+    double scale = HUGE_VAL;
+    if (m_xmax > m_xmin)
+        scale = std::min(scale, (static_cast<double>(right) - left) / (m_xmax - m_xmin));
+    if (m_ymax > m_ymin)
+        scale = std::min(scale, (static_cast<double>(bottom) - top) / (m_ymax - m_ymin));
+    const double s = scale == HUGE_VAL ? 0.0 : 0.9 * scale;
+    const double xmid = m_xmax >= m_xmin ? (m_xmin + m_xmax) / 2 : 0.0;
+    const double ymid = m_ymax >= m_ymin ? (m_ymin + m_ymax) / 2 : 0.0;
+
+    const double cx = static_cast<int>((static_cast<long long>(left) + right) / 2);
+    const double cy = static_cast<int>((static_cast<long long>(top) + bottom) / 2);
+    m_scale = s;
+    m_xshift = s * xmid - cx;
+    m_yshift = s * ymid - cy;
+    m_bottom = bottom;
+}
+
+void RectFit::Map(double& x, double& y) const
+{
+    x = m_scale * x - m_xshift;
+    y = m_bottom - m_scale * y + m_yshift;
+}
+
 void FitPointsToRect(double* x, double* y, int n, int left, int top, int right, int bottom)
 {
     if (n <= 0 || !x || !y)
         return;
-    double xmin = HUGE_VAL, xmax = -HUGE_VAL, ymin = HUGE_VAL, ymax = -HUGE_VAL;
-    for (int i = 0; i < n; ++i) {
-        if (std::isfinite(x[i])) {
-            xmin = std::min(xmin, x[i]);
-            xmax = std::max(xmax, x[i]);
-        }
-        if (std::isfinite(y[i])) {
-            ymin = std::min(ymin, y[i]);
-            ymax = std::max(ymax, y[i]);
-        }
-    }
-    // A direction without extent gives no scale of its own; with no extent at
-    // all the scale is 0 and every point lands on the centre.
-    double scale = HUGE_VAL;
-    if (xmax > xmin)
-        scale = std::min(scale, (static_cast<double>(right) - left) / (xmax - xmin));
-    if (ymax > ymin)
-        scale = std::min(scale, (static_cast<double>(bottom) - top) / (ymax - ymin));
-    const double s = scale == HUGE_VAL ? 0.0 : 0.9 * scale;
-    const double xmid = xmax >= xmin ? (xmin + xmax) / 2 : 0.0;
-    const double ymid = ymax >= ymin ? (ymin + ymax) / 2 : 0.0;
-
-    const double cx = static_cast<int>((static_cast<long long>(left) + right) / 2);
-    const double cy = static_cast<int>((static_cast<long long>(top) + bottom) / 2);
-    for (int i = 0; i < n; ++i) {
-        x[i] = s * x[i] - (s * xmid - cx);
-        y[i] = bottom - s * y[i] + (s * ymid - cy);
-    }
+    RectFit fit;
+    for (int i = 0; i < n; ++i)
+        fit.Add(x[i], y[i]);
+    fit.Fix(left, top, right, bottom);
+    for (int i = 0; i < n; ++i)
+        fit.Map(x[i], y[i]);
 }
 
 void FitPointsToRect(std::vector<double>& x, std::vector<double>& y, int left, int top, int right, int bottom)

@@ -2,6 +2,7 @@
 // Angles are in radians, coordinates in the caller's units.
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 namespace common {
@@ -41,5 +42,19 @@ void FitPointsToRect(double* x, double* y, int n, int left, int top, int right, 
 // The same over two arrays; n is the smaller of their sizes.
 void FitPointsToRect(
     std::vector<double>& x, std::vector<double>& y, int left, int top, int right, int bottom);
+
+// FitPointsToRect one point at a time, for points made on the fly: Add every
+// point, Fix the rectangle, then Map each point again (same results).
+class RectFit {
+public:
+    void Add(double x, double y);
+    void Fix(int left, int top, int right, int bottom);
+    void Map(double& x, double& y) const;
+
+private:
+    double m_xmin = HUGE_VAL, m_xmax = -HUGE_VAL, m_ymin = HUGE_VAL, m_ymax = -HUGE_VAL;
+    double m_scale = 0, m_xshift = 0, m_yshift = 0;
+    int m_bottom = 0;
+};
 
 } // namespace common

@@ -1,5 +1,6 @@
 #include "design/SectionDrawing.h"
 
+#include "common/Geometry.h"
 #include "design/DesignDrawing.h"
 #include "platform/DeviceContext.h"
 
@@ -27,25 +28,43 @@ void DrawSection(
 void DrawSection(
     plat::DeviceContext& dc, const QRect& client, int count, const ElementRowSource& rows, int selectedRow)
 {
-    const std::vector<SectionPoint> points = BuildSectionPoints(count, rows);
-    if (points.empty())
+    // Two passes over the rows, the extent first, so the outline's points
+    // are never held at once: a long section costs no memory to draw.
+    common::RectFit fit;
+    bool any = false;
+    VisitSectionPoints(count, rows, [&](const SectionPoint& p) {
+        fit.Add(p.x, p.y);
+        any = true;
+    });
+    if (!any)
         return;
-    const std::vector<QPoint> px = FitSectionPoints(points, client);
+    fit.Fix(client.left(), client.top(), client.left() + client.width(), client.top() + client.height());
+
     const plat::Pen oldPen = dc.SelectPen(ElementPen());
-    const std::size_t last = points.size() - 1;
-    for (std::size_t i = 0; i < last; ++i) {
-        dc.SelectPen(points[i].row == selectedRow ? SelectedPen() : ElementPen());
-        dc.MoveTo(px[i].x(), px[i].y());
-        dc.LineTo(px[i + 1].x(), px[i + 1].y());
-        if (!points[i].name.empty()) {
-            DrawPointMarker(dc, px[i].x(), px[i].y());
-            DrawPointName(dc, px[i].x(), px[i].y(), points[i].name);
+    SectionPoint from;
+    QPoint fromPx;
+    bool started = false;
+    VisitSectionPoints(count, rows, [&](const SectionPoint& p) {
+        double x = p.x, y = p.y;
+        fit.Map(x, y);
+        const QPoint px = ToPixel(x, y);
+        if (started) {
+            dc.SelectPen(from.row == selectedRow ? SelectedPen() : ElementPen());
+            dc.MoveTo(fromPx.x(), fromPx.y());
+            dc.LineTo(px.x(), px.y());
+            if (!from.name.empty()) {
+                DrawPointMarker(dc, fromPx.x(), fromPx.y());
+                DrawPointName(dc, fromPx.x(), fromPx.y(), from.name);
+            }
         }
-    }
+        from = p;
+        fromPx = px;
+        started = true;
+    });
     dc.SelectPen(ElementPen());
-    DrawPointMarker(dc, px[last].x(), px[last].y());
-    if (!points[last].name.empty())
-        DrawPointName(dc, px[last].x(), px[last].y(), points[last].name);
+    DrawPointMarker(dc, fromPx.x(), fromPx.y());
+    if (!from.name.empty())
+        DrawPointName(dc, fromPx.x(), fromPx.y(), from.name);
     dc.SelectPen(oldPen);
 }
 

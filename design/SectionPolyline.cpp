@@ -55,6 +55,25 @@ std::vector<SectionPoint> BuildSectionPoints(int count, const ElementRowSource& 
 {
     std::vector<SectionPoint> points;
     points.reserve(2 * static_cast<std::size_t>(std::max(count, 0)));
+    VisitSectionPoints(count, source, [&points](const SectionPoint& p) { points.push_back(p); });
+    return points;
+}
+
+void VisitSectionPoints(int count, const ElementRowSource& source, const SectionPointVisitor& visit)
+{
+    // Each point is handed on when the next one comes, so the last one can
+    // still lose its name when it repeats the first.
+    SectionPoint pending;
+    std::string firstName;
+    std::size_t made = 0;
+    const auto add = [&](SectionPoint p) {
+        if (made++ == 0)
+            firstName = p.name;
+        else
+            visit(pending);
+        pending = std::move(p);
+    };
+
     const std::string line = TypeText(kTypeLine);
     for (int row = 0; row < count; ++row) {
         const ElementCells c = source(row);
@@ -66,8 +85,8 @@ std::vector<SectionPoint> BuildSectionPoints(int count, const ElementRowSource& 
         ArcShape arc;
         if (c[kCellType] == line
             || !ArcFromElement(x1, y1, x2, y2, Number(c[kCellRadius]), Number(c[kCellAngle]), arc)) {
-            points.push_back({ x1, y1, c[kCellStartName], row });
-            points.push_back({ x2, y2, endName, row });
+            add({ x1, y1, c[kCellStartName], row });
+            add({ x2, y2, endName, row });
             continue;
         }
         const int n = common::GetArcSegmentCount(arc.radius, arc.sweep);
@@ -78,12 +97,14 @@ std::vector<SectionPoint> BuildSectionPoints(int count, const ElementRowSource& 
                 p.name = c[kCellStartName];
             else if (k == n)
                 p.name = endName;
-            points.push_back(std::move(p));
+            add(std::move(p));
         }
     }
-    if (points.size() > 1 && points.back().name == points.front().name)
-        points.back().name.clear();
-    return points;
+    if (made == 0)
+        return;
+    if (made > 1 && pending.name == firstName)
+        pending.name.clear();
+    visit(pending);
 }
 
 } // namespace design

@@ -47,4 +47,9 @@ std::vector<SectionPoint> BuildSectionPoints(const std::vector<ElementCells>& ro
 using ElementRowSource = std::function<ElementCells(int row)>;
 std::vector<SectionPoint> BuildSectionPoints(int count, const ElementRowSource& row);
 
+// The same points handed to `visit` one at a time, in order, so a long
+// outline is never held whole.
+using SectionPointVisitor = std::function<void(const SectionPoint&)>;
+void VisitSectionPoints(int count, const ElementRowSource& row, const SectionPointVisitor& visit);
+
 } // namespace design

@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include <functional>
+
 using namespace pagetest;
 
 namespace {
@@ -52,7 +54,8 @@ std::vector<design::ElementCells> Rows(const std::vector<std::string>& records)
     return rows;
 }
 
-QImage Draw(const std::vector<design::ElementCells>& rows, int selectedRow, QSize size = QSize(520, 260))
+// The background and what `draw` puts on it.
+QImage Picture(QSize size, const std::function<void(plat::DeviceContext&, const QRect&)>& draw)
 {
     QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -60,9 +63,16 @@ QImage Draw(const std::vector<design::ElementCells>& rows, int selectedRow, QSiz
     plat::DeviceContext dc(painter);
     const QRect client(QPoint(0, 0), size);
     design::DrawDesignBackground(dc, client);
-    design::DrawSection(dc, client, rows, selectedRow);
+    draw(dc, client);
     painter.end();
     return img;
+}
+
+QImage Draw(const std::vector<design::ElementCells>& rows, int selectedRow, QSize size = QSize(520, 260))
+{
+    return Picture(size, [&](plat::DeviceContext& dc, const QRect& client) {
+        design::DrawSection(dc, client, rows, selectedRow);
+    });
 }
 
 } // namespace
@@ -131,6 +141,54 @@ TEST(TransectPageDrawing, DegenerateSectionsDrawWithoutTrouble)
     for (const auto& records : sections) {
         const QImage img = Draw(Rows(records), 0, QSize(200, 100));
         EXPECT_FALSE(img.isNull());
+    }
+}
+
+// The outline drawn from its points all held at once, the way the drawing
+// is defined; the page draws it in two passes without holding them.
+namespace {
+QImage DrawHeldPoints(const std::vector<design::ElementCells>& rows, int selectedRow)
+{
+    return Picture(QSize(520, 260), [&](plat::DeviceContext& dc, const QRect& client) {
+        const auto points = design::BuildSectionPoints(rows);
+        if (points.empty())
+            return;
+        const auto px = design::FitSectionPoints(points, client);
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            dc.SelectPen(points[i].row == selectedRow ? design::SelectedPen() : design::ElementPen());
+            dc.MoveTo(px[i].x(), px[i].y());
+            dc.LineTo(px[i + 1].x(), px[i + 1].y());
+            if (!points[i].name.empty()) {
+                design::DrawPointMarker(dc, px[i].x(), px[i].y());
+                design::DrawPointName(dc, px[i].x(), px[i].y(), points[i].name);
+            }
+        }
+        dc.SelectPen(design::ElementPen());
+        design::DrawPointMarker(dc, px.back().x(), px.back().y());
+        if (!points.back().name.empty())
+            design::DrawPointName(dc, px.back().x(), px.back().y(), points.back().name);
+    });
+}
+} // namespace
+
+TEST(TransectPageDrawing, DrawnRowByRowLikeFromAllPointsAtOnce)
+{
+    const struct {
+        std::vector<std::string> records;
+        int selectedRow;
+    } cases[] = {
+        { kHorseshoe, -1 },
+        { kHorseshoe, 1 },
+        { kHorseshoe, 3 },
+        { { "A,0,0,0,B,10,0,,", "B,10,0,0,C,10,5,," }, 1 }, // open: both ends named
+        { { "A,0,0,1,B,0,0,6.283185,2" }, 0 }, // a whole circle
+        { { "A,5,5,0,B,5,5,," }, 0 }, // one point
+        { {}, -1 },
+    };
+    for (const auto& c : cases) {
+        const auto rows = Rows(c.records);
+        EXPECT_EQ(Draw(rows, c.selectedRow), DrawHeldPoints(rows, c.selectedRow))
+            << c.records.size() << " rows, selected " << c.selectedRow;
     }
 }
 
