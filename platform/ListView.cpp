@@ -1,5 +1,6 @@
 #include "platform/ListView.h"
 
+#include "platform/CompactRows.h"
 #include "platform/ImageList.h"
 #include "platform/TextBytes.h"
 
@@ -56,7 +57,7 @@ namespace {
         return cell;
     }
 
-    std::string_view CellOf(const std::string& row, int column)
+    std::string_view CellOf(std::string_view row, int column)
     {
         std::string_view rest = row;
         std::string_view cell;
@@ -67,8 +68,7 @@ namespace {
 
     // The row with `cell` put in place of column `column` (or inserted
     // before it), of `columns` cells before the change.
-    std::string ChangedRow(
-        const std::string& row, int columns, int column, std::string_view cell, bool insert)
+    std::string ChangedRow(std::string_view row, int columns, int column, std::string_view cell, bool insert)
     {
         std::string out;
         out.reserve(row.size() + cell.size() + 2);
@@ -148,8 +148,8 @@ public:
     {
         const int n = columnCount();
         beginInsertColumns(QModelIndex(), column, column);
-        for (std::string& row : rows)
-            row = ChangedRow(row, n, column, {}, true);
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            rows.Set(r, ChangedRow(rows[r], n, column, {}, true));
         headings.insert(headings.begin() + column, heading);
         formats.insert(formats.begin() + column, format);
         endInsertColumns();
@@ -163,15 +163,15 @@ public:
             AppendCell(cells, {});
         if (!filling)
             beginInsertRows(QModelIndex(), row, row);
-        rows.insert(rows.begin() + row, std::move(cells));
+        rows.Insert(static_cast<std::size_t>(row), cells);
         if (!filling)
             endInsertRows();
     }
 
     void SetCell(int row, int column, const std::string& text)
     {
-        std::string& cells = rows[static_cast<std::size_t>(row)];
-        cells = ChangedRow(cells, columnCount(), column, text, false);
+        const auto r = static_cast<std::size_t>(row);
+        rows.Set(r, ChangedRow(rows[r], columnCount(), column, text, false));
         if (!filling)
             emit dataChanged(index(row, column), index(row, column), { Qt::DisplayRole });
     }
@@ -184,7 +184,7 @@ public:
             --hot;
         if (!filling)
             beginRemoveRows(QModelIndex(), row, row);
-        rows.erase(rows.begin() + row);
+        rows.Erase(static_cast<std::size_t>(row));
         if (!filling)
             endRemoveRows();
     }
@@ -192,7 +192,7 @@ public:
     void BeginFill()
     {
         beginResetModel();
-        rows.clear();
+        rows.Clear();
         hot = -1;
         filling = true;
     }
@@ -209,7 +209,7 @@ public:
             emit dataChanged(index(row, 0), index(row, columnCount() - 1));
     }
 
-    std::vector<std::string> rows;
+    CompactRows rows;
     std::vector<std::string> headings;
     std::vector<int> formats;
     QIcon icon;

@@ -8,8 +8,9 @@
 // click() is emitted for every left click (also on empty space), after the
 // selection and the mark are updated. Changes made from code emit nothing.
 // Texts are bytes in the local 8-bit encoding; a missing row or cell reads "".
-// Each row is kept as one compact string of its cells and turned into shown
-// text only when drawn, so long lists cost little more than their texts.
+// Each row is kept as one compact string of its cells, the rows end to end in
+// a few large blocks, and turned into shown text only when drawn, so long
+// lists cost little more than their texts.
 #pragma once
 
 #include <QTreeView>

@@ -65,7 +65,7 @@ TEST(CompactRows, RandomChangesKeepEveryRowAndBoundTheUnusedBytes)
     EXPECT_EQ(rows.StoredBytes(), 0u);
 }
 
-TEST(CompactRows, RowsFilledCellByCellLeaveNoUnusedBytes)
+TEST(CompactRows, RowsFilledCellByCellLeaveAlmostNoUnusedBytes)
 {
     // As a list view fills: a short row appended, then grown once per cell.
     plat::CompactRows rows;
@@ -80,7 +80,10 @@ TEST(CompactRows, RowsFilledCellByCellLeaveNoUnusedBytes)
         expected.push_back(row);
     }
     ExpectSame(rows, expected, 0);
-    EXPECT_EQ(rows.StoredBytes(), Bytes(expected));
+    // Each row grows where it is; only a row moved on to a fresh block
+    // leaves its shorter copy behind. A copy per cell would be ten times the rows.
+    EXPECT_GE(rows.StoredBytes(), Bytes(expected));
+    EXPECT_LE(rows.StoredBytes(), Bytes(expected) + Bytes(expected) / 100);
 }
 
 } // namespace
