@@ -166,7 +166,13 @@ namespace {
                 const std::size_t a = text.find(mark, From(mark));
                 if (a != kNone) {
                     r.finished = true;
+                    // The marker's own line end may come with the next tick:
+                    // it goes with the marker, not onto the end of the data.
+                    const std::string_view after = std::string_view(text).substr(a + mark.size());
+                    const bool lineEndToCome = after.empty() || after == "\r";
                     Cut(a);
+                    if (lineEndToCome)
+                        c.lineEndAt = a;
                     // A "Download Finish" left before a "SENDFINISH" ends
                     // the next tick's text.
                     const std::size_t other = text.find(kEndMarks[1], From(kEndMarks[1]));

@@ -43,7 +43,7 @@ int ParseFirmwareValue(std::string_view valueField);
 struct ReceiveCursor {
     static constexpr std::size_t kNone = std::string::npos;
     std::size_t scanned = 0; // text before this needs no second look
-    std::size_t lineEndAt = kNone; // a removed answer ended the text here; its line end may follow
+    std::size_t lineEndAt = kNone; // a removed answer or end marker ended the text here; its line end may follow
 };
 
 struct ReceiveResult {
@@ -68,7 +68,8 @@ struct ReceiveResult {
 //   becomes what follows the header line; until then the text is kept and
 //   no end marker is acted on;
 // - the end marker ("SENDFINISH", else "Download Finish"): the text is cut
-//   before it.
+//   before it; a line end that ends the marker's line in a later call is
+//   dropped too.
 // `cursor` carries what is still awaited from one call to the next.
 ReceiveResult ProcessReceivedText(std::string& dataText, ReceiveCursor& cursor);
 // The same on a whole text, with nothing known before.

@@ -161,6 +161,35 @@ TEST(DownloadProtocol, AnswerOrHeaderCutBetweenTwoTicksIsReadWhole)
     }
 }
 
+TEST(DownloadProtocol, EndMarkerTakesItsLineEndWhicheverTickBringsIt)
+{
+    struct Case {
+        const char* name;
+        std::string stream, textAfter;
+    };
+    const Case cases[] = {
+        { "SENDFINISH", "A,1\r\nSENDFINISH\r\n", "A,1\r\n" },
+        { "Download Finish", "A,1\r\nDownload Finish\r\n", "A,1\r\n" },
+        { "marker with a bare LF", "A,1\r\nSENDFINISH\n", "A,1\r\n" },
+    };
+    for (const Case& c : cases) {
+        for (std::size_t cut = 0; cut <= c.stream.size(); ++cut) {
+            const std::string where = std::string(c.name) + " cut at " + std::to_string(cut);
+            std::string text;
+            ReceiveCursor cursor;
+            text += c.stream.substr(0, cut);
+            ProcessReceivedText(text, cursor);
+            text += c.stream.substr(cut);
+            ProcessReceivedText(text, cursor);
+            EXPECT_EQ(text, c.textAfter) << where;
+            // Only the marker's line end is taken: what comes later stays.
+            text += "B,2\r\n";
+            ProcessReceivedText(text, cursor);
+            EXPECT_EQ(text, c.textAfter + "B,2\r\n") << where;
+        }
+    }
+}
+
 TEST(DownloadProtocol, StatusLogLinesAndItsLimit)
 {
     std::string log;
