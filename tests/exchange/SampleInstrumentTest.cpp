@@ -1,13 +1,16 @@
-// The README's upload step: the sample instrument (samples/kestrion/
-// instrument.py), run as the README says, takes a sample file from the real
-// dialog over its pseudo-terminal and writes the lines it received.
+// The README's Kestrion steps with the sample instrument (samples/kestrion/
+// instrument.py) run as the README says, over its own pseudo-terminal and the
+// real dialog: it takes an upload of a sample file and writes the lines it
+// received, and it sends the sample download.
 #include "../support/ScriptedPrompter.h"
+#include "KestrionDialogDriver.h"
 #include "exchange/CKestrionDlg.h"
 #include "platform/ComboBox.h"
 #include "platform/IniFile.h"
 #include "platform/ListBox.h"
 #include "platform/Profile.h"
 #include "res/kestrion/KestrionDialogIds.h"
+#include "res/kestrion/KestrionTransferIds.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -115,7 +118,11 @@ public:
         return {};
     }
 
-    void PressEnter() { process_.write("\n"); }
+    void PressEnter()
+    {
+        process_.write("\n");
+        process_.waitForBytesWritten(2000);
+    }
     bool running() const { return process_.state() != QProcess::NotRunning; }
     // Ends its terminal (as closing it would) and waits for it to end.
     int Finish()
@@ -142,7 +149,7 @@ struct UploadCase {
     std::string (*expected)(const std::string&);
 };
 
-TEST(SampleUpload, TheInstrumentWritesWhatItWasSent)
+TEST(SampleInstrument, TakesAnUploadAndWritesWhatItReceived)
 {
     const UploadCase cases[] = {
         { "sections, plain lines", "Tunnel.TLN", "received.TLN", true, ExpectedSections },
@@ -193,6 +200,47 @@ TEST(SampleUpload, TheInstrumentWritesWhatItWasSent)
         ASSERT_FALSE(c.expected(sample).empty());
         EXPECT_EQ(ReadAll(out), c.expected(sample));
     }
+}
+
+// The download step: Enter in the terminal sends the sample download, which
+// Export Data writes as the sample measurement file.
+TEST(SampleInstrument, SendsTheSampleDownload)
+{
+    SampleInstrument instrument({});
+    const std::string port = instrument.Port();
+    ASSERT_FALSE(port.empty()) << instrument.Output();
+
+    std::remove(plat::UserConfigFilePath("Kestrion.INI").c_str());
+    CKestrionDlg dlg;
+    ASSERT_TRUE(dlg.Create(nullptr));
+    dlg.ClickButton(IDC_RADIO_DOWNLOAD);
+    dlg.checkBox(IDC_PLAIN_MODE)->setChecked(true);
+    dlg.comboBox(IDC_PORT)->setEditText(QString::fromStdString(port));
+    dlg.ClickButton(IDC_OPEN_PORT);
+    ASSERT_EQ(dlg.PortOpen, 1);
+    {
+        ScriptedPrompter prompts;
+        prompts.ExpectMessageId(IDS_DOWNLOAD_FINISHED, plat::IDOK, plat::MsgIcon::Information);
+        instrument.PressEnter();
+        // Ticks start once all of it is queued, as in the download test.
+        const std::string download = ReadAll(GALVORA_REPO_SAMPLES "/kestrion/SurveyDownload.txt");
+        ASSERT_TRUE(kdrive::WaitQueued(dlg, static_cast<int>(download.size())));
+        for (int i = 0; i < 400 && prompts.pending() > 0; ++i) {
+            dlg.OnTimer(kReceiveTimerId);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+    EXPECT_EQ(dlg.DownloadType, 16);
+
+    QTemporaryDir dir;
+    {
+        ScriptedPrompter prompts;
+        prompts.ExpectSave(dir.filePath("survey").toStdString());
+        prompts.ExpectMessageId(IDS_EXPORT_FINISHED, plat::IDOK, plat::MsgIcon::Information);
+        dlg.ClickButton(IDC_EXPORT_DATA);
+    }
+    EXPECT_EQ(ReadAll(dir.filePath("survey.OBS").toStdString()), ReadAll(GALVORA_REPO_SAMPLES "/Survey.obs"));
+    EXPECT_EQ(instrument.Finish(), 0) << instrument.Output();
 }
 
 } // namespace
