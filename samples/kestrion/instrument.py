@@ -6,10 +6,11 @@ in Kestrion, then
                                 download) when Enter is pressed;
   instrument.py --upload OUT    takes an upload: when Enter is pressed it asks
                                 for the data type of OUT's extension (.HLN 11,
-                                .VLN 12, .TLN 13, ...) with UPLOADnn, then
-                                fetches the lines with one GETNEXT each, framed
-                                or plain, until SENDFINISH, and writes them to
-                                OUT, each followed by CR LF.
+                                .VLN 12, .TLN 13, ...; no type for another
+                                extension) with UPLOADnn, then fetches the
+                                lines with one GETNEXT each, framed or plain,
+                                until SENDFINISH, and writes them to OUT, each
+                                followed by CR LF.
 """
 import argparse
 import os
