@@ -25,8 +25,10 @@ FRAME_START = b'\x1a\x1b'
 FRAME_END = b'\x1c\x1d'
 # Kestrion asks for the firmware version when it opens the port.
 FIRMWARE_QUERY = b'GET/I/WI591'
-# How long the instrument waits for an answer to one request.
-ANSWER_SECONDS = 3.0
+# How long the instrument waits for the first answer (then it asks again) and
+# for each later one (then it gives up).
+FIRST_ANSWER_SECONDS = 3.0
+ANSWER_SECONDS = 10.0
 # Requests repeated while Kestrion has not begun to answer (Upload not pressed yet).
 FIRST_TRIES = 10
 
@@ -81,9 +83,10 @@ def take_upload(link, data_type, out):
     tries = 0
     while True:
         link.send(request)
-        answer = link.answer(ANSWER_SECONDS)
+        wait = ANSWER_SECONDS if answered else FIRST_ANSWER_SECONDS
+        answer = link.answer(wait)
         while answer is not None and answer.startswith(FIRMWARE_QUERY):
-            answer = link.answer(ANSWER_SECONDS)
+            answer = link.answer(wait)
         if answer is None:
             if answered:
                 print('Kestrion stopped answering.', flush=True)
