@@ -44,20 +44,25 @@ void CKestrionDlg::OnBrowse()
     DataText.clear();
     UploadPath = chosen.path();
 
-    const kes::UploadFile file = kes::LoadUploadFile(UploadPath);
+    kes::UploadFile file = kes::LoadUploadFile(UploadPath);
     UploadType = file.type;
-    DataText = file.text;
+    DataText = std::move(file.text);
     if (RoadText.size() < file.blockTexts.size())
         RoadText.resize(file.blockTexts.size());
     for (std::size_t k = 0; k < file.blockNames.size(); ++k) {
         blocks->AddString(file.blockNames[k]);
-        RoadText[k] = file.blockTexts[k];
+        RoadText[k] = std::move(file.blockTexts[k]);
     }
 
     UpdateData(false);
     if (blocks->GetCount() > 0)
         blocks->SetCurSel(0);
     ShowDataTypeName(UploadType);
+    if (file.tooLarge) {
+        std::string text = plat::LoadString(IDS_UPLOAD_FILE_TOO_LARGE);
+        text.replace(text.find("%s"), 2, UploadPath);
+        plat::MessageBox(text, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
+    }
 }
 
 void CKestrionDlg::OnUpload()

@@ -7,78 +7,187 @@
 #include <QFile>
 
 #include <cctype>
+#include <new>
 
 namespace kes {
 
 namespace {
 
-    // Lines as a text-mode reader hands them over: split at LF, every trailing
-    // CR cut (so CR CR LF reads like CR LF).
-    std::vector<std::string> FileLines(const std::string& bytes)
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    constexpr std::string_view kLineEnd = "\r\n";
+
+    // Walks the lines as a text-mode reader hands them over: split at LF,
+    // every trailing CR cut (so CR CR LF reads like CR LF). The lines are
+    // views into `bytes`; nothing is copied. `take` returns false to stop.
+    template <typename Take> void ForEachLine(std::string_view bytes, Take take)
     {
-        std::vector<std::string> lines;
         std::size_t from = 0;
         while (from < bytes.size()) {
             std::size_t end = bytes.find('\n', from);
-            const std::size_t next = end == std::string::npos ? bytes.size() : end + 1;
-            if (end == std::string::npos)
+            const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+            if (end == std::string_view::npos)
                 end = bytes.size();
             while (end > from && bytes[end - 1] == '\r')
                 --end;
-            lines.emplace_back(bytes, from, end - from);
+            if (!take(bytes.substr(from, end - from)))
+                return;
             from = next;
         }
-        return lines;
     }
 
-    bool IsHeader(const std::string& line) { return line.compare(0, 2, ">>") == 0; }
+    bool IsHeader(std::string_view line) { return line.substr(0, 2) == ">>"; }
+
+    bool HoldsEndRoad(std::string_view line) { return line.find("EndRoad") != std::string_view::npos; }
 
     // The name of a ">>" header: the text between ">>" and its first ','.
-    std::string HeaderName(const std::string& line)
+    std::string_view HeaderName(std::string_view line)
     {
         const std::size_t comma = line.find(',');
-        if (comma == std::string::npos)
+        if (comma == std::string_view::npos)
             return {};
         return line.substr(2, comma - 2);
     }
 
-    void LoadRoadFile(const std::vector<std::string>& lines, UploadFile& file)
-    {
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            const std::string& line = lines[i];
-            file.text += line + "\r\n";
-            if (i == 0)
-                continue; // the BeginRoad line belongs to no block
-            if (line.find("EndRoad") != std::string::npos)
-                break;
-            if (IsHeader(line)) {
-                file.blockNames.push_back(HeaderName(line));
-                file.blockTexts.emplace_back();
-            } else if (!file.blockTexts.empty()) {
-                file.blockTexts.back() += line + "\r\n";
-            }
+    // One pass of a load. Measuring, it only counts what the load would hold;
+    // building, it fills the file. A load is measured first, so one that
+    // would outgrow the file is refused before it takes any memory.
+    class Load {
+    public:
+        Load(UploadFile& file, std::size_t limit, bool build)
+            : file_(file)
+            , limit_(limit)
+            , build_(build)
+        {
         }
+        // Each returns false once the load passes its limit.
+        bool TextLine(std::string_view prefix, std::string_view line)
+        {
+            const std::size_t size = prefix.size() + line.size() + kLineEnd.size();
+            textSize_ += size;
+            if (!Take(size))
+                return false;
+            if (build_)
+                file_.text.append(prefix).append(line).append(kLineEnd);
+            return true;
+        }
+        bool Block(std::string_view name)
+        {
+            if (!Take(name.size() + 2 * sizeof(std::string)))
+                return false;
+            if (build_) {
+                file_.blockNames.emplace_back(name);
+                file_.blockTexts.emplace_back();
+            }
+            ++blocks_;
+            return true;
+        }
+        bool BlockLine(std::string_view line)
+        {
+            if (!Take(line.size() + kLineEnd.size()))
+                return false;
+            if (build_)
+                file_.blockTexts.back().append(line).append(kLineEnd);
+            return true;
+        }
+        bool InBlock() const { return blocks_ > 0; }
+        std::size_t textSize() const { return textSize_; }
+        std::size_t blocks() const { return blocks_; }
+
+    private:
+        bool Take(std::size_t bytes)
+        {
+            used_ += bytes;
+            return used_ <= limit_;
+        }
+
+        UploadFile& file_;
+        std::size_t limit_;
+        bool build_;
+        std::size_t used_ = 0;
+        std::size_t textSize_ = 0;
+        std::size_t blocks_ = 0;
+    };
+
+    bool LoadRoadFile(std::string_view bytes, Load& load)
+    {
+        bool first = true;
+        bool fits = true;
+        ForEachLine(bytes, [&](std::string_view line) {
+            if (!load.TextLine({}, line))
+                return fits = false;
+            if (first) {
+                first = false;
+                return true; // the BeginRoad line belongs to no block
+            }
+            if (HoldsEndRoad(line))
+                return false;
+            if (IsHeader(line)) {
+                if (!load.Block(HeaderName(line)))
+                    return fits = false;
+            } else if (load.InBlock()) {
+                if (!load.BlockLine(line))
+                    return fits = false;
+            }
+            return true;
+        });
+        return fits;
     }
 
-    void LoadSectionLines(const std::vector<std::string>& lines, UploadFile& file)
+    bool LoadSectionLines(std::string_view bytes, Load& load)
     {
-        std::string section;
-        for (const std::string& line : lines) {
-            if (line.find("EndRoad") != std::string::npos)
-                break;
+        std::string prefix; // the current section's name and ','
+        prefix.push_back(',');
+        bool fits = true;
+        ForEachLine(bytes, [&](std::string_view line) {
+            if (HoldsEndRoad(line))
+                return false;
             if (IsHeader(line)) {
-                section = HeaderName(line);
-                continue;
+                prefix.assign(HeaderName(line)).push_back(',');
+                return true;
             }
             // An empty line is no element; sent, it would reach the instrument
             // as a record of its section with no fields.
             if (line.empty())
-                continue;
-            file.text += section + "," + line + "\r\n";
+                return true;
+            // The name goes before every line: a long name over many short
+            // lines is what the limit stops.
+            return fits = load.TextLine(prefix, line);
+        });
+        return fits;
+    }
+
+    bool LoadPlainLines(std::string_view bytes, Load& load)
+    {
+        bool fits = true;
+        ForEachLine(bytes, [&](std::string_view line) { return fits = load.TextLine({}, line); });
+        return fits;
+    }
+
+    bool LoadByType(int type, std::string_view bytes, Load& load)
+    {
+        switch (type) {
+        case kTypeHorizontal:
+        case kTypeVertical:
+            return LoadRoadFile(bytes, load);
+        case kTypeCrossSection:
+            return LoadSectionLines(bytes, load);
+        default:
+            return LoadPlainLines(bytes, load);
         }
     }
 
+    UploadFile NotLoaded(int type, bool opened, bool tooLarge)
+    {
+        UploadFile file;
+        file.type = type;
+        file.opened = opened;
+        file.tooLarge = tooLarge;
+        return file;
+    }
+
 } // namespace
+
+std::size_t MaxLoadBytes(std::size_t fileSize) { return kMaxLoadGrowth * fileSize + kLoadAllowance; }
 
 int UploadTypeForPath(const std::string& path)
 {
@@ -102,24 +211,25 @@ int UploadTypeForPath(const std::string& path)
     return kTypeUnknown;
 }
 
-UploadFile LoadUploadBytes(int type, const std::string& bytes)
+UploadFile LoadUploadBytes(int type, std::string_view bytes)
 {
     UploadFile file;
     file.type = type;
     file.opened = true;
-    const std::vector<std::string> lines = FileLines(bytes);
-    switch (type) {
-    case kTypeHorizontal:
-    case kTypeVertical:
-        LoadRoadFile(lines, file);
-        break;
-    case kTypeCrossSection:
-        LoadSectionLines(lines, file);
-        break;
-    default:
-        for (const std::string& line : lines)
-            file.text += line + "\r\n";
-    }
+    const std::size_t limit = MaxLoadBytes(bytes.size());
+    // Windows editors begin a file with a byte-order mark; it would hide the
+    // first line's header or reach the instrument in front of the first line.
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        bytes.remove_prefix(kByteOrderMark.size());
+
+    Load measure(file, limit, false);
+    if (!LoadByType(type, bytes, measure))
+        return NotLoaded(type, true, true);
+    file.text.reserve(measure.textSize());
+    file.blockNames.reserve(measure.blocks());
+    file.blockTexts.reserve(measure.blocks());
+    Load build(file, limit, true);
+    LoadByType(type, bytes, build);
     return file;
 }
 
@@ -130,18 +240,19 @@ UploadFile LoadUploadFile(const std::string& path)
     QFile in(name);
     // Only plain files: a device or a pipe chosen by mistake could be read
     // without end.
-    if (!plat::IsPlainFile(name) || !in.open(QIODevice::ReadOnly)) {
-        UploadFile file;
-        file.type = type;
-        return file;
+    if (!plat::IsPlainFile(name) || !in.open(QIODevice::ReadOnly))
+        return NotLoaded(type, false, false);
+    try {
+        const QByteArray bytes = in.readAll();
+        if (in.error() != QFileDevice::NoError)
+            return NotLoaded(type, false, false);
+        return LoadUploadBytes(
+            type, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    } catch (const std::bad_alloc&) {
+        // A file too large for the memory there is: refused, not the end of
+        // the program.
+        return NotLoaded(type, true, true);
     }
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) {
-        UploadFile file;
-        file.type = type;
-        return file;
-    }
-    return LoadUploadBytes(type, bytes.toStdString());
 }
 
 std::vector<std::string> BuildUploadLines(const std::string& text)

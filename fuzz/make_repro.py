@@ -32,6 +32,18 @@ def road_many_blocks(blocks):
     return ''.join(lines).encode()
 
 
+def upload_long_section_name(out):
+    """A cross-section file of about a megabyte whose one section name, 64 KB
+    long, stands over 24,000 element lines: the upload loader, which puts the
+    name before every line, once made 1.5 GB of it. The upload harness's
+    memory test reads the folder."""
+    folder = os.path.join(out, 'upload')
+    os.makedirs(folder, exist_ok=True)
+    data = b'>>' + b'S' * 65536 + b',24000\r\r\n'
+    data += b'A,-4.8000,0.0000,0,B,-4.8000,3.5000,,\r\r\n' * 24000
+    write(os.path.join(folder, 'long_section_name.TLN'), data)
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -44,6 +56,7 @@ def main():
     bench('make_dxf.py', 'polyline', '30000', os.path.join(out, 'dxf', 'polyline.dxf'))
     bench('make_dxf.py', 'lines', '1', os.path.join(out, 'dxf', 'lines.dxf'))
     write(os.path.join(out, 'road', 'many_blocks.HLN'), road_many_blocks(5000))
+    upload_long_section_name(out)
 
 
 if __name__ == '__main__':

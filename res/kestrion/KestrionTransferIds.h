@@ -13,5 +13,6 @@ constexpr int IDS_SAVE_AS = 162; // title of the export's file dialog
 constexpr int IDS_EXPORT_FINISHED = 163;
 constexpr int IDS_UPLOAD_PROGRESS = 164; // "%d" percent
 constexpr int IDS_PORT_LOST = 165; // the instrument went away while the port was open
+constexpr int IDS_UPLOAD_FILE_TOO_LARGE = 41500; // "%s" the file
 
 } // namespace kres

@@ -20,6 +20,10 @@ void RegisterTransferResources()
         { IDS_EXPORT_FINISHED, "Data export finished!" },
         { IDS_UPLOAD_PROGRESS, "Already upload %d%%!" },
         { IDS_PORT_LOST, "Port connection lost!" },
+        { IDS_UPLOAD_FILE_TOO_LARGE,
+            "%s cannot be loaded for upload: its text to send would take more than four times the file's "
+            "size, "
+            "or more memory than there is." },
     };
     plat::AddStrings(strings, std::size(strings));
 }

@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,9 +49,14 @@ TEST(Samples, FirstStepsFromTheReadme)
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
         CGalvoraView* view = frame->View();
         plat::OutlookBar* bar = frame->OutBar();
-        auto choose = [&](int item) {
+        // A click on the bar's item, then the wait until `shown` holds: the view
+        // shows the chosen page when it next paints.
+        auto choose = [&](int item, const std::function<bool()>& shown) {
             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->ItemRect(item).center());
-            QTest::qWait(10);
+            return QTest::qWaitFor(shown, 5000);
+        };
+        auto showing = [&](plat::Dialog* page) {
+            return [view, page] { return view->CurrentPage() == page && page->isVisible(); };
         };
 
         // The design pages, each importing its own file.
@@ -67,21 +73,19 @@ TEST(Samples, FirstStepsFromTheReadme)
             { 2, &view->TransectPage, "Tunnel.TLN", 2, 4, "samples_cross_section" },
         };
         for (const auto& d : designs) {
-            choose(d.item);
-            ASSERT_EQ(view->CurrentPage(), d.page);
+            ASSERT_TRUE(choose(d.item, showing(d.page))) << d.file;
             ScriptedPrompter prompts;
             prompts.ExpectOpen({ Sample(d.file) }, 1);
             d.page->OnImportAlignment(); // "Import Alignment(&I)..."
             EXPECT_EQ(d.page->EntryList()->GetCount(), d.entries) << d.file;
             EXPECT_EQ(d.page->ElementList()->GetItemCount(), d.rows) << d.file;
-            QTest::qWait(10);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return d.page->ElementList()->isVisible(); }, 5000)) << d.file;
             SaveScreenshot(*frame, d.shot);
         }
 
         // The compute page: design sections, measured sections, Compute.
-        choose(3);
         CComputePage& compute = view->ComputePage;
-        ASSERT_EQ(view->CurrentPage(), &compute);
+        ASSERT_TRUE(choose(3, showing(&compute)));
         {
             ScriptedPrompter prompts;
             prompts.ExpectOpen({ Sample("Tunnel.TLN") });
@@ -101,11 +105,10 @@ TEST(Samples, FirstStepsFromTheReadme)
             EXPECT_LT(std::abs(d), 0.2); // the survey lies within 12 cm of the outline per axis
         EXPECT_GT(m.CutArea, 0.0);
         EXPECT_GT(m.FillArea, 0.0);
-        QTest::qWait(10);
         SaveScreenshot(*frame, "samples_compute");
 
         // Print Chart: the preview shows one page; File > Print writes it.
-        choose(4);
+        EXPECT_TRUE(choose(4, [&] { return !previewPages.empty(); }));
         EXPECT_EQ(previewPages, std::vector<int>({ 1 }));
         frame->Command(res::ID_FILE_PRINT)->trigger();
         EXPECT_GT(QFileInfo(pdf).size(), 0);

@@ -183,8 +183,48 @@ TEST_F(UploadDialogTest, EveryBlockOfALongAlignmentFileCanBeSent)
         EXPECT_EQ(peer.Receive(line.size()), line);
         ASSERT_TRUE(peer.Send("GETNEXT\r\n"));
         EXPECT_EQ(peer.Receive(12), "SENDFINISH\r\n");
-        ASSERT_TRUE(Await([&] { return LogHas("Data upload finished!") && dlg->item(IDC_UPLOAD)->isEnabled(); }));
+        ASSERT_TRUE(
+            Await([&] { return LogHas("Data upload finished!") && dlg->item(IDC_UPLOAD)->isEnabled(); }));
     }
+}
+
+// A cross-section file whose section name, put before each of its lines,
+// would make its text far larger than the file: refused with a message that
+// names it, as though nothing was read; the file before it is gone too.
+TEST_F(UploadDialogTest, AFileThatWouldOutgrowItsSizeIsRefusedWithAMessage)
+{
+    Browse(kTwoBlocks);
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/crafted.TLN";
+    std::string bytes = ">>" + std::string(100000, 'S') + ",1\r\r\n";
+    for (int i = 0; i < 20000; ++i)
+        bytes += "A,0,0,0,B,1,1,,\r\r\n";
+    {
+        QFile out(QString::fromStdString(path));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    {
+        ScriptedPrompter prompts;
+        prompts.ExpectOpen({ path });
+        prompts.ExpectMessage(path
+                + " cannot be loaded for upload: its text to send would take more than four times the "
+                  "file's size, or more memory than there is.",
+            plat::IDOK, plat::MsgIcon::Exclamation);
+        dlg->ClickButton(IDC_BROWSE);
+    }
+    EXPECT_EQ(dlg->UploadPath, path);
+    EXPECT_EQ(dlg->UploadType, 13);
+    EXPECT_EQ(dlg->DataText, "");
+    EXPECT_EQ(dlg->GetItemText(IDC_DATA_TEXT), "");
+    EXPECT_EQ(dlg->listBox(IDC_BLOCK_LIST)->GetCount(), 0);
+    EXPECT_EQ(dlg->GetItemText(IDC_DATA_TYPE), "  Corvanta Application -> Cross Section File");
+
+    // Upload then has nothing to send.
+    OpenPort();
+    ScriptedPrompter prompts;
+    prompts.ExpectMessageId(IDS_NO_UPLOAD_DATA, plat::IDOK, plat::MsgIcon::Stop);
+    dlg->ClickButton(IDC_UPLOAD);
 }
 
 TEST_F(UploadDialogTest, ARefusedTypeStopsTheUpload)

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -116,6 +119,116 @@ TEST(UploadFile, AFileThatCannotBeReadLoadsNothing)
         const kes::UploadFile file = kes::LoadUploadFile(path);
         EXPECT_FALSE(file.opened) << path;
         EXPECT_TRUE(file.text.empty()) << path;
+    }
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::string bytes;
+    if (FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+            bytes.append(buffer, n);
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+// A byte-order mark before the first line loads nothing of its own: the file
+// loads as it does without one, first header included.
+TEST(UploadFile, LeadingByteOrderMarkIsSkipped)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const struct {
+        int type;
+        std::string bytes;
+    } cases[] = {
+        { 13, ReadBytes(GALVORA_REPO_SAMPLES "/Tunnel.TLN") },
+        { 11, ReadBytes(GALVORA_REPO_SAMPLES "/Tunnel.HLN") },
+        { 12, ReadBytes(GALVORA_REPO_SAMPLES "/Tunnel.VLN") },
+        { 10, "P1,100.000,200.000,10.000\r\nP2,110.000,200.000,10.000\r\n" },
+        { 99, "only line" },
+    };
+    for (const auto& c : cases) {
+        ASSERT_FALSE(c.bytes.empty()) << c.type;
+        const kes::UploadFile plain = kes::LoadUploadBytes(c.type, c.bytes);
+        const kes::UploadFile marked = kes::LoadUploadBytes(c.type, bom + c.bytes);
+        EXPECT_EQ(marked.text, plain.text) << c.type;
+        EXPECT_EQ(marked.blockNames, plain.blockNames) << c.type;
+        EXPECT_EQ(marked.blockTexts, plain.blockTexts) << c.type;
+        EXPECT_EQ(marked.text.find(bom), std::string::npos) << c.type;
+    }
+    // The sample's first section is the one a mark used to hide.
+    const kes::UploadFile sections
+        = kes::LoadUploadBytes(13, bom + ReadBytes(GALVORA_REPO_SAMPLES "/Tunnel.TLN"));
+    const std::string first = "Excavation,A,-4.8000,0.0000,0,B,-4.8000,3.5000,,\r\n";
+    EXPECT_EQ(sections.text.substr(0, first.size()), first);
+    EXPECT_EQ(std::count(sections.text.begin(), sections.text.end(), '\n'), 8);
+    // Only a mark at the very start is skipped.
+    EXPECT_EQ(kes::LoadUploadBytes(99, "a\n" + bom + "b\n").text, "a\r\n" + bom + "b\r\n");
+}
+
+std::string Repeat(const std::string& piece, std::size_t times)
+{
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+// One header with a name of `nameLength` characters over `lines` lines "1".
+std::string LongNameOverShortLines(std::size_t nameLength, std::size_t lines)
+{
+    std::string bytes = ">>" + std::string(nameLength, 'N') + ",1\n";
+    for (std::size_t i = 0; i < lines; ++i)
+        bytes += "1\n";
+    return bytes;
+}
+
+// A cross-section file puts its section name before every line. What that
+// would make of a file is counted as it loads: past four times the file (and
+// a small allowance) the file is refused whole, so memory stays a small
+// multiple of the file whatever its shape.
+TEST(UploadFile, ALoadThatWouldOutgrowTheFileIsRefused)
+{
+    // 1000 lines under a name of n characters load n + 4 bytes each
+    // ("N..N,1\r\n") from a file of n + 5 + 2000 bytes: the last name that
+    // fits 4 * (n + 2005) + 65536 is 69 characters long.
+    const struct {
+        const char* name;
+        int type;
+        std::string bytes;
+        bool refused;
+    } cases[] = {
+        { "name of 69 over 1000 lines", 13, LongNameOverShortLines(69, 1000), false },
+        { "name of 70 over 1000 lines", 13, LongNameOverShortLines(70, 1000), true },
+        { "one long name over a few lines", 13, LongNameOverShortLines(10000, 5), false },
+        { "long name over many lines", 13, LongNameOverShortLines(65536, 20000), true },
+        { "the same as plain lines", 10, LongNameOverShortLines(65536, 20000), false },
+        { "the same as an alignment file", 11, "BeginRoad,1\n" + LongNameOverShortLines(65536, 20000),
+            false },
+        // Block names and their slots are counted too: a file of nothing but
+        // empty headers would cost far more than its size in slots.
+        { "alignment file of empty headers", 12, "BeginRoad,1\n" + Repeat(">>\n", 200000), true },
+        { "alignment file of 5000 ordinary blocks", 11,
+            "BeginRoad,1\n" + Repeat(">>A1234,1\r\r\n1.000,0,99999999.999,100,200\r\r\n", 5000), false },
+        { "the sample sections", 13, ReadBytes(GALVORA_REPO_SAMPLES "/Tunnel.TLN"), false },
+    };
+    for (const auto& c : cases) {
+        const kes::UploadFile file = kes::LoadUploadBytes(c.type, c.bytes);
+        EXPECT_EQ(file.tooLarge, c.refused) << c.name;
+        EXPECT_TRUE(file.opened) << c.name;
+        std::size_t held = file.text.size();
+        for (std::size_t k = 0; k < file.blockNames.size(); ++k)
+            held += file.blockNames[k].size() + file.blockTexts[k].size() + 2 * sizeof(std::string);
+        EXPECT_LE(held, 4 * c.bytes.size() + 65536) << c.name;
+        if (c.refused) {
+            EXPECT_TRUE(file.text.empty()) << c.name;
+            EXPECT_TRUE(file.blockNames.empty()) << c.name;
+            EXPECT_TRUE(file.blockTexts.empty()) << c.name;
+        } else {
+            EXPECT_FALSE(file.text.empty()) << c.name;
+        }
     }
 }
 
