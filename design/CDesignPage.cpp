@@ -534,11 +534,14 @@ void CDesignPage::OnSize(int cx, int cy)
         common::MoveCtrlWithParent(this, item(id), m_lastWidth, m_lastHeight, cx, cy, mode);
 
     // The list keeps its height; the drawing area takes the height change.
-    QRect list = ItemRect(IDC_ELEMENT_LIST);
-    const QRect draw = ItemRect(IDC_DRAW_AREA);
-    if (list.isValid() && draw.isValid()) {
+    // A drop larger than the list squeezes it to nothing above, and an empty
+    // rectangle is still where the list is: it is stretched back all the same.
+    if (item(IDC_ELEMENT_LIST) && item(IDC_DRAW_AREA)) {
+        QRect list = ItemRect(IDC_ELEMENT_LIST);
+        const QRect draw = ItemRect(IDC_DRAW_AREA);
         list.setHeight(std::max(0, draw.top() - 5 - list.top()));
         MoveItem(IDC_ELEMENT_LIST, list);
+        InvalidateItem(IDC_ELEMENT_LIST);
     }
     m_lastWidth = cx;
     m_lastHeight = cy;
