@@ -72,7 +72,8 @@ struct SectionDxfResult {
 // an integer within its type's range, or its entity is left out whole.
 // Coordinates, radii and angles are read as leading decimal numbers.
 // The pairs are read one at a time and only the elements are kept, so memory
-// grows with the elements found, and time is linear in the text.
+// grows with the elements found; time is linear in the text and n log n in
+// the elements, whatever their coordinates.
 SectionDxfResult ReadSectionDxf(std::string_view text);
 
 // The same for the named file; ok == false, with nothing found, when it
