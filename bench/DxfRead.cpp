@@ -5,6 +5,11 @@
 // reading keeps it near 4. A plain cut of a 10^6-vertex polyline's bytes
 // into lines is the floor its full reading is set against.
 //
+// BM_PointFloodGrowth does the same for n LINE entities whose start points
+// all fall into one window of a hashed point table (the 64-bit mix of the
+// coordinates' bits the join once used, unseeded, linearly probed): a join
+// that hashes so goes quadratic, a sorted one keeps the growth near 4.
+//
 // BM_PeakMemoryOfFile reads the drawing named by GALVORA_DXF_FILE once and
 // reports the resident memory it added at its peak, against the file's size
 // (see bench/dxf_memory.sh, which makes the drawings with make_dxf.py).
@@ -17,8 +22,10 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -80,6 +87,42 @@ std::string PolylineDrawing(int n)
     return s + "  0\r\nSEQEND\r\n" + Footer();
 }
 
+std::uint64_t Mix(std::uint64_t h)
+{
+    h ^= h >> 30;
+    h *= 0xbf58476d1ce4e5b9ULL;
+    h ^= h >> 27;
+    h *= 0x94d049bb133111ebULL;
+    return h ^ (h >> 31);
+}
+
+// Vertical lines from (x, 3) to (x, 4), x on the record's 4 decimals, chosen
+// so that the start points' hashes land in the first sixteenth of a table of
+// the next power of two at or above 2n.
+std::string PointFloodDrawing(int n)
+{
+    std::uint64_t tableSize = 16;
+    while (tableSize < 2 * static_cast<std::uint64_t>(n))
+        tableSize *= 2;
+    const std::uint64_t window = tableSize / 16;
+    const std::uint64_t yMix = Mix(std::bit_cast<std::uint64_t>(3.0));
+    std::string s = Header();
+    char buf[160];
+    int written = 0;
+    for (long long k = 1000000; written < n; ++k) {
+        const double x = static_cast<double>(k) / 10000; // as a reader parses the decimal
+        if ((Mix(std::bit_cast<std::uint64_t>(x) ^ yMix) & (tableSize - 1)) >= window)
+            continue;
+        std::snprintf(buf, sizeof buf,
+            "  0\r\nLINE\r\n  8\r\n0\r\n 10\r\n%lld.%04lld\r\n 20\r\n3.0\r\n 11\r\n%lld.%04lld\r\n "
+            "21\r\n4.0\r\n",
+            k / 10000, k % 10000, k / 10000, k % 10000);
+        s += buf;
+        ++written;
+    }
+    return s + Footer();
+}
+
 double SecondsToRead(const std::string& bytes)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -88,8 +131,8 @@ double SecondsToRead(const std::string& bytes)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Reads n and 4n alternately; reports the time of the larger drawing and
-// the growth ratio.
+// Reads n and 4n alternately, side by side in one run; reports the time of
+// the larger drawing, both times and the growth ratio.
 void Growth(benchmark::State& state, std::string (*drawing)(int))
 {
     const int n = static_cast<int>(state.range(0));
@@ -101,11 +144,16 @@ void Growth(benchmark::State& state, std::string (*drawing)(int))
         tLarge += SecondsToRead(large);
     }
     state.counters["growth"] = tLarge / tSmall;
+    state.counters["s_n"] = tSmall / static_cast<double>(state.iterations());
+    state.counters["s_4n"] = tLarge / static_cast<double>(state.iterations());
     state.counters["MB_4n"] = static_cast<double>(large.size()) / 1e6;
 }
 
 void BM_LineOutlineGrowth(benchmark::State& state) { Growth(state, LineDrawing); }
 BENCHMARK(BM_LineOutlineGrowth)->Arg(250000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_PointFloodGrowth(benchmark::State& state) { Growth(state, PointFloodDrawing); }
+BENCHMARK(BM_PointFloodGrowth)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PolylineGrowth(benchmark::State& state) { Growth(state, PolylineDrawing); }
 BENCHMARK(BM_PolylineGrowth)->Arg(500000)->Unit(benchmark::kMillisecond)->Iterations(3);

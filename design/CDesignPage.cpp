@@ -15,7 +15,6 @@
 #include "platform/TextBytes.h"
 #include "res/DesignIds.h"
 
-
 namespace design {
 
 using namespace res;
@@ -110,11 +109,20 @@ void CDesignPage::RefuseUnsavableName(const std::string& name)
     FocusItem(IDC_ENTRY_NAME);
 }
 
+void CDesignPage::ReadFieldsWithName()
+{
+    if (UpdateData(true))
+        return;
+    plat::DataExchange name(*this, true);
+    CDesignPage::DoDataExchange(name);
+}
+
 void CDesignPage::OnAddAlignment()
 {
     // The entry commands use no number field: a refused one has had its
-    // message, and the command goes on with the values held.
-    UpdateData(true);
+    // message, and the command goes on with the values held and the name
+    // typed.
+    ReadFieldsWithName();
     if (EntryName.empty()) {
         RefuseName(IDS_NEED_NAME);
         return;
@@ -145,7 +153,7 @@ void CDesignPage::OnAddAlignment()
 
 void CDesignPage::OnDeleteAlignment()
 {
-    UpdateData(true); // goes on whatever the exchange reported
+    ReadFieldsWithName(); // goes on whatever the exchange reported
     const int entry = SelectedEntry();
     if (entry < 0 || EntryList()->GetText(entry).empty()) {
         plat::MessageBoxId(IDS_SELECT_DELETE, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
@@ -168,7 +176,7 @@ void CDesignPage::OnDeleteAlignment()
 
 void CDesignPage::OnEditAlignmentName()
 {
-    UpdateData(true); // goes on whatever the exchange reported
+    ReadFieldsWithName(); // goes on whatever the exchange reported
     const int entry = SelectedEntry();
     if (entry < 0)
         return;
@@ -526,11 +534,14 @@ void CDesignPage::OnSize(int cx, int cy)
         common::MoveCtrlWithParent(this, item(id), m_lastWidth, m_lastHeight, cx, cy, mode);
 
     // The list keeps its height; the drawing area takes the height change.
-    QRect list = ItemRect(IDC_ELEMENT_LIST);
-    const QRect draw = ItemRect(IDC_DRAW_AREA);
-    if (list.isValid() && draw.isValid()) {
+    // A drop larger than the list squeezes it to nothing above, and an empty
+    // rectangle is still where the list is: it is stretched back all the same.
+    if (item(IDC_ELEMENT_LIST) && item(IDC_DRAW_AREA)) {
+        QRect list = ItemRect(IDC_ELEMENT_LIST);
+        const QRect draw = ItemRect(IDC_DRAW_AREA);
         list.setHeight(std::max(0, draw.top() - 5 - list.top()));
         MoveItem(IDC_ELEMENT_LIST, list);
+        InvalidateItem(IDC_ELEMENT_LIST);
     }
     m_lastWidth = cx;
     m_lastHeight = cy;

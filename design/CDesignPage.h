@@ -175,6 +175,10 @@ private:
     void RenumberRows();
     void RebuildEntryRecords(int entry);
     void RefuseName(int messageId);
+    // The fields read for an entry command: the exchange runs as for every
+    // command (a refused number field has its message), and the name field
+    // is read even when the exchange stopped at a number field before it.
+    void ReadFieldsWithName();
     void RefuseUnsavableName(const std::string& name);
 
     DesignPageConfig m_config;

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <tuple>
 #include <utility>
 
 namespace design {
@@ -57,111 +57,101 @@ namespace {
         return std::fabs(x1 - x2) < 1e-7 && std::fabs(y1 - y2) < 1e-7;
     }
 
-    std::uint64_t Mix(std::uint64_t h)
+    // A coordinate as an integer that sorts as the numbers do (a total
+    // order, NaN included), 0 and -0 alike.
+    std::uint64_t OrderKey(double v)
     {
-        h ^= h >> 30;
-        h *= 0xbf58476d1ce4e5b9ULL;
-        h ^= h >> 27;
-        h *= 0x94d049bb133111ebULL;
-        return h ^ (h >> 31);
+        if (v == 0)
+            v = 0; // -0 is the same point
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(v);
+        return (bits >> 63) ? ~bits : bits | (std::uint64_t(1) << 63);
     }
-
-    // Coordinates are rounded to the record's decimals, and never -0, so
-    // equal values have equal bits.
-    std::uint64_t HashPoint(double x, double y)
-    {
-        return Mix(std::bit_cast<std::uint64_t>(x) ^ Mix(std::bit_cast<std::uint64_t>(y)));
-    }
-
-    // Element indices in an open-addressing table, keyed by what the caller
-    // compares: only indices are stored, so it costs a few bytes an element
-    // and no allocation per entry.
-    class IndexTable {
-    public:
-        explicit IndexTable(std::size_t count)
-        {
-            std::size_t capacity = 16;
-            while (capacity < 2 * count)
-                capacity *= 2;
-            m_slots.assign(capacity, -1);
-        }
-        // The slot holding the index whose key `sameKey` accepts, or the
-        // empty slot (-1) where such an index belongs.
-        template <class SameKey> int& Slot(std::uint64_t hash, SameKey sameKey)
-        {
-            const std::size_t mask = m_slots.size() - 1;
-            std::size_t i = hash & mask;
-            while (m_slots[i] >= 0 && !sameKey(m_slots[i]))
-                i = (i + 1) & mask;
-            return m_slots[i];
-        }
-
-    private:
-        std::vector<int> m_slots;
-    };
 
     // The elements that start (or end) at each point, in drawing order, so
     // that the chaining finds the earliest unused one without scanning them
-    // all: the table gives a point's earliest element, `m_next` the one after
-    // it with the same point, `m_cursor` how far a point's list is used up.
+    // all. The points are sorted, not hashed: whatever coordinates a drawing
+    // holds, building takes n log n and a look-up log n plus the elements it
+    // passes over once.
     class PointIndex {
     public:
         // `end` false: keyed by the elements' start points; true: end points.
         PointIndex(const std::vector<SectionElement>& elements, bool end)
-            : m_elements(elements)
-            , m_end(end)
-            , m_table(elements.size())
-            , m_next(elements.size(), -1)
-            , m_cursor(elements.size())
         {
-            for (int i = static_cast<int>(elements.size()) - 1; i >= 0; --i) {
-                int& slot = SlotOf(X(i), Y(i));
-                m_next[i] = slot;
-                slot = i;
-                m_cursor[i] = i;
+            const int n = static_cast<int>(elements.size());
+            m_entries.reserve(n);
+            for (int i = 0; i < n; ++i) {
+                const SectionElement& e = elements[i];
+                m_entries.push_back(
+                    { OrderKey(end ? e.endX : e.startX), OrderKey(end ? e.endY : e.startY), i });
             }
+            // Equal points keep drawing order, so a point's first entry is its
+            // earliest element.
+            std::sort(m_entries.begin(), m_entries.end());
+            m_cursor.resize(m_entries.size());
+            for (std::size_t p = 0; p < m_cursor.size(); ++p)
+                m_cursor[p] = p;
         }
         // Earliest element at (x, y) not yet used; -1 when none.
         int Find(double x, double y, const std::vector<char>& used)
         {
-            const int first = SlotOf(x, y);
-            if (first < 0)
+            const Entry key { OrderKey(x), OrderKey(y), -1 };
+            const auto first = std::lower_bound(m_entries.begin(), m_entries.end(), key);
+            if (first == m_entries.end() || !first->SamePoint(key))
                 return -1;
-            int& c = m_cursor[first];
-            while (c >= 0 && used[c])
-                c = m_next[c];
-            return c;
+            // The point's first entry keeps how far its elements are used up,
+            // so each is passed over once in the whole chaining.
+            std::size_t& c = m_cursor[first - m_entries.begin()];
+            while (c < m_entries.size() && m_entries[c].SamePoint(key) && used[m_entries[c].index])
+                ++c;
+            if (c < m_entries.size() && m_entries[c].SamePoint(key))
+                return m_entries[c].index;
+            return -1;
         }
 
     private:
-        double X(int i) const { return m_end ? m_elements[i].endX : m_elements[i].startX; }
-        double Y(int i) const { return m_end ? m_elements[i].endY : m_elements[i].startY; }
-        int& SlotOf(double x, double y)
-        {
-            return m_table.Slot(HashPoint(x, y), [&](int j) { return X(j) == x && Y(j) == y; });
-        }
+        struct Entry {
+            std::uint64_t x, y;
+            int index;
+            bool SamePoint(const Entry& o) const { return x == o.x && y == o.y; }
+            bool operator<(const Entry& o) const
+            {
+                return x != o.x ? x < o.x : y != o.y ? y < o.y : index < o.index;
+            }
+        };
 
-        const std::vector<SectionElement>& m_elements;
-        bool m_end;
-        IndexTable m_table;
-        std::vector<int> m_next;
-        std::vector<int> m_cursor;
+        std::vector<Entry> m_entries;
+        std::vector<std::size_t> m_cursor;
     };
+
+    // Orders elements by everything that makes them the same (ends, kind,
+    // central angle, turning sense, radius text), then by drawing order.
+    bool ElementBefore(const std::vector<SectionElement>& elements, int a, int b)
+    {
+        const SectionElement& p = elements[a];
+        const SectionElement& q = elements[b];
+        const auto key = [](const SectionElement& e) {
+            return std::make_tuple(OrderKey(e.startX), OrderKey(e.startY), OrderKey(e.endX), OrderKey(e.endY),
+                e.arc, e.arc ? OrderKey(e.angle) : 0, e.arc && e.clockwise);
+        };
+        const auto kp = key(p), kq = key(q);
+        if (kp != kq)
+            return kp < kq;
+        if (p.arc) {
+            const int text = p.radiusText.compare(q.radiusText);
+            if (text != 0)
+                return text < 0;
+        }
+        return a < b;
+    }
 
     bool SameElement(const SectionElement& a, const SectionElement& b)
     {
-        return a.startX == b.startX && a.startY == b.startY && a.endX == b.endX && a.endY == b.endY
-            && a.arc == b.arc && a.angle == b.angle && a.clockwise == b.clockwise
-            && a.radiusText == b.radiusText;
-    }
-
-    std::uint64_t HashElement(const SectionElement& e)
-    {
-        std::uint64_t h = HashPoint(e.startX, e.startY) ^ Mix(HashPoint(e.endX, e.endY) + 1);
-        if (e.arc)
-            h ^= Mix(std::bit_cast<std::uint64_t>(e.angle) + e.clockwise)
-                ^ std::hash<std::string>()(e.radiusText);
-        return h;
+        if (OrderKey(a.startX) != OrderKey(b.startX) || OrderKey(a.startY) != OrderKey(b.startY)
+            || OrderKey(a.endX) != OrderKey(b.endX) || OrderKey(a.endY) != OrderKey(b.endY) || a.arc != b.arc)
+            return false;
+        return !a.arc
+            || (OrderKey(a.angle) == OrderKey(b.angle) && a.clockwise == b.clockwise
+                && a.radiusText == b.radiusText);
     }
 
 } // namespace
@@ -219,18 +209,45 @@ bool RunsClockwise(const std::vector<SectionElement>& outline)
 int RemoveDuplicateElements(std::vector<SectionElement>& elements)
 {
     const std::size_t n = elements.size();
-    std::vector<char> keep(n, 0);
-    {
-        IndexTable seen(n);
-        for (std::size_t i = 0; i < n; ++i) {
-            int& slot = seen.Slot(
-                HashElement(elements[i]), [&](int j) { return SameElement(elements[j], elements[i]); });
-            if (slot < 0) {
-                slot = static_cast<int>(i);
-                keep[i] = 1;
-            }
+    // Sorted, repeats fall together with the earliest first: n log n whatever
+    // the coordinates.
+    // The ends first, from keys held side by side; only elements that share
+    // both ends are then ordered by the rest.
+    struct Ends {
+        std::uint64_t sx, sy, ex, ey;
+        int index;
+        bool SameEnds(const Ends& o) const { return sx == o.sx && sy == o.sy && ex == o.ex && ey == o.ey; }
+        bool operator<(const Ends& o) const
+        {
+            return std::tie(sx, sy, ex, ey, index) < std::tie(o.sx, o.sy, o.ex, o.ey, o.index);
         }
+    };
+    std::vector<Ends> ends;
+    ends.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const SectionElement& e = elements[i];
+        ends.push_back({ OrderKey(e.startX), OrderKey(e.startY), OrderKey(e.endX), OrderKey(e.endY),
+            static_cast<int>(i) });
     }
+    std::sort(ends.begin(), ends.end());
+    std::vector<int> order(n);
+    for (std::size_t k = 0; k < n; ++k)
+        order[k] = ends[k].index;
+    for (std::size_t k = 0; k < n;) {
+        std::size_t j = k + 1;
+        while (j < n && ends[j].SameEnds(ends[k]))
+            ++j;
+        if (j - k > 1)
+            std::sort(order.begin() + k, order.begin() + j,
+                [&](int a, int b) { return ElementBefore(elements, a, b); });
+        k = j;
+    }
+    std::vector<Ends>().swap(ends);
+    std::vector<char> keep(n, 0);
+    for (std::size_t k = 0; k < n; ++k)
+        keep[order[k]] = k == 0 || !SameElement(elements[order[k - 1]], elements[order[k]]);
+    std::vector<int>().swap(order);
+
     std::size_t kept = 0;
     for (std::size_t i = 0; i < n; ++i) {
         if (!keep[i])

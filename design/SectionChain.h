@@ -33,7 +33,8 @@ bool RunsClockwise(const std::vector<SectionElement>& outline);
 
 // Removes the elements that repeat an earlier one exactly (the same ends,
 // kind, central angle, radius text and turning sense), keeping the first.
-// Returns how many were removed. Linear in the number of elements.
+// Returns how many were removed. n log n in the number of elements, whatever
+// the coordinates.
 int RemoveDuplicateElements(std::vector<SectionElement>& elements);
 
 struct ChainedOutline {
@@ -55,7 +56,8 @@ struct ChainedOutline {
 //   there is taken as it runs, failing that the earliest that ends there,
 //   turned round. Ends meet when their rounded coordinates are equal.
 // - The joined outline is then oriented by OrientOutline.
-// Linear in the number of elements; `found` is taken over, so a caller that
+// n log n in the number of elements whatever the coordinates (the ends are
+// sorted, not hashed); `found` is taken over, so a caller that
 // no longer needs it moves it in.
 ChainedOutline ChainOutline(std::vector<SectionElement> found);
 

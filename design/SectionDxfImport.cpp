@@ -28,6 +28,7 @@ namespace {
             m_name.clear();
             m_have = 0;
             m_flags = 0;
+            m_paperSpace = false;
             m_usable = true;
         }
 
@@ -40,6 +41,8 @@ namespace {
                     m_usable = false;
                 else if (code == 70 && !Take(kFlagsSlot))
                     m_flags = static_cast<int>(v); // a 16-bit group
+                else if (code == 67)
+                    m_paperSpace = v != 0;
                 return;
             }
             if (code == 2) {
@@ -61,6 +64,9 @@ namespace {
             return (m_have & (1u << slot)) ? m_numbers[slot] : fallback;
         }
         int Flags() const { return m_flags; }
+        // Group 67 = 1: the entity belongs to a paper-space layout (a sheet
+        // frame, a title block), not to the drawing itself.
+        bool PaperSpace() const { return m_paperSpace; }
         // Entities whose extrusion points down are drawn mirrored in x.
         bool Mirrored() const { return Number(230, 1) < 0; }
 
@@ -91,6 +97,7 @@ namespace {
         double m_numbers[std::size(kNumberCodes)] = {};
         unsigned m_have = 0;
         int m_flags = 0;
+        bool m_paperSpace = false;
         bool m_usable = true;
     };
 
@@ -104,6 +111,8 @@ namespace {
         std::vector<SectionElement> elements;
 
         int unusable = 0;
+        // Metres per drawing unit, from the header's $INSUNITS.
+        double scale = 1;
 
         void Add(const Entity& e)
         {
@@ -111,6 +120,7 @@ namespace {
             if (type == "POLYLINE") {
                 EndPolyline();
                 m_inPolyline = true;
+                m_paperSpace = e.PaperSpace();
                 m_spoiled = !e.Usable();
                 int flags = e.Flags();
                 m_closed = (flags & 1) != 0;
@@ -130,12 +140,13 @@ namespace {
                 return;
             }
             EndPolyline(); // SEQEND, or a polyline that lost its SEQEND
-            if (type != "LINE" && type != "ARC")
+            if ((type != "LINE" && type != "ARC") || e.PaperSpace())
                 return;
             if (!e.Usable())
                 ++unusable;
             else if (type == "LINE")
-                AddLine(e.Number(10), e.Number(20), e.Number(11), e.Number(21));
+                AddLine(
+                    Scaled(e.Number(10)), Scaled(e.Number(20)), Scaled(e.Number(11)), Scaled(e.Number(21)));
             else
                 AddArc(e);
         }
@@ -147,6 +158,8 @@ namespace {
             m_inPolyline = false;
             std::vector<Vertex> vertices;
             vertices.swap(m_vertices); // let a long polyline's vertices go at the end
+            if (m_paperSpace)
+                return;
             if (m_spoiled) {
                 ++unusable;
                 return;
@@ -170,6 +183,14 @@ namespace {
             double x, y, bulge;
         };
 
+        // A length in metres; one that the units make too large for a double
+        // counts as 0, as hostile numbers do.
+        double Scaled(double v) const
+        {
+            const double m = v * scale;
+            return std::isfinite(m) ? m : 0.0;
+        }
+
         void AddLine(double x1, double y1, double x2, double y2)
         {
             if (SameRounded(x1, y1, x2, y2))
@@ -180,7 +201,7 @@ namespace {
         void AddSegment(const Vertex& a, const Vertex& b)
         {
             double sign = m_mirrored ? -1.0 : 1.0;
-            double x1 = sign * a.x, y1 = a.y, x2 = sign * b.x, y2 = b.y;
+            double x1 = sign * Scaled(a.x), y1 = Scaled(a.y), x2 = sign * Scaled(b.x), y2 = Scaled(b.y);
             if (std::fabs(a.bulge) < 1e-7) {
                 AddLine(x1, y1, x2, y2);
                 return;
@@ -202,10 +223,10 @@ namespace {
 
         void AddArc(const Entity& e)
         {
-            double r = e.Number(40);
+            double r = Scaled(e.Number(40));
             if (!(r > 0))
                 return;
-            double cx = e.Number(10), cy = e.Number(20);
+            double cx = Scaled(e.Number(10)), cy = Scaled(e.Number(20));
             double startDeg = e.Number(50), endDeg = e.Number(51);
             double sweep = std::fmod(endDeg - startDeg, 360.0);
             if (sweep <= 0)
@@ -226,6 +247,7 @@ namespace {
         }
 
         bool m_inPolyline = false;
+        bool m_paperSpace = false;
         bool m_spoiled = false;
         bool m_closed = false;
         bool m_mesh = false;
@@ -233,10 +255,95 @@ namespace {
         std::vector<Vertex> m_vertices;
     };
 
+    // Metres per unit of a $INSUNITS code; 0 for unitless and for codes
+    // this reader does not know, whose numbers are kept as they are.
+    double MetresPerUnit(std::int64_t units)
+    {
+        switch (units) {
+        case 1:
+            return 0.0254; // inches
+        case 2:
+            return 0.3048; // feet
+        case 3:
+            return 1609.344; // miles
+        case 4:
+            return 0.001; // millimetres
+        case 5:
+            return 0.01; // centimetres
+        case 6:
+            return 1; // metres
+        case 7:
+            return 1000; // kilometres
+        case 8:
+            return 0.0254e-6; // microinches
+        case 9:
+            return 0.0254e-3; // mils
+        case 10:
+            return 0.9144; // yards
+        case 11:
+            return 1e-10; // angstroms
+        case 12:
+            return 1e-9; // nanometres
+        case 13:
+            return 1e-6; // microns
+        case 14:
+            return 0.1; // decimetres
+        case 15:
+            return 10; // decametres
+        case 16:
+            return 100; // hectometres
+        case 17:
+            return 1e9; // gigametres
+        case 18:
+            return 149597870700.0; // astronomical units
+        case 19:
+            return 9460730472580800.0; // light years
+        case 20:
+            return 3.0856775814913673e16; // parsecs
+        case 21:
+            return 1200.0 / 3937; // US survey feet
+        case 22:
+            return 100.0 / 3937; // US survey inches
+        case 23:
+            return 3600.0 / 3937; // US survey yards
+        case 24:
+            return 6336000.0 / 3937; // US survey miles
+        default:
+            return 0;
+        }
+    }
+
+    // The header variables the import uses, as their pairs arrive: a
+    // variable's name (group 9), then its value.
+    class HeaderReader {
+    public:
+        // True when the pair set the drawing's units.
+        bool Add(int code, std::string_view value)
+        {
+            if (code == 9) {
+                m_variable.assign(value);
+                return false;
+            }
+            std::int64_t units = 0;
+            if (code != 70 || m_variable != "$INSUNITS" || !ReadDxfInteger(value, -32768, 32767, units))
+                return false;
+            m_variable.clear(); // its first value only
+            this->units = static_cast<int>(units);
+            return true;
+        }
+
+        int units = 0;
+
+    private:
+        std::string m_variable;
+    };
+
     struct Drawing {
         std::vector<SectionElement> elements;
         int unusable = 0;
         bool malformed = false;
+        int units = 0;
+        bool unitsKnown = false;
     };
 
     // The elements of the drawing, reading its pairs one at a time.
@@ -244,6 +351,7 @@ namespace {
     {
         DxfPairReader pairs(text);
         DrawingReader reader;
+        HeaderReader header;
         Entity entity;
         bool inEntity = false;
         std::string section;
@@ -268,12 +376,19 @@ namespace {
                 entity.Begin(value);
                 inEntity = true;
             } else if (inEntity) {
+                // The header comes before the entities, so its units apply
+                // to every element read.
+                if (entity.Type() == "SECTION" && entity.Name() == "HEADER" && header.Add(code, value)) {
+                    const double metres = MetresPerUnit(header.units);
+                    reader.scale = metres > 0 ? metres : 1;
+                }
                 entity.Add(code, value);
             }
         }
         finish();
         reader.EndPolyline();
-        return { std::move(reader.elements), reader.unusable, pairs.malformed() };
+        return { std::move(reader.elements), reader.unusable, pairs.malformed(), header.units,
+            MetresPerUnit(header.units) > 0 };
     }
 
     SectionDxfResult OutlineOf(Drawing drawing)
@@ -281,12 +396,20 @@ namespace {
         SectionDxfResult result;
         result.malformed = drawing.malformed;
         result.unusableEntities = drawing.unusable;
+        result.units = drawing.units;
+        result.unitsKnown = drawing.unitsKnown;
         RemoveDuplicateElements(drawing.elements);
         result.found = static_cast<int>(drawing.elements.size());
         ChainedOutline outline = ChainOutline(std::move(drawing.elements));
         result.records = OutlineRecords(outline.elements);
         result.unjoined = outline.unjoined;
         result.clockwise = outline.clockwise;
+        // Joined all through, the outline must still end where it began.
+        if (outline.unjoined == 0 && !outline.elements.empty()) {
+            const SectionElement& first = outline.elements.front();
+            const SectionElement& last = outline.elements.back();
+            result.open = last.endX != first.startX || last.endY != first.startY;
+        }
         return result;
     }
 

@@ -28,6 +28,15 @@ struct SectionDxfResult {
     // clockwise (an arc turns against the others): the records then hold
     // an arc the wrong way round.
     bool clockwise = true;
+    // All elements joined, but the outline does not end where it began (a
+    // section without its invert, say). False when elements were left
+    // unjoined: `unjoined` tells that.
+    bool open = false;
+    // The drawing's units, the header's $INSUNITS (0 when it has none);
+    // unitsKnown when they are a length this reader knows, and the records
+    // then hold metres. Otherwise the numbers are kept as drawn.
+    int units = 0;
+    bool unitsKnown = false;
     // LINE, ARC and POLYLINE entities left out because an integer group
     // held no integer of its range (a bad VERTEX spoils its polyline).
     int unusableEntities = 0;
@@ -41,7 +50,11 @@ struct SectionDxfResult {
 
 // Reads the drawing from the bytes of an ASCII DXF file (R12 and later).
 // Entities of the ENTITIES section (and any outside a section) are read;
-// block definitions are not part of the drawing and are skipped.
+// block definitions are not part of the drawing and are skipped, and so are
+// the entities of paper-space layouts (group 67 = 1: sheet frames, title
+// blocks). Lengths are read in metres from the units the header's $INSUNITS
+// declares (millimetres, centimetres, metres, inches, feet ...); a drawing
+// without units, or with units unknown here, keeps its numbers.
 // - LINE: from its start (10, 20) to its end (11, 21).
 // - ARC: centre (10, 20), radius 40, angles 50 to 51 in degrees counter-
 //   clockwise; it becomes a clockwise curve from its end angle's point to its
@@ -59,7 +72,8 @@ struct SectionDxfResult {
 // an integer within its type's range, or its entity is left out whole.
 // Coordinates, radii and angles are read as leading decimal numbers.
 // The pairs are read one at a time and only the elements are kept, so memory
-// grows with the elements found, and time is linear in the text.
+// grows with the elements found; time is linear in the text and n log n in
+// the elements, whatever their coordinates.
 SectionDxfResult ReadSectionDxf(std::string_view text);
 
 // The same for the named file; ok == false, with nothing found, when it

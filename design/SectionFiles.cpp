@@ -39,6 +39,7 @@ SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int s
                 result.notClockwise.push_back(kDxfSectionName);
         }
         result.unjoinedElements = read.unjoined;
+        result.outlineOpen = read.open && !result.sections.empty();
         break;
     }
     case SectionFileKind::LandXml: {
@@ -56,6 +57,7 @@ SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int s
         result.sections.clear();
         result.droppedSections = 0;
         result.unjoinedElements = 0;
+        result.outlineOpen = false;
         result.notClockwise.clear();
     }
     return result;

@@ -29,6 +29,9 @@ struct SectionImport {
     // DXF: elements that could not be joined into the outline (the first of
     // them ends the section as it is; the others are left out).
     int unjoinedElements = 0;
+    // DXF: every element joined, but the outline does not close; the page
+    // says so as it does for unjoined elements.
+    bool outlineOpen = false;
     // DXF and LandXML: the sections whose outline could not be made
     // clockwise with all its arcs (their records hold an arc turned round).
     std::vector<std::string> notClockwise;

@@ -52,7 +52,7 @@ void CTransectPage::OnImportAlignment()
 
     const std::size_t kept = imported.sections.size();
     ShowImportedEntries(imported.sections);
-    if (imported.unjoinedElements > 0)
+    if (imported.unjoinedElements > 0 || imported.outlineOpen)
         plat::MessageBoxId(res::IDS_SECTION_NOT_CLOSED, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
     if (!imported.notClockwise.empty())
         plat::MessageBox(

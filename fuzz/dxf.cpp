@@ -23,5 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // or counted as left over.
     FUZZ_CHECK(result.records.size()
         == static_cast<std::size_t>(result.found - result.unjoined) + (result.unjoined > 0));
+    // An open outline is one whose elements all joined.
+    FUZZ_CHECK(!result.open || (result.unjoined == 0 && !result.records.empty()));
     return 0;
 }

@@ -42,6 +42,53 @@ def upload_long_section_name(out):
     data = b'>>' + b'S' * 65536 + b',24000\r\r\n'
     data += b'A,-4.8000,0.0000,0,B,-4.8000,3.5000,,\r\r\n' * 24000
     write(os.path.join(folder, 'long_section_name.TLN'), data)
+# --- DXF point-index flooding ------------------------------------------------
+# LINE entities whose start points all fall into one narrow window of an
+# unseeded, linearly probed point table (64-bit mix of the coordinates' bits,
+# table of the next power of two at or above twice the lines): every insert
+# walks the whole cluster, so such a reader is quadratic. Written with the
+# record's 4 decimals, so the coordinates the reader keeps are exactly these.
+DXF_FLOOD_LINES = 60000
+
+
+def _mix64(h):
+    m = (1 << 64) - 1
+    h ^= h >> 30
+    h = (h * 0xbf58476d1ce4e5b9) & m
+    h ^= h >> 27
+    h = (h * 0x94d049bb133111eb) & m
+    return h ^ (h >> 31)
+
+
+def dxf_point_flood(path, count=DXF_FLOOD_LINES):
+    import struct
+    bits = struct.Struct('<d')
+    word = struct.Struct('<Q')
+
+    def double_bits(v):
+        return word.unpack(bits.pack(v))[0]
+
+    slots = 16
+    while slots < 2 * count:
+        slots *= 2
+    mask = slots - 1
+    window = slots // 16
+    y = 3.0
+    y_mix = _mix64(double_bits(y))
+    xs = []
+    k = 1000000
+    while len(xs) < count:
+        x = k / 10000  # the double nearest to the decimal, as a reader parses it
+        if _mix64(double_bits(x) ^ y_mix) & mask < window:
+            xs.append(k)
+        k += 1
+    out = ['0', 'SECTION', '2', 'ENTITIES']
+    for k in xs:
+        x = '%d.%04d' % (k // 10000, k % 10000)
+        out += ['0', 'LINE', '8', '0', '10', x, '20', '3.0', '11', x, '21', '4.0']
+    out += ['0', 'ENDSEC', '0', 'EOF']
+    write(path, ('\n'.join(out) + '\n').encode())
+# -----------------------------------------------------------------------------
 
 
 def main():
@@ -57,6 +104,8 @@ def main():
     bench('make_dxf.py', 'lines', '1', os.path.join(out, 'dxf', 'lines.dxf'))
     write(os.path.join(out, 'road', 'many_blocks.HLN'), road_many_blocks(5000))
     upload_long_section_name(out)
+    os.makedirs(os.path.join(out, 'dxf_flood'), exist_ok=True)
+    dxf_point_flood(os.path.join(out, 'dxf_flood', 'point_flood.dxf'))
 
 
 if __name__ == '__main__':

@@ -5,11 +5,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <algorithm>
 #include <optional>
 
@@ -209,13 +211,40 @@ void PrintPreview(QWidget* parent, int pageCount, const PageDrawer& draw)
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, paint);
     // The preview takes the frame's place: over its whole area, the page
-    // fitted to it, so it can be read at once.
-    if (parent)
-        dialog.setGeometry(parent->window()->geometry());
+    // fitted to it, so it can be read at once; never beyond the screen. A
+    // maximised frame is followed by maximising, which leaves the preview's
+    // own decoration to the window manager.
+    if (parent) {
+        QWidget* window = parent->window();
+        if (window->isMaximized() || window->isFullScreen()) {
+            dialog.setWindowState(dialog.windowState() | Qt::WindowMaximized);
+        } else {
+            QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+            const QRect client = window->geometry();
+            const QRect outer = window->frameGeometry();
+            const QMargins frame(client.left() - outer.left(), client.top() - outer.top(),
+                outer.right() - client.right(), outer.bottom() - client.bottom());
+            dialog.setGeometry(
+                screen ? FitWindowIntoArea(client, frame, screen->availableGeometry()) : client);
+        }
+    }
     if (auto* preview = dialog.findChild<QPrintPreviewWidget*>())
         preview->setZoomMode(QPrintPreviewWidget::FitInView);
     PrintFromPreview(dialog, printer, pageCount);
     dialog.exec();
+}
+
+QRect FitWindowIntoArea(const QRect& wanted, const QMargins& frame, const QRect& available)
+{
+    const int left = available.left() + frame.left();
+    const int top = available.top() + frame.top();
+    const int roomWidth = std::max(1, available.width() - frame.left() - frame.right());
+    const int roomHeight = std::max(1, available.height() - frame.top() - frame.bottom());
+    const int width = std::clamp(wanted.width(), 1, roomWidth);
+    const int height = std::clamp(wanted.height(), 1, roomHeight);
+    const int x = std::clamp(wanted.x(), left, left + roomWidth - width);
+    const int y = std::clamp(wanted.y(), top, top + roomHeight - height);
+    return QRect(x, y, width, height);
 }
 
 PreviewHook SetPreviewHook(PreviewHook hook)

@@ -9,6 +9,7 @@
 
 #include "platform/PrinterChoice.h"
 
+#include <QMargins>
 #include <QPrinter>
 #include <QRect>
 #include <QSize>
@@ -70,8 +71,16 @@ bool Print(QWidget* parent, int pageCount, const PageDrawer& draw);
 // when there is none or it failed.
 bool PrintWithoutDialog(int pageCount, const PageDrawer& draw);
 
+// The client rectangle of a window meant to cover `wanted` (a client
+// rectangle) whose decoration (`frame`, the margins around its client) must
+// stay inside `available` (the screen's available area): `wanted` where it
+// fits, otherwise made smaller and moved inside. At least 1 x 1.
+QRect FitWindowIntoArea(const QRect& wanted, const QMargins& frame, const QRect& available);
+
 // The modal print preview, laid out on the session's printer and paper, over
-// the whole area of `parent`'s window with the page fitted to it. Its Print
+// the whole area of `parent`'s window with the page fitted to it: maximised
+// when that window is, otherwise on its client area kept within the screen's
+// available area. Its Print
 // button runs the print dialog of Print; what the user chose there becomes
 // the session's choice. With a preview hook installed the hook gets the
 // preview widget (pages already laid out) instead of a modal run.

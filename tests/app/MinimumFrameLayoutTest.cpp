@@ -26,8 +26,9 @@ protected:
         frame->showNormal();
         frame->resize(app::kMinFrameWidth, app::kMinFrameHeight);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
-        QTest::qWait(20);
-        ASSERT_EQ(frame->size(), QSize(app::kMinFrameWidth, app::kMinFrameHeight));
+        const QSize minimum(app::kMinFrameWidth, app::kMinFrameHeight);
+        QTest::qWaitFor([&] { return frame->size() == minimum; }, 5000);
+        ASSERT_EQ(frame->size(), minimum);
     }
     void TearDown() override { app.reset(); }
 
@@ -48,13 +49,20 @@ TEST_F(MinimumFrame, EveryPageIsWholeInsideTheView)
     const char* names[] = { "horizontal", "vertical", "cross_section", "compute" };
     for (int item = 0; item < 4; ++item) {
         view->ShowFunctionPage(1, item);
-        QTest::qWait(20);
+        // What the user sees of the page: the view inside its static edge.
+        auto seen = [this](const plat::Dialog& page) { return view->contentsRect().translated(-page.pos()); };
+        // Shown and laid out; a layout that never comes whole fails below
+        // once the wait is over.
+        QTest::qWaitFor(
+            [&] {
+                plat::Dialog* page = view->CurrentPage();
+                return page && page->isVisible() && LayoutIsWhole(*page, seen(*page));
+            },
+            5000);
         plat::Dialog* page = view->CurrentPage();
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(page->isVisible());
-        // What the user sees of the page: the view inside its static edge.
-        const QRect seen = view->contentsRect().translated(-page->pos());
-        EXPECT_TRUE(LayoutIsWhole(*page, seen)) << names[item];
+        EXPECT_TRUE(LayoutIsWhole(*page, seen(*page))) << names[item];
         SaveScreenshot(*frame, std::string("page_") + names[item]);
     }
 }
@@ -62,8 +70,8 @@ TEST_F(MinimumFrame, EveryPageIsWholeInsideTheView)
 TEST_F(MinimumFrame, EveryDialogIsWhole)
 {
     view->ShowFunctionPage(1, 6);
-    QTest::qWait(20);
     CProjectSettingDlg& printSetting = view->ProjectSettingDlg;
+    QTest::qWaitFor([&] { return printSetting.isVisible(); }, 5000);
     ASSERT_TRUE(printSetting.isVisible());
     EXPECT_TRUE(LayoutIsWhole(printSetting, printSetting.rect())) << "print setting";
     SaveScreenshot(printSetting, "dialog_print_setting");

@@ -9,8 +9,10 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -120,22 +122,32 @@ void PressPrint(QWidget* preview)
     ADD_FAILURE() << "the preview has no Print button";
 }
 
-TEST_F(PrintSetupCommandTest, ThePreviewCoversTheFrameWithThePageFitted)
+TEST_F(PrintSetupCommandTest, ThePreviewCoversTheFrameWithinTheScreenWithThePageFitted)
 {
     plat::SetPreviewHook({});
+    // The smallest frame, on a test screen narrower than the frame with its
+    // border: the preview covers the frame's height and as much of its width
+    // as the screen has, and no part of its window leaves the screen.
     frame->setGeometry(40, 30, 850, 610);
-    QRect seen;
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GT(frame->frameGeometry().width(), available.width());
+    ASSERT_LE(frame->frameGeometry().bottom(), available.bottom());
+    QRect seen, whole;
     QPrintPreviewWidget::ZoomMode zoom = QPrintPreviewWidget::CustomZoom;
     WhenModal([&](QWidget* modal) {
         ASSERT_NE(qobject_cast<QPrintPreviewDialog*>(modal), nullptr);
         seen = modal->geometry();
+        whole = modal->frameGeometry();
         if (auto* preview = modal->findChild<QPrintPreviewWidget*>())
             zoom = preview->zoomMode();
         SaveScreenshot(*modal, "print_preview");
         modal->close();
     });
     Run(res::ID_FILE_PRINT_PREVIEW);
-    EXPECT_EQ(seen, frame->geometry());
+    EXPECT_TRUE(available.contains(whole));
+    EXPECT_EQ(whole.width(), available.width());
+    EXPECT_EQ(seen.top(), frame->geometry().top());
+    EXPECT_EQ(seen.height(), frame->geometry().height());
     EXPECT_EQ(zoom, QPrintPreviewWidget::FitInView);
 }
 

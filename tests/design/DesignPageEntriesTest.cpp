@@ -3,6 +3,11 @@
 #include "TransectPageFixture.h"
 
 #include "design/CHorizonPage.h"
+#include "design/CVerticalPage.h"
+#include "res/VerticalIds.h"
+
+#include <functional>
+#include <memory>
 
 using namespace pagetest;
 using plat::IDNO;
@@ -225,4 +230,58 @@ TEST_F(DesignPageEntries, EntryCommandsGoOnPastANumberFieldTheyDoNotUse)
     badField();
     Press(IDC_ADD_ELEMENT);
     EXPECT_EQ(page.SectionTable().Records(0), (std::vector<std::string> { "A,0,0,0,B,3,0,," }));
+}
+
+TEST(DesignPageEntryCommands, ReadTheNameWhateverTheNumberFieldsBeforeItHold)
+{
+    // Every number field that the exchange reads before the name, on each
+    // page, holding text: the commands still take the name typed.
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<design::CDesignPage>()> make;
+        int field;
+    } cases[] = {
+        { "horizontal chainage", [] { return std::make_unique<design::CHorizonPage>(); }, IDC_CHAINAGE },
+        { "vertical chainage", [] { return std::make_unique<design::CVerticalPage>(); }, IDC_CHAINAGE },
+        { "vertical height", [] { return std::make_unique<design::CVerticalPage>(); }, IDC_HEIGHT },
+        { "section central angle", [] { return std::make_unique<design::CTransectPage>(); },
+            IDC_CENTRAL_ANGLE },
+        { "section end x", [] { return std::make_unique<design::CTransectPage>(); }, IDC_END_X },
+        { "section radius", [] { return std::make_unique<design::CTransectPage>(); }, IDC_RADIUS },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget host;
+        std::unique_ptr<design::CDesignPage> page = c.make();
+        Host(host, *page);
+        ScriptedPrompter prompts;
+        auto press = [&](int button, const char* name) {
+            page->SetItemText(IDC_ENTRY_NAME, name);
+            page->SetItemText(c.field, "W");
+            prompts.ExpectMessage("Enter a number.", IDOK, MsgIcon::Exclamation);
+            page->ClickButton(button);
+        };
+        page->SetItemText(IDC_ENTRY_NAME, "V");
+        page->ClickButton(IDC_ADD_ENTRY);
+        ASSERT_EQ(Names(page->EntryList()), std::vector<std::string> { "V" });
+
+        // Add: "W" is new, not the stale "V".
+        press(IDC_ADD_ENTRY, "W");
+        EXPECT_EQ(Names(page->EntryList()), (std::vector<std::string> { "V", "W" }));
+        EXPECT_EQ(page->EntryList()->GetCurSel(), 1);
+        // Edit Alignment Name: the selected entry takes the name typed.
+        press(IDC_EDIT_ENTRY_NAME, "W2");
+        EXPECT_EQ(Names(page->EntryList()), (std::vector<std::string> { "V", "W2" }));
+        // Delete Alignment asks for the selected entry and clears the name.
+        page->SetItemText(c.field, "W");
+        prompts.ExpectMessage("Enter a number.", IDOK, MsgIcon::Exclamation);
+        prompts.ExpectMessage(
+            "The alignment / cross-section [ W2 ] will be deleted, are you sure to do that?", IDYES,
+            MsgIcon::Question);
+        page->ClickButton(IDC_DELETE_ENTRY);
+        EXPECT_EQ(Names(page->EntryList()), std::vector<std::string> { "V" });
+        EXPECT_EQ(page->GetItemText(IDC_ENTRY_NAME), "");
+        EXPECT_EQ(prompts.pending(), 0u);
+        page->Modified = 0; // no save question when the page goes
+    }
 }

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <functional>
+#include <memory>
 
 using namespace pagetest;
 using plat::IDNO;
@@ -139,6 +141,54 @@ TEST_F(TransectPageTest, ResizeWidensTheListAndGivesTheHeightToTheDrawing)
     QApplication::processEvents();
     EXPECT_EQ(page.ItemRect(IDC_DRAW_AREA), draw0);
     EXPECT_EQ(page.ItemRect(IDC_ELEMENT_LIST).width(), list0.width());
+}
+
+TEST(DesignPageResize, TheListKeepsItsHeightThroughLargeDrops)
+{
+    // A page started large (a maximised frame), then shrunk in one step by
+    // more than the list's height (the frame restored), on each page.
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<design::CDesignPage>()> make;
+    } pages[] = {
+        { "horizontal", [] { return std::make_unique<design::CHorizonPage>(); } },
+        { "vertical", [] { return std::make_unique<design::CVerticalPage>(); } },
+        { "cross-section", [] { return std::make_unique<design::CTransectPage>(); } },
+    };
+    for (const Case& p : pages) {
+        QWidget host;
+        const std::unique_ptr<design::CDesignPage> made = p.make(); // goes before its host
+        design::CDesignPage& page = *made;
+        Host(host, page);
+        const QRect list0 = page.ItemRect(IDC_ELEMENT_LIST);
+        const QRect draw0 = page.ItemRect(IDC_DRAW_AREA);
+        const QSize size0 = page.size();
+        // After any resize the list runs from its top to 5 pixels above the
+        // drawing area.
+        const int listHeight = draw0.top() - 5 - list0.top();
+        ASSERT_GT(listHeight, 50) << p.what;
+        struct Step {
+            int dx, dy;
+        } steps[]
+            = { { 300, 600 }, { -100, -200 }, { 0, -250 }, { -200, -150 }, { 200, 400 }, { -200, -400 } };
+        int dx = 0, dy = 0;
+        for (const Step& step : steps) {
+            dx += step.dx;
+            dy += step.dy;
+            page.MoveWindow(0, 0, size0.width() + dx, size0.height() + dy);
+            QApplication::processEvents();
+            const QRect list = page.ItemRect(IDC_ELEMENT_LIST);
+            const QRect draw = page.ItemRect(IDC_DRAW_AREA);
+            const std::string where
+                = std::string(p.what) + ", step " + std::to_string(step.dx) + "," + std::to_string(step.dy);
+            EXPECT_EQ(list.topLeft(), list0.topLeft()) << where;
+            EXPECT_EQ(list.width(), list0.width() + dx) << where;
+            EXPECT_EQ(list.height(), listHeight) << where;
+            EXPECT_EQ(draw.topLeft(), draw0.topLeft()) << where;
+            EXPECT_EQ(draw.size(), draw0.size() + QSize(dx, dy)) << where;
+        }
+        page.Modified = 0;
+    }
 }
 
 TEST(DesignPageTemplates, EachPageHasItsCaptionsAndColumns)

@@ -278,4 +278,51 @@ TEST(SectionDxfChain, RepeatsAreRemovedKeepingTheFirst)
     EXPECT_FALSE(elements[5].clockwise);
 }
 
+TEST(SectionDxfChain, RepeatsFoundBySortingMatchAPairwiseScan)
+{
+    // Elements on a small grid with few angles and radii, so that repeats
+    // and near-repeats abound; each element is compared with every earlier
+    // one field by field.
+    std::mt19937 random(77);
+    std::uniform_int_distribution<int> coordinate(0, 2), count(1, 60), kind(0, 5);
+    const double angles[] = { 1.0, 1.5 };
+    const char* radii[] = { "2.0000", "2.5000" };
+    for (int trial = 0; trial < 1000; ++trial) {
+        std::vector<SectionElement> elements;
+        const int n = count(random);
+        for (int i = 0; i < n; ++i) {
+            const double x1 = coordinate(random), y1 = coordinate(random);
+            const double x2 = coordinate(random), y2 = coordinate(random);
+            const int k = kind(random);
+            if (k < 2) {
+                elements.push_back(SectionElement::Line(x1, y1, x2, y2));
+            } else {
+                elements.push_back(SectionElement::Arc(x1, y1, x2, y2, angles[k % 2], radii[k / 4]));
+                if (k == 5)
+                    elements.back().clockwise = false;
+            }
+        }
+        std::vector<SectionElement> want;
+        for (const SectionElement& e : elements) {
+            bool seen = false;
+            for (const SectionElement& w : want)
+                seen = seen
+                    || (w.startX == e.startX && w.startY == e.startY && w.endX == e.endX && w.endY == e.endY
+                        && w.arc == e.arc
+                        && (!e.arc
+                            || (w.angle == e.angle && w.clockwise == e.clockwise
+                                && w.radiusText == e.radiusText)));
+            if (!seen)
+                want.push_back(e);
+        }
+        std::vector<SectionElement> got = elements;
+        ASSERT_EQ(design::RemoveDuplicateElements(got), n - static_cast<int>(want.size())) << trial;
+        ASSERT_EQ(got.size(), want.size()) << trial;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            ASSERT_EQ(got[i].Record("P", "Q"), want[i].Record("P", "Q")) << trial << " " << i;
+            ASSERT_EQ(got[i].clockwise, want[i].clockwise) << trial << " " << i;
+        }
+    }
+}
+
 } // namespace

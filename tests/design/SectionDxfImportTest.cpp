@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -78,7 +80,13 @@ INSTANTIATE_TEST_SUITE_P(Drawings, DxfFixture,
             { "A,-5.0000,0.0000,1,B,5.0000,0.0000,3.141593,5.0000",
                 "B,5.0000,0.0000,1,C,-5.0000,0.0000,3.141593,5.0000" } },
         // The crown drawn twice on itself is one crown.
-        FixtureCase { "horseshoe_crown_twice_r2000.dxf", kHorseshoe }),
+        FixtureCase { "horseshoe_crown_twice_r2000.dxf", kHorseshoe },
+        // A sheet frame of lines and a closed polyline on the paper-space
+        // layout is no part of the section.
+        FixtureCase { "horseshoe_paper_frame_r12.dxf", kHorseshoe },
+        FixtureCase { "horseshoe_paper_frame_r2000.dxf", kHorseshoe },
+        // Drawn in millimetres ($INSUNITS 4): read in metres.
+        FixtureCase { "horseshoe_mm_r2000.dxf", kHorseshoe }),
     [](const ::testing::TestParamInfo<FixtureCase>& info) {
         std::string name = info.param.file;
         return name.substr(0, name.find('.'));
@@ -368,6 +376,141 @@ TEST(SectionDxfImport, ClosedPolylinesCloseFromTwoVerticesUp)
         SCOPED_TRACE(c.polyline);
         EXPECT_EQ(ReadSectionDxf(Drawing({ c.polyline })).records, c.records);
     }
+}
+
+// A drawing with a header that declares `units` ($INSUNITS), then entities.
+std::string DrawingInUnits(const char* units, const std::vector<std::string>& entities)
+{
+    std::string header = std::string("0\nSECTION\n2\nHEADER\n9\n$ACADVER\n1\nAC1015\n9\n$INSUNITS\n70\n")
+        + units + "\n9\n$MEASUREMENT\n70\n1\n0\nENDSEC\n";
+    return header + Drawing(entities);
+}
+
+TEST(SectionDxfImport, DrawingUnitsAreReadAsMetres)
+{
+    // A 100 x 100 square with an arc of radius 50 over its top, in the units
+    // the header declares. Metres per unit by the units' definitions.
+    struct Case {
+        const char* code;
+        double metres; // 0: the numbers are kept
+        const char* what;
+    } cases[] = {
+        { "0", 0, "no units" },
+        { "1", 0.0254, "inches" },
+        { "2", 0.3048, "feet" },
+        { "4", 0.001, "millimetres" },
+        { "5", 0.01, "centimetres" },
+        { "6", 1, "metres" },
+        { "7", 1000, "kilometres" },
+        { "10", 0.9144, "yards" },
+        { "14", 0.1, "decimetres" },
+        { "21", 0.3048006096012192, "US survey feet" },
+        { "99", 0, "a code no unit has" },
+        { "-3", 0, "a negative code" },
+        { "4.5", 0, "not an integer" },
+    };
+    const std::vector<std::string> entities = { Line("0", "0", "0", "100"), Line("100", "100", "100", "0"),
+        Line("100", "0", "0", "0"), Arc("50", "100", "50", "0", "180") };
+    for (const Case& c : cases) {
+        const SectionDxfResult r = ReadSectionDxf(DrawingInUnits(c.code, entities));
+        const double m = c.metres > 0 ? c.metres : 1;
+        auto f = [m](double v) {
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "%.4f", v * m);
+            return std::string(buf);
+        };
+        const Records want = {
+            "A," + f(0) + "," + f(0) + ",0,B," + f(0) + "," + f(100) + ",,",
+            "B," + f(0) + "," + f(100) + ",1,C," + f(100) + "," + f(100) + ",3.141593," + f(50),
+            "C," + f(100) + "," + f(100) + ",0,D," + f(100) + "," + f(0) + ",,",
+            "D," + f(100) + "," + f(0) + ",0,E," + f(0) + "," + f(0) + ",,",
+        };
+        EXPECT_EQ(r.records, want) << c.what;
+        EXPECT_EQ(r.unitsKnown, c.metres > 0) << c.what;
+        EXPECT_FALSE(r.open) << c.what;
+    }
+    // Without a header the numbers are kept too.
+    EXPECT_EQ(
+        ReadSectionDxf(Drawing(entities)).records, ReadSectionDxf(DrawingInUnits("0", entities)).records);
+}
+
+TEST(SectionDxfImport, HorseshoeInMillimetresHasTheAreaInSquareMetres)
+{
+    // Crown half circle r 3, a 6 x 3 rectangle, and the invert's segment of a
+    // circle r 5 with the chord 6 (rise 1): the exact area in m2.
+    const double pi = 3.14159265358979323846;
+    const double invertAngle = 2 * std::asin(3.0 / 5.0);
+    const double exact = pi * 9 / 2 + 18 + 25.0 / 2 * (invertAngle - std::sin(invertAngle));
+    SectionDxfResult r = ReadSectionDxfFile(Fixture("horseshoe_mm_r2000.dxf"));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.units, 4);
+    // The area of the records by the shoelace over their chords plus each
+    // arc's segment, the arcs bulging outwards of the clockwise outline.
+    double area2 = 0, segments = 0;
+    for (const std::string& record : r.records) {
+        std::vector<std::string> f;
+        std::size_t pos = 0;
+        for (;;) {
+            const std::size_t comma = record.find(',', pos);
+            f.push_back(record.substr(pos, comma - pos));
+            if (comma == std::string::npos)
+                break;
+            pos = comma + 1;
+        }
+        ASSERT_EQ(f.size(), 9u) << record;
+        const double x1 = std::stod(f[1]), y1 = std::stod(f[2]), x2 = std::stod(f[5]), y2 = std::stod(f[6]);
+        area2 += x2 * y1 - x1 * y2; // clockwise: positive
+        if (f[3] == "1") {
+            const double a = std::stod(f[7]), rad = std::stod(f[8]);
+            segments += rad * rad / 2 * (a - std::sin(a));
+        }
+    }
+    EXPECT_NEAR(area2 / 2 + segments, exact, 0.001);
+}
+
+TEST(SectionDxfImport, AnOutlineThatDoesNotCloseIsTold)
+{
+    struct Case {
+        const char* file;
+        bool open;
+        int unjoined;
+    } cases[] = {
+        { "horseshoe_open_r2000.dxf", true, 0 }, // no invert: three elements joined, open
+        { "arc_only_r12.dxf", true, 0 }, { "horseshoe_r2000.dxf", false, 0 },
+        { "round_polyline_r2000.dxf", false, 0 }, { "half_circle_polyline_r12.dxf", false, 0 },
+        { "two_squares_r2000.dxf", false, 4 }, // unjoined tells it instead
+    };
+    for (const Case& c : cases) {
+        SectionDxfResult r = ReadSectionDxfFile(Fixture(c.file));
+        ASSERT_TRUE(r.ok) << c.file;
+        EXPECT_EQ(r.open, c.open) << c.file;
+        EXPECT_EQ(r.unjoined, c.unjoined) << c.file;
+    }
+    SectionDxfResult open = ReadSectionDxfFile(Fixture("horseshoe_open_r2000.dxf"));
+    EXPECT_EQ(open.records,
+        (Records { "A,-3.0000,0.0000,0,B,-3.0000,3.0000,,",
+            "B,-3.0000,3.0000,1,C,3.0000,3.0000,3.141593,3.0000", "C,3.0000,3.0000,0,D,3.0000,0.0000,," }));
+}
+
+TEST(SectionDxfImport, PaperSpaceEntitiesAreLeftOut)
+{
+    // The same square in model space (67 absent or 0) and a frame in paper
+    // space (67 = 1), as lines, an arc and a polyline.
+    const std::vector<std::string> model = { Line("0", "0", "0", "1"), Line("0", "1", "1", "1"),
+        "0|LINE|8|0|67|0|10|1|20|1|11|1|21|0", Line("1", "0", "0", "0") };
+    std::vector<std::string> withPaper = model;
+    withPaper.insert(withPaper.begin() + 1, "0|LINE|8|0|67|1|10|-5|20|-5|11|-5|21|9");
+    withPaper.push_back("0|ARC|8|0|67|1|10|0|20|0|40|20|50|0|51|90");
+    withPaper.push_back(
+        "0|POLYLINE|8|0|67|1|66|1|70|1|0|VERTEX|8|0|67|1|10|-7|20|-7|0|VERTEX|8|0|67|1|10|-7|20|"
+        "7|0|VERTEX|8|0|67|1|10|7|20|7|0|SEQEND|8|0|67|1");
+    const SectionDxfResult want = ReadSectionDxf(Drawing(model));
+    ASSERT_EQ(want.records.size(), 4u);
+    const SectionDxfResult got = ReadSectionDxf(Drawing(withPaper));
+    EXPECT_EQ(got.records, want.records);
+    EXPECT_EQ(got.found, 4);
+    EXPECT_EQ(got.unjoined, 0);
+    EXPECT_EQ(got.unusableEntities, 0);
 }
 
 } // namespace

@@ -322,6 +322,38 @@ TEST_F(TransectFilesTest, DxfImportOfSeparateOutlinesWarnsAndKeepsThePart)
     EXPECT_EQ(records(0).size(), 5u);
 }
 
+TEST_F(TransectFilesTest, DxfImportReadsModelSpaceInMetresAndTellsAnOpenOutline)
+{
+    const std::vector<std::string> horseshoe
+        = { "A,-3.0000,3.0000,1,B,3.0000,3.0000,3.141593,3.0000", "B,3.0000,3.0000,0,C,3.0000,0.0000,,",
+              "C,3.0000,0.0000,1,D,-3.0000,0.0000,1.287002,5.0000", "D,-3.0000,0.0000,0,E,-3.0000,3.0000,," };
+    struct Case {
+        const char* file;
+        bool toldNotClosed;
+        std::vector<std::string> records;
+    } cases[] = {
+        // A sheet frame on the paper-space layout is left out: no message.
+        { "horseshoe_paper_frame_r2000.dxf", false, horseshoe },
+        { "horseshoe_paper_frame_r12.dxf", false, horseshoe },
+        // Millimetres come in as metres.
+        { "horseshoe_mm_r2000.dxf", false, horseshoe },
+        // Without its invert the outline is open: said, and kept as drawn.
+        { "horseshoe_open_r2000.dxf", true,
+            { "A,-3.0000,0.0000,0,B,-3.0000,3.0000,,", "B,-3.0000,3.0000,1,C,3.0000,3.0000,3.141593,3.0000",
+                "C,3.0000,3.0000,0,D,3.0000,0.0000,," } },
+    };
+    for (const Case& c : cases) {
+        prompts.ExpectOpen({ Fixture(c.file) }, 2);
+        if (c.toldNotClosed)
+            prompts.ExpectMessage("The section does not closed!", plat::IDOK, plat::MsgIcon::Stop);
+        Press(IDC_IMPORT);
+        EXPECT_EQ(prompts.pending(), 0u) << c.file;
+        EXPECT_EQ(SectionNames(), std::vector<std::string> { "Sect" }) << c.file;
+        EXPECT_EQ(records(0), c.records) << c.file;
+        EXPECT_EQ(rows()->GetItemCount(), static_cast<int>(c.records.size())) << c.file;
+    }
+}
+
 TEST_F(TransectFilesTest, DxfWithoutAnOutlineKeepsThePageAndSaysSo)
 {
     MakeTwoSections();

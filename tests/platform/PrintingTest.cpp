@@ -2,11 +2,16 @@
 #include "platform/DeviceContext.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -93,6 +98,92 @@ TEST(Printing, CancelledPrintDialogPrintsNothing)
     });
     EXPECT_FALSE(plat::Print(nullptr, 2, [&](plat::DeviceContext&, QRect, int, int) { ++drawn; }));
     EXPECT_EQ(drawn, 0);
+}
+
+TEST(PrintPreviewWindow, FitsItsFrameIntoTheAvailableArea)
+{
+    const QMargins frame(1, 24, 1, 1); // a border and a title bar
+    const QRect screen(0, 0, 1280, 800);
+    struct Case {
+        const char* what;
+        QRect wanted, available, result;
+    } cases[] = {
+        { "fits as it is", { 100, 100, 600, 400 }, screen, { 100, 100, 600, 400 } },
+        // A maximised frame's client of 1280 x 781: the preview's own frame
+        // would make it 1282 x 806.
+        { "as large as the screen", { 0, 0, 1280, 781 }, screen, { 1, 24, 1278, 775 } },
+        { "over the right and bottom edges", { 900, 600, 600, 400 }, screen, { 679, 399, 600, 400 } },
+        { "over the left and top edges", { -50, -30, 300, 200 }, screen, { 1, 24, 300, 200 } },
+        { "larger than a second screen", { 1300, 10, 2000, 2000 }, { 1280, 0, 1024, 768 },
+            { 1281, 24, 1022, 743 } },
+        { "a screen smaller than the frame", { 0, 0, 50, 50 }, { 0, 0, 10, 10 }, { 1, 24, 8, 1 } },
+    };
+    for (const Case& c : cases) {
+        const QRect got = plat::FitWindowIntoArea(c.wanted, frame, c.available);
+        EXPECT_EQ(got, c.result) << c.what;
+        if (c.available.width() > 100)
+            EXPECT_TRUE(c.available.contains(got.marginsAdded(frame))) << c.what;
+    }
+}
+
+// Lets events run until `done` holds or `ms` milliseconds have passed.
+bool WaitFor(const std::function<bool()>& done, int ms = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return done();
+}
+
+// Runs `look` on the print preview once it is up, then closes it.
+void LookAtPreview(QWidget* parent, const std::function<void(QWidget*)>& look)
+{
+    QTimer::singleShot(0, [look] {
+        WaitFor([] { return QApplication::activeModalWidget() != nullptr; });
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        look(modal);
+        modal->close();
+    });
+    plat::PrintPreview(parent, 1, [](plat::DeviceContext&, QRect, int, int) {});
+}
+
+TEST(PrintPreviewWindow, StaysWithinTheScreensAvailableArea)
+{
+    plat::SetPreviewHook(nullptr);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const QRect available = screen->availableGeometry();
+
+    // A frame larger than the screen and beyond its corner.
+    QWidget frame;
+    frame.setGeometry(
+        available.x() + 40, available.y() + 30, available.width() + 200, available.height() + 100);
+    frame.show();
+    ASSERT_TRUE(WaitFor([&] { return frame.windowHandle() && frame.windowHandle()->isExposed(); }));
+    QRect shown;
+    LookAtPreview(&frame, [&](QWidget* preview) { shown = preview->frameGeometry(); });
+    EXPECT_TRUE(available.contains(shown))
+        << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+    EXPECT_EQ(shown.size(), available.size());
+
+    // A frame that fits: the preview covers it.
+    frame.setGeometry(available.x() + 40, available.y() + 30, 500, 400);
+    WaitFor([&] { return frame.geometry().size() == QSize(500, 400); }, 2000);
+    LookAtPreview(&frame, [&](QWidget* preview) { shown = preview->geometry(); });
+    EXPECT_EQ(shown, frame.geometry());
+
+    // A maximised frame: the preview is maximised too.
+    frame.showMaximized();
+    WaitFor([&] { return frame.isMaximized(); }, 2000);
+    bool maximised = false;
+    LookAtPreview(&frame, [&](QWidget* preview) {
+        maximised = preview->isMaximized();
+        shown = preview->frameGeometry();
+    });
+    EXPECT_TRUE(maximised);
+    EXPECT_TRUE(available.contains(shown));
 }
 
 } // namespace
