@@ -54,13 +54,8 @@ TEST(DataTypeCode, ReadsAtMostTwoCharactersLikeAtoi)
 TEST(DownloadProtocol, FirmwareValueIsReadFromTheValueField)
 {
     const std::pair<const char*, int> cases[] = {
-        { "+011200", 11200 },
-        { "+011199 0", 11199 },
-        { "0011200", 11200 },
-        { " -11200", -11200 },
-        { "", 0 },
-        { "x0", 0 },
-        { "99999999999999999990", 2147483647 }, // no overflow
+        { "+011200", 11200 }, { "+011199 0", 11199 }, { "0011200", 11200 }, { " -11200", -11200 }, { "", 0 },
+        { "x0", 0 }, { "99999999999999999990", 2147483647 }, // no overflow
     };
     for (const auto& [field, value] : cases)
         EXPECT_EQ(ParseFirmwareValue(field), value) << field;
@@ -81,12 +76,12 @@ TEST(DownloadProtocol, ActsOnFirmwareAnswerHeaderAndEndMarker)
         { "firmware accepted", "*591..+011200 ", "", true, false, false, 0, "", false },
         { "firmware refused", "*591..0011199 0 ", "", true, true, false, 0, "", false },
         { "answer with its line end", "*591..+011200 \r\n", "", true, false, false, 0, "", false },
-        { "answer after a download", "A,1\r\nB,2\r\n*591..+011200 \r\n", "A,1\r\nB,2\r\n", true, false, false, 0,
-            "", false },
+        { "answer after a download", "A,1\r\nB,2\r\n*591..+011200 \r\n", "A,1\r\nB,2\r\n", true, false, false,
+            0, "", false },
         { "refused after a download", "A,1\r\n*591..+011199 0 \r\nB", "A,1\r\nB", true, true, false, 0, "",
             false },
-        { "earlier \"0 \" is not the answer's", "10 20\r\n*591..+011200 \r\n", "10 20\r\n", true, false, false,
-            0, "", false },
+        { "earlier \"0 \" is not the answer's", "10 20\r\n*591..+011200 \r\n", "10 20\r\n", true, false,
+            false, 0, "", false },
         { "answer not complete yet", "*591..+0112", "*591..+0112", false, false, false, 0, "", false },
         { "no value field end", "*591..+01120100000000000000000000000000000 ",
             "*591..+01120100000000000000000000000000000 ", false, false, false, 0, "", false },
@@ -249,6 +244,7 @@ TEST(DownloadProtocol, LookingOnlyAtNewTextActsAsSearchingItAll)
     for (const bool plain : { false, true }) {
         std::string incremental, whole;
         ReceiveCursor cursor, wholeCursor;
+        bool afterCr = false;
         for (int tick = 0; tick < 3000; ++tick) {
             std::string bytes;
             const int count = static_cast<int>(random() % 40);
@@ -256,7 +252,7 @@ TEST(DownloadProtocol, LookingOnlyAtNewTextActsAsSearchingItAll)
                 bytes += pieces[random() % std::size(pieces)];
             bytes = bytes.substr(0, kMaxChunkBytes);
             const std::string chunk(bytes.c_str()); // cut at the first NUL, as a tick does
-            const std::string decoded = DecodeChunk(chunk, plain);
+            const std::string decoded = DecodeChunk(chunk, plain, afterCr);
             if (!plain) {
                 ASSERT_EQ(decoded.find_first_of("\x1A\x1B\x1C\x1D"), std::string::npos);
             }
