@@ -1,7 +1,8 @@
 // Kestrion's download poll as the received text grows: the cost of one tick
 // (1023 framed bytes read, decoded, searched and shown) with 5 MB already
 // received against the same with 50 KB, measured side by side in one run,
-// tick for tick, so a busy machine weighs on both alike. Also the loading of
+// tick for tick, so a busy machine weighs on both alike; and the same when all
+// that arrived is one line (50 KB against 1 MB). Also the loading of
 // a file for upload (read, laid out, shown in the data edit) at 1 MB and
 // 10 MB: its throughput stays the same when it stays linear.
 #include "KestrionBench.h"
@@ -44,13 +45,15 @@ std::string ReceivedText(std::size_t bytes)
 }
 
 // A dialog polling a pty in download mode with `already` bytes received.
+// `oneLine`: the easiest mistake, framed mode with an instrument that sends
+// plain CR LF lines: every line end is dropped and the text is one line.
 struct Receiver {
     SerialPtyPeer peer;
     std::unique_ptr<CKestrionDlg> dlg;
-    std::string link; // framed lines the instrument sends, consumed from the front
+    std::string link; // bytes the instrument sends, consumed from the front
     std::size_t sent = 0;
 
-    explicit Receiver(std::size_t already)
+    explicit Receiver(std::size_t already, bool oneLine = false)
     {
         plat::IniFile(plat::UserConfigFilePath("Kestrion.INI")).WriteInt("Load", "Type", 1);
         dlg = std::make_unique<CKestrionDlg>();
@@ -59,9 +62,11 @@ struct Receiver {
         dlg->ClickButton(kres::IDC_OPEN_PORT);
         peer.Receive(13);
         dlg->DataText = ReceivedText(already);
+        if (oneLine)
+            std::erase_if(dlg->DataText, [](char c) { return c == '\r' || c == '\n'; });
         dlg->UpdateData(false);
         for (std::size_t i = 0; link.size() < 4 * 1024 * 1024; ++i)
-            link += kes::FrameRecord(SurveyLine(i));
+            link += oneLine ? SurveyLine(i) + "\r\n" : kes::FrameRecord(SurveyLine(i));
         Tick(); // the first tick after the text was set looks at all of it
     }
 
@@ -104,6 +109,28 @@ void ReceiveTickSideBySide(benchmark::State& state)
     state.counters["text_MB"] = static_cast<double>(large.dlg->DataText.size()) / (1024.0 * 1024.0);
 }
 BENCHMARK(ReceiveTickSideBySide)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// The same with the received text one growing line: 50 KB against 1 MB.
+void ReceiveOneLineTickSideBySide(benchmark::State& state)
+{
+    Receiver small(50 * 1024, true);
+    Receiver large(1024 * 1024, true);
+    std::vector<double> smallTicks, largeTicks;
+    for (auto _ : state) {
+        const double s = small.Tick();
+        const double l = large.Tick();
+        smallTicks.push_back(s);
+        largeTicks.push_back(l);
+        state.SetIterationTime((s + l) / 1e6);
+    }
+    const double s = Median(smallTicks), l = Median(largeTicks);
+    state.counters["tick_50KB_us"] = s;
+    state.counters["tick_1MB_us"] = l;
+    state.counters["ratio_1MB_to_50KB"] = l / s;
+    state.counters["lines"]
+        = static_cast<double>(std::count(large.dlg->DataText.begin(), large.dlg->DataText.end(), '\n'));
+}
+BENCHMARK(ReceiveOneLineTickSideBySide)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 // What Browse does with a file, in its two steps: read and lay it out, then
 // show it in the data edit.
