@@ -9,6 +9,7 @@
 #include "SerialPtyPeer.h"
 #include "exchange/CKestrionDlg.h"
 #include "exchange/DataTextBox.h"
+#include "exchange/DownloadProtocol.h"
 #include "exchange/RecordFrame.h"
 #include "exchange/UploadFile.h"
 #include "platform/ComboBox.h"
@@ -131,6 +132,69 @@ void ReceiveOneLineTickSideBySide(benchmark::State& state)
         = static_cast<double>(std::count(large.dlg->DataText.begin(), large.dlg->DataText.end(), '\n'));
 }
 BENCHMARK(ReceiveOneLineTickSideBySide)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// Crafted streams that once made the receive path rescan all it had received
+// on every tick: download headers back to back (more than a tick takes), and
+// headers whose line end does not come. Window-free: each 1023-byte read is
+// decoded and handed to ProcessReceivedText, as the poll does.
+std::string CraftedStream(int shape, std::size_t bytes)
+{
+    std::string out;
+    for (std::size_t i = 0; out.size() < bytes; ++i) {
+        const std::string n = std::to_string(i);
+        switch (shape) {
+        case 0: // headers back to back
+            out += "DOWNLOAD16 N" + n + "\r\n";
+            break;
+        case 1: // headers each with a few data lines
+            out += "DOWNLOAD13 S" + n + "\r\nS" + n + ",1,2\r\nS" + n + ",3,4\r\n";
+            break;
+        case 2: // headers whose line never ends, with text between them
+            out += "DOWNLOAD13 " + std::string(200, 'x') + n;
+            break;
+        default: // half headers and half end markers, never whole
+            out += "DOWNLOAD1SENDFINIS*591..+0112" + n;
+        }
+    }
+    return out;
+}
+
+double ReceiveStream(const std::string& stream, bool plain)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::string text;
+    kes::ReceiveCursor cursor;
+    bool afterCr = false;
+    for (std::size_t at = 0; at < stream.size(); at += kes::kMaxChunkBytes) {
+        text += kes::DecodeChunk(std::string_view(stream).substr(at, kes::kMaxChunkBytes), plain, afterCr);
+        benchmark::DoNotOptimize(kes::ProcessReceivedText(text, cursor));
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void ReceiveCraftedSideBySide(benchmark::State& state)
+{
+    const int shape = static_cast<int>(state.range(0));
+    const std::string small = CraftedStream(shape, 1 << 20);
+    const std::string large = CraftedStream(shape, 4 << 20);
+    std::vector<double> smallTimes, largeTimes;
+    for (auto _ : state) {
+        const double s = ReceiveStream(small, true);
+        const double l = ReceiveStream(large, true);
+        smallTimes.push_back(s);
+        largeTimes.push_back(l);
+        state.SetIterationTime((s + l) / 1e3);
+    }
+    state.counters["total_1MB_ms"] = Median(smallTimes);
+    state.counters["total_4MB_ms"] = Median(largeTimes);
+    state.counters["ratio_4MB_to_1MB"] = Median(largeTimes) / Median(smallTimes);
+}
+BENCHMARK(ReceiveCraftedSideBySide)
+    ->ArgName("shape")
+    ->DenseRange(0, 3)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // What Browse does with a file, in its two steps: read and lay it out, then
 // show it in the data edit.

@@ -99,10 +99,21 @@ TEST(DownloadProtocol, ActsOnFirmwareAnswerHeaderAndEndMarker)
         { "SENDFINISH wins over the earlier other marker", "Download Finish a SENDFINISH",
             "Download Finish a ", false, false, false, 0, "", true },
         { "plain data", "1,2\r\n", "1,2\r\n", false, false, false, 0, "", false },
+        // Several headers in one read: the last one is the download.
+        { "two headers", "DOWNLOAD13 A\r\nx\r\nDOWNLOAD16 B\r\ny\r\n", "y\r\n", false, false, true, 16, "B",
+            false },
+        { "headers back to back", "DOWNLOAD13 A\r\nDOWNLOAD11 B\r\nDOWNLOAD12 C\r\n", "", false, false, true,
+            12, "C", false },
+        { "the end of a download before the next header",
+            "DOWNLOAD13 A\r\nx\r\nSENDFINISH\r\nDOWNLOAD16 B\r\ny\r\n", "x\r\n", false, false, true, 13, "A",
+            true },
+        { "a header after headers waits for its line end", "DOWNLOAD13 A\r\nx\r\nDOWNLOAD16 B",
+            "x\r\nDOWNLOAD16 B", false, false, true, 13, "A", false },
     };
     for (const Case& c : cases) {
         std::string text = c.text;
-        const ReceiveResult r = ProcessReceivedText(text);
+        ReceiveCursor cursor;
+        const ReceiveResult r = ProcessReceivedText(text, cursor);
         EXPECT_EQ(text, c.textAfter) << c.name;
         EXPECT_EQ(r.firmwareAnswer, c.firmware) << c.name;
         EXPECT_EQ(r.firmwareRefused, c.refused) << c.name;
@@ -238,8 +249,9 @@ TEST(DownloadProtocol, ReadsQueuedBytesInChunksCutAtNul)
 // must act exactly as searching the whole text every tick.
 TEST(DownloadProtocol, LookingOnlyAtNewTextActsAsSearchingItAll)
 {
-    const std::string pieces[] = { "DOWNLOAD", "SENDFINISH", "Download Finish", "*591..", "0 ", "13", "\r",
-        "\n", "\r\n", std::string(1, '\0'), "\x1A", "\x1B", "\x1C", "\x1D", "\xFF", "ab", "9", "+011200 " };
+    const std::string pieces[]
+        = { "DOWNLOAD", "DOWNLOAD16 N\r\n", "SENDFINISH", "Download Finish", "*591..", "0 ", "13", "\r", "\n",
+              "\r\n", std::string(1, '\0'), "\x1A", "\x1B", "\x1C", "\x1D", "\xFF", "ab", "9", "+011200 " };
     std::mt19937 random(1234);
     for (const bool plain : { false, true }) {
         std::string incremental, whole;
@@ -261,7 +273,7 @@ TEST(DownloadProtocol, LookingOnlyAtNewTextActsAsSearchingItAll)
             whole += decoded;
             const ReceiveResult a = ProcessReceivedText(incremental, cursor);
             // Only the line end still owed to a removed answer is carried over.
-            wholeCursor.scanned = 0;
+            wholeCursor.scanned = wholeCursor.markersScanned = 0;
             const ReceiveResult b = ProcessReceivedText(whole, wholeCursor);
             ASSERT_EQ(incremental, whole) << "tick " << tick;
             ASSERT_EQ(a.firmwareAnswer, b.firmwareAnswer) << "tick " << tick;
