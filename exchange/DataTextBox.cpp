@@ -271,8 +271,8 @@ void DataTextBox::Show(const std::string& bytes, std::size_t keep)
     blockStarts_.resize(b + 1);
     std::size_t lineBytes = keep - blockStarts_[b];
     for (std::size_t i = 0; i < added.size();) {
-        QString piece;
-        const Piece p = NextPiece(added, i, piece);
+        const qsizetype pieceAt = text.size();
+        const Piece p = NextPiece(added, i, text);
         if (p.lineBreak) {
             text += QChar(QChar::ParagraphSeparator);
             continued.push_back(false);
@@ -283,12 +283,11 @@ void DataTextBox::Show(const std::string& bytes, std::size_t keep)
             // bytes: keep its first stand-ins in this block.
             if (lineBytes > 0 && lineBytes + p.bytes > kMaxBlockBytes
                 && (!p.standIn || lineBytes >= kMaxBlockBytes + kMaxCharBytes - 1)) {
-                text += QChar(QChar::ParagraphSeparator);
+                text.insert(pieceAt, QChar(QChar::ParagraphSeparator));
                 continued.push_back(true);
                 blockStarts_.push_back(keep + i);
                 lineBytes = 0;
             }
-            text += piece;
             lineBytes += p.bytes;
         }
         i += p.bytes;
