@@ -232,6 +232,23 @@ void UploadShowInEdit(benchmark::State& state)
 }
 BENCHMARK(UploadShowInEdit)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same with point names in Chinese (three bytes a character in UTF-8).
+void UploadShowNonLatinInEdit(benchmark::State& state)
+{
+    const std::string name = QStringLiteral("\u96a7\u9053\u70b9").toLocal8Bit().toStdString();
+    std::string text;
+    for (std::size_t i = 0; text.size() < (static_cast<std::size_t>(state.range(0)) << 20); ++i)
+        text += name + std::to_string(i) + "," + name + ",1234.5678,2345.6789\r\n";
+    for (auto _ : state) {
+        QPlainTextEdit edit;
+        kes::DataTextBox box(&edit);
+        box.Show(text);
+        benchmark::DoNotOptimize(box.shown().data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(UploadShowNonLatinInEdit)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv) { return RunKestrionBenchmarks(argc, argv); }
