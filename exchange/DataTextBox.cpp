@@ -139,7 +139,29 @@ DataTextBox::DataTextBox(QPlainTextEdit* edit)
     : edit_(edit)
 {
     edit_->document()->setUndoRedoEnabled(false);
+    QObject::connect(
+        edit_->document(), &QTextDocument::contentsChange, edit_, [this](int position, int, int) {
+            if (!showing_)
+                OnUserChange(position);
+        });
+    ReadStates();
     Read();
+}
+
+void DataTextBox::ReadStates()
+{
+    states_.clear();
+    for (QTextBlock block = edit_->document()->begin(); block.isValid(); block = block.next())
+        states_.push_back(block.userState());
+}
+
+void DataTextBox::OnUserChange(int position)
+{
+    QTextBlock block = edit_->document()->findBlock(position);
+    const auto at = static_cast<std::size_t>(block.blockNumber());
+    if (block.isValid() && at < states_.size())
+        block.setUserState(states_[at]);
+    ReadStates();
 }
 
 bool DataTextBox::Edited() const { return edit_->document()->revision() != revision_; }
@@ -196,7 +218,10 @@ void DataTextBox::Show(const std::string& bytes, std::size_t keep)
     QTextDocument* doc = edit_->document();
     if (blockStarts_.empty()) {
         // The edit shows what these bytes would not show: start again.
+        showing_ = true;
         doc->clear();
+        showing_ = false;
+        ReadStates();
         blockStarts_.push_back(0);
         shown_.clear();
         keep = 0;
@@ -293,14 +318,24 @@ void DataTextBox::Show(const std::string& bytes, std::size_t keep)
         i += p.bytes;
     }
 
-    const QTextBlock cutBlock = doc->findBlockByNumber(static_cast<int>(b));
+    // Removing the blocks after the cut may leave the cut block with the
+    // state of one of them: set it again, with those of the new blocks.
+    QTextBlock block = doc->findBlockByNumber(static_cast<int>(b));
+    const int cutState = block.userState();
     QTextCursor cursor(doc);
-    cursor.setPosition(cutBlock.position() + static_cast<int>(inBlock));
+    cursor.setPosition(block.position() + static_cast<int>(inBlock));
     cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    showing_ = true;
     cursor.insertText(text);
-    QTextBlock block = doc->findBlockByNumber(static_cast<int>(b + 1));
+    showing_ = false;
+    block = doc->findBlockByNumber(static_cast<int>(b));
+    block.setUserState(cutState);
+    block = block.next();
+    states_.resize(b + 1);
+    states_[b] = cutState;
     for (const bool c : continued) {
         block.setUserState(c ? kContinued : -1);
+        states_.push_back(block.userState());
         block = block.next();
     }
     shown_.replace(keep, std::string::npos, bytes, keep);

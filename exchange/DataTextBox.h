@@ -58,6 +58,10 @@ public:
 private:
     void ReadBlocks();
     std::size_t BlockOf(std::size_t at) const;
+    // The user changed the edit from `position` on: keep the state of the
+    // block there as it was before (see states_).
+    void OnUserChange(int position);
+    void ReadStates();
 
     QPlainTextEdit* edit_;
     std::string shown_;
@@ -65,6 +69,12 @@ private:
     // from the one before it (no line end between) carries kContinued as its
     // user state.
     std::vector<std::size_t> blockStarts_;
+    // The user state of every block of the edit as it was after the last
+    // change. When the user removes text across blocks, the edit gives the
+    // joined block the state of the last block it took in, while its start
+    // (and so whether a line end comes before it) is that of the first.
+    std::vector<int> states_;
+    bool showing_ = false; // the edit is being changed by Show
     int revision_ = -1;
 };
 

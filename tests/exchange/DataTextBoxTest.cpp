@@ -229,3 +229,97 @@ TEST(DataTextBox, AnEndlessLineIsShownInBoundedBlocks)
     box.Show(expected + "tail");
     EXPECT_EQ(box.Read(), expected + "tail");
 }
+
+// Whatever a download does to the text between two looks (appends cut
+// anywhere, an end cut off, the whole replaced), the edit holds the bytes it
+// was last given, in blocks no longer than the limit.
+TEST(DataTextBox, AnyRunOfChangesLeavesTheEditHoldingTheLastBytes)
+{
+    const std::string alphabet[] = { "a", "1,", "\r\n", "\r", "\n", "\xE7\x82\xB9", "\xC3\xA9",
+        "\xF0\x9F\x98\x80", "\xE7", "\x82", "\xFF", "\xEF\x9C\x80", "\xE2\x80\xA8", std::string(300, 'x') };
+    std::mt19937 random(7);
+    auto piece = [&](std::size_t bytes) {
+        std::string s;
+        while (s.size() < bytes)
+            s += alphabet[random() % std::size(alphabet)];
+        return s;
+    };
+    QPlainTextEdit edit;
+    DataTextBox box(&edit);
+    std::string bytes;
+    for (int step = 0; step < 400; ++step) {
+        const unsigned kind = random() % 10;
+        std::size_t keep = bytes.size();
+        if (kind < 6) { // a tick's bytes appended
+            bytes += piece(random() % 1024);
+        } else if (kind < 9) { // the end cut off (an answer, a marker), maybe more after it
+            keep = bytes.empty() ? 0 : random() % (bytes.size() + 1);
+            bytes.resize(keep);
+            bytes += piece(random() % 64);
+        } else { // a new download
+            keep = 0;
+            bytes = piece(random() % 8192);
+        }
+        box.Show(bytes, keep);
+        if (random() % 2 == 0 || step == 399) {
+            ASSERT_EQ(box.Read(), bytes) << "step " << step;
+            ASSERT_LE(LongestBlock(edit.document()), static_cast<int>(DataTextBox::kMaxBlockBytes) + 3)
+                << "step " << step;
+        }
+        if (bytes.size() > 200000)
+            bytes.clear(), box.Show(bytes, 0);
+    }
+}
+
+// The user edits where a long line goes on in a further block: only what the
+// user removed or typed changes in the bytes, wherever the edit starts and ends.
+TEST(DataTextBox, EditsAcrossTheBlocksOfALongLineChangeOnlyWhatTheyTouch)
+{
+    constexpr std::size_t K = DataTextBox::kMaxBlockBytes;
+    std::string line;
+    for (std::size_t i = 0; i < 2 * K + 900; ++i)
+        line += static_cast<char>('a' + i % 26);
+    const std::string bytes = "head\r\n" + line + "\r\nnext\r\n";
+    // Blocks: head | line[0, K) | line[K, 2K) | line[2K, ...) | next | "".
+    struct Edit {
+        const char* name;
+        int fromBlock, fromChar, toBlock, toChar; // the selection removed
+        QString typed; // then typed ("\n": Enter)
+        std::string expected;
+    };
+    const Edit edits[] = {
+        { "backspace joining the second and third block", 2, -1, 2, 0, "", bytes },
+        { "delete joining them from the end of the second", 1, static_cast<int>(K), 2, 0, "", bytes },
+        { "removed across three blocks", 1, 10, 3, 5, "",
+            "head\r\n" + line.substr(0, 10) + line.substr(2 * K + 5) + "\r\nnext\r\n" },
+        { "typed over a selection across blocks", 1, 2, 3, 3, "Z",
+            "head\r\n" + line.substr(0, 2) + "Z" + line.substr(2 * K + 3) + "\r\nnext\r\n" },
+        { "from the first line into the long one", 0, 2, 2, 3, "",
+            "he" + line.substr(K + 3) + "\r\nnext\r\n" },
+        { "Enter inside a further block", 2, 7, 2, 7, "\n",
+            "head\r\n" + line.substr(0, K + 7) + "\r\n" + line.substr(K + 7) + "\r\nnext\r\n" },
+        { "Enter at the start of a further block", 2, 0, 2, 0, "\n",
+            "head\r\n" + line.substr(0, K) + "\r\n" + line.substr(K) + "\r\nnext\r\n" },
+        { "from the long line into the next", 3, 4, 4, 2, "",
+            "head\r\n" + line.substr(0, 2 * K + 4) + "xt\r\n" },
+    };
+    for (const Edit& e : edits) {
+        QPlainTextEdit edit;
+        DataTextBox box(&edit);
+        box.Show(bytes);
+        ASSERT_EQ(edit.document()->blockCount(), 6) << e.name;
+        QTextDocument* doc = edit.document();
+        QTextCursor cursor(doc);
+        cursor.setPosition(doc->findBlockByNumber(e.fromBlock).position() + e.fromChar);
+        cursor.setPosition(doc->findBlockByNumber(e.toBlock).position() + e.toChar, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+        if (e.typed == "\n")
+            cursor.insertBlock();
+        else if (!e.typed.isEmpty())
+            cursor.insertText(e.typed);
+        EXPECT_EQ(box.Read(), e.expected) << e.name;
+        // Going on from the edited text works as from any other.
+        box.Show(e.expected + "more");
+        EXPECT_EQ(box.Read(), e.expected + "more") << e.name;
+    }
+}
