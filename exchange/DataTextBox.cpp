@@ -238,10 +238,15 @@ void DataTextBox::Show(const std::string& bytes, std::size_t keep)
     // so are stand-ins for the first bytes of a character that the end of the
     // shown bytes cut off.
     std::size_t b = BlockOf(keep);
-    std::size_t walkBlock = b > 0 && keep - blockStarts_[b] < kMaxCharBytes
-            && doc->findBlockByNumber(static_cast<int>(b)).userState() == kContinued
-        ? b - 1
-        : b;
+    auto isContinued
+        = [this](std::size_t block) { return block < states_.size() && states_[block] == kContinued; };
+    // Pieces never reach over the end of their block, as when they were shown.
+    auto blockEnd = [&](std::size_t block) {
+        if (block + 1 >= blockStarts_.size())
+            return shown_.size();
+        return blockStarts_[block + 1] - (isContinued(block + 1) ? 0 : 2);
+    };
+    std::size_t walkBlock = b > 0 && keep - blockStarts_[b] < kMaxCharBytes && isContinued(b) ? b - 1 : b;
     struct Shown {
         std::size_t at;
         qsizetype chars;
@@ -250,11 +255,18 @@ void DataTextBox::Show(const std::string& bytes, std::size_t keep)
     std::vector<Shown> pieces;
     {
         QString sink;
+        std::size_t block = walkBlock;
+        std::string_view upToBlockEnd = std::string_view(shown_).substr(0, blockEnd(block));
         for (std::size_t i = blockStarts_[walkBlock]; i < keep;) {
-            if (walkBlock + 1 < blockStarts_.size() && i == blockStarts_[walkBlock + 1])
+            if (i == upToBlockEnd.size()) {
+                if (block != walkBlock)
+                    break; // (the text shown differs from the bytes: cannot be)
                 pieces.push_back({ i, -1, false }); // where the next block starts
+                upToBlockEnd = std::string_view(shown_).substr(0, blockEnd(++block));
+                continue;
+            }
             const qsizetype before = sink.size();
-            const Piece p = NextPiece(shown_, i, sink);
+            const Piece p = NextPiece(upToBlockEnd, i, sink);
             if (i + p.bytes > keep) {
                 keep = i;
                 break;

@@ -261,6 +261,24 @@ TEST(DataTextBox, AnyRunOfChangesLeavesTheEditHoldingTheLastBytes)
             bytes = piece(random() % 8192);
         }
         box.Show(bytes, keep);
+        if (random() % 8 == 0 && edit.document()->characterCount() > 1) {
+            // The user edits somewhere: what the edit then holds is the text
+            // the download goes on from.
+            QTextDocument* doc = edit.document();
+            QTextCursor cursor(doc);
+            const int length = doc->characterCount() - 1;
+            cursor.setPosition(static_cast<int>(random() % (length + 1)));
+            cursor.setPosition(std::min(length, cursor.position() + static_cast<int>(random() % 5000)),
+                QTextCursor::KeepAnchor);
+            const QString typed[] = { "", "\u70b9", QString(QChar(0xF7E7)) + QChar(0xF782), "\n", "ab" };
+            const QString& t = typed[random() % std::size(typed)];
+            if (t == "\n")
+                cursor.insertBlock();
+            else
+                cursor.insertText(t);
+            bytes = box.Read();
+            ASSERT_EQ(box.Read(), bytes) << "step " << step;
+        }
         if (random() % 2 == 0 || step == 399) {
             ASSERT_EQ(box.Read(), bytes) << "step " << step;
             ASSERT_LE(LongestBlock(edit.document()), static_cast<int>(DataTextBox::kMaxBlockBytes) + 3)
@@ -322,4 +340,25 @@ TEST(DataTextBox, EditsAcrossTheBlocksOfALongLineChangeOnlyWhatTheyTouch)
         box.Show(e.expected + "more");
         EXPECT_EQ(box.Read(), e.expected + "more") << e.name;
     }
+}
+
+// A character's bytes that the user's edit brings together across two blocks
+// of a long line are read as they were shown (byte by byte), also when the
+// download then goes on right after them; the next look shows the character.
+TEST(DataTextBox, BytesJoinedAcrossBlocksByAnEditStayAsTheyWere)
+{
+    constexpr std::size_t K = DataTextBox::kMaxBlockBytes;
+    const std::string head(K - 1, 'x');
+    QPlainTextEdit edit;
+    DataTextBox box(&edit);
+    box.Show(head + "\xE7\x82" + "Q\xB9");
+    ASSERT_EQ(edit.document()->blockCount(), 2);
+    ASSERT_EQ(edit.document()->findBlockByNumber(1).text().at(0), QChar('Q'));
+    QTextCursor cursor(edit.document()->findBlockByNumber(1));
+    cursor.deleteChar(); // the Q
+    const std::string joined = head + "\xE7\x82\xB9";
+    ASSERT_EQ(box.Read(), joined);
+    box.Show(joined + "z", joined.size());
+    EXPECT_EQ(box.Read(), joined + "z");
+    EXPECT_TRUE(edit.toPlainText().endsWith(QStringLiteral("\u70b9z")));
 }
