@@ -193,7 +193,7 @@ BENCHMARK(ReceiveCraftedSideBySide)
     ->ArgName("shape")
     ->DenseRange(0, 3)
     ->UseManualTime()
-    ->Iterations(3)
+    ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 
 // What Browse does with a file, in its two steps: read and lay it out, then

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <termios.h>
 
 using namespace kres;
 
@@ -184,6 +185,12 @@ TEST_F(KestrionDlgTest, OpenAndCloseThePort)
     EXPECT_EQ(Ini().GetInt("Com", "Byte", -7), 1);
     EXPECT_EQ(Ini().GetInt("Com", "Parity", -7), 1);
     EXPECT_EQ(Ini().GetInt("Com", "Port", -7), -1) << "a typed name is in no list";
+    // With parity chosen, a byte with a parity error still never arrives as
+    // a NUL, nor does a break.
+    termios tio {};
+    ASSERT_EQ(::tcgetattr(peer.masterFd(), &tio), 0);
+    EXPECT_EQ(tio.c_iflag & (INPCK | PARMRK | BRKINT), 0u);
+    EXPECT_NE(tio.c_iflag & IGNBRK, 0u);
 
     dlg->ClickButton(IDC_OPEN_PORT); // already open: nothing happens
     EXPECT_EQ(peer.Receive(1, 150), "") << "no second firmware query";
