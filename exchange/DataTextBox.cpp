@@ -259,8 +259,14 @@ void DataTextBox::Show(const std::string& bytes, std::size_t keep)
         std::string_view upToBlockEnd = std::string_view(shown_).substr(0, blockEnd(block));
         for (std::size_t i = blockStarts_[walkBlock]; i < keep;) {
             if (i == upToBlockEnd.size()) {
-                if (block != walkBlock)
-                    break; // (the text shown differs from the bytes: cannot be)
+                if (block != walkBlock) {
+                    // The blocks do not hold these bytes (cannot be): show
+                    // everything again rather than cut in the wrong place.
+                    keep = 0;
+                    walkBlock = 0;
+                    pieces.clear();
+                    break;
+                }
                 pieces.push_back({ i, -1, false }); // where the next block starts
                 upToBlockEnd = std::string_view(shown_).substr(0, blockEnd(++block));
                 continue;
@@ -297,8 +303,10 @@ void DataTextBox::Show(const std::string& bytes, std::size_t keep)
             inBlock += pieces[k].chars;
         }
     }
-    if (b == walkBlock && b + 1 < blockStarts_.size() && keep == blockStarts_[b + 1])
-        b = b + 1, inBlock = 0;
+    if (b == walkBlock && b + 1 < blockStarts_.size() && keep == blockStarts_[b + 1]) {
+        b = b + 1;
+        inBlock = 0;
+    }
 
     // What follows, with a further block where a line grows past the limit.
     std::string_view added = std::string_view(bytes).substr(keep);
