@@ -1,13 +1,15 @@
 // Kestrion's download poll as the received text grows: the cost of one tick
 // (1023 framed bytes read, decoded, searched and shown) with 5 MB already
 // received against the same with 50 KB, measured side by side in one run,
-// tick for tick, so a busy machine weighs on both alike. Also the loading of
+// tick for tick, so a busy machine weighs on both alike; and the same when all
+// that arrived is one line (50 KB against 1 MB). Also the loading of
 // a file for upload (read, laid out, shown in the data edit) at 1 MB and
 // 10 MB: its throughput stays the same when it stays linear.
 #include "KestrionBench.h"
 #include "SerialPtyPeer.h"
 #include "exchange/CKestrionDlg.h"
 #include "exchange/DataTextBox.h"
+#include "exchange/DownloadProtocol.h"
 #include "exchange/RecordFrame.h"
 #include "exchange/UploadFile.h"
 #include "platform/ComboBox.h"
@@ -44,13 +46,15 @@ std::string ReceivedText(std::size_t bytes)
 }
 
 // A dialog polling a pty in download mode with `already` bytes received.
+// `oneLine`: the easiest mistake, framed mode with an instrument that sends
+// plain CR LF lines: every line end is dropped and the text is one line.
 struct Receiver {
     SerialPtyPeer peer;
     std::unique_ptr<CKestrionDlg> dlg;
-    std::string link; // framed lines the instrument sends, consumed from the front
+    std::string link; // bytes the instrument sends, consumed from the front
     std::size_t sent = 0;
 
-    explicit Receiver(std::size_t already)
+    explicit Receiver(std::size_t already, bool oneLine = false)
     {
         plat::IniFile(plat::UserConfigFilePath("Kestrion.INI")).WriteInt("Load", "Type", 1);
         dlg = std::make_unique<CKestrionDlg>();
@@ -59,9 +63,11 @@ struct Receiver {
         dlg->ClickButton(kres::IDC_OPEN_PORT);
         peer.Receive(13);
         dlg->DataText = ReceivedText(already);
+        if (oneLine)
+            std::erase_if(dlg->DataText, [](char c) { return c == '\r' || c == '\n'; });
         dlg->UpdateData(false);
         for (std::size_t i = 0; link.size() < 4 * 1024 * 1024; ++i)
-            link += kes::FrameRecord(SurveyLine(i));
+            link += oneLine ? SurveyLine(i) + "\r\n" : kes::FrameRecord(SurveyLine(i));
         Tick(); // the first tick after the text was set looks at all of it
     }
 
@@ -105,6 +111,91 @@ void ReceiveTickSideBySide(benchmark::State& state)
 }
 BENCHMARK(ReceiveTickSideBySide)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
 
+// The same with the received text one growing line: 50 KB against 1 MB.
+void ReceiveOneLineTickSideBySide(benchmark::State& state)
+{
+    Receiver small(50 * 1024, true);
+    Receiver large(1024 * 1024, true);
+    std::vector<double> smallTicks, largeTicks;
+    for (auto _ : state) {
+        const double s = small.Tick();
+        const double l = large.Tick();
+        smallTicks.push_back(s);
+        largeTicks.push_back(l);
+        state.SetIterationTime((s + l) / 1e6);
+    }
+    const double s = Median(smallTicks), l = Median(largeTicks);
+    state.counters["tick_50KB_us"] = s;
+    state.counters["tick_1MB_us"] = l;
+    state.counters["ratio_1MB_to_50KB"] = l / s;
+    state.counters["lines"]
+        = static_cast<double>(std::count(large.dlg->DataText.begin(), large.dlg->DataText.end(), '\n'));
+}
+BENCHMARK(ReceiveOneLineTickSideBySide)->UseManualTime()->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// Crafted streams that once made the receive path rescan all it had received
+// on every tick: download headers back to back (more than a tick takes), and
+// headers whose line end does not come. Window-free: each 1023-byte read is
+// decoded and handed to ProcessReceivedText, as the poll does.
+std::string CraftedStream(int shape, std::size_t bytes)
+{
+    std::string out;
+    for (std::size_t i = 0; out.size() < bytes; ++i) {
+        const std::string n = std::to_string(i);
+        switch (shape) {
+        case 0: // headers back to back
+            out += "DOWNLOAD16 N" + n + "\r\n";
+            break;
+        case 1: // headers each with a few data lines
+            out += "DOWNLOAD13 S" + n + "\r\nS" + n + ",1,2\r\nS" + n + ",3,4\r\n";
+            break;
+        case 2: // headers whose line never ends, with text between them
+            out += "DOWNLOAD13 " + std::string(200, 'x') + n;
+            break;
+        default: // half headers and half end markers, never whole
+            out += "DOWNLOAD1SENDFINIS*591..+0112" + n;
+        }
+    }
+    return out;
+}
+
+double ReceiveStream(const std::string& stream, bool plain)
+{
+    const auto start = std::chrono::steady_clock::now();
+    std::string text;
+    kes::ReceiveCursor cursor;
+    bool afterCr = false;
+    for (std::size_t at = 0; at < stream.size(); at += kes::kMaxChunkBytes) {
+        text += kes::DecodeChunk(std::string_view(stream).substr(at, kes::kMaxChunkBytes), plain, afterCr);
+        benchmark::DoNotOptimize(kes::ProcessReceivedText(text, cursor));
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void ReceiveCraftedSideBySide(benchmark::State& state)
+{
+    const int shape = static_cast<int>(state.range(0));
+    const std::string small = CraftedStream(shape, 1 << 20);
+    const std::string large = CraftedStream(shape, 4 << 20);
+    std::vector<double> smallTimes, largeTimes;
+    for (auto _ : state) {
+        const double s = ReceiveStream(small, true);
+        const double l = ReceiveStream(large, true);
+        smallTimes.push_back(s);
+        largeTimes.push_back(l);
+        state.SetIterationTime((s + l) / 1e3);
+    }
+    state.counters["total_1MB_ms"] = Median(smallTimes);
+    state.counters["total_4MB_ms"] = Median(largeTimes);
+    state.counters["ratio_4MB_to_1MB"] = Median(largeTimes) / Median(smallTimes);
+}
+BENCHMARK(ReceiveCraftedSideBySide)
+    ->ArgName("shape")
+    ->DenseRange(0, 3)
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
+
 // What Browse does with a file, in its two steps: read and lay it out, then
 // show it in the data edit.
 std::string UploadFilePath(const QTemporaryDir& dir, int megabytes)
@@ -140,6 +231,23 @@ void UploadShowInEdit(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * (state.range(0) << 20));
 }
 BENCHMARK(UploadShowInEdit)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The same with point names in Chinese (three bytes a character in UTF-8).
+void UploadShowNonLatinInEdit(benchmark::State& state)
+{
+    const std::string name = QStringLiteral("\u96a7\u9053\u70b9").toLocal8Bit().toStdString();
+    std::string text;
+    for (std::size_t i = 0; text.size() < (static_cast<std::size_t>(state.range(0)) << 20); ++i)
+        text += name + std::to_string(i) + "," + name + ",1234.5678,2345.6789\r\n";
+    for (auto _ : state) {
+        QPlainTextEdit edit;
+        kes::DataTextBox box(&edit);
+        box.Show(text);
+        benchmark::DoNotOptimize(box.shown().data());
+    }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(UploadShowNonLatinInEdit)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

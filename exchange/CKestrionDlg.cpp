@@ -88,7 +88,9 @@ bool CKestrionDlg::OnInitDialog()
     EnableItem(IDC_CLOSE_PORT, false);
     FillPortSettings();
 
-    ExchangeType = Profile().GetInt("Load", "Type", 0);
+    // Only 0 means upload: any other stored value (a hand-edited or damaged
+    // file) starts in download mode, so one of the radios is always checked.
+    ExchangeType = Profile().GetInt("Load", "Type", 0) == 0 ? 0 : 1;
     UpdateData(false);
     if (ExchangeType == 0)
         OnRadioUpload();
@@ -179,7 +181,6 @@ void CKestrionDlg::OnOpenPort()
     settings.dataBits = plat::ParseLeadingInt(DataBitsText);
     settings.parity = comboBox(IDC_PARITY)->GetCurSel();
     settings.stopBits = 1;
-    settings.parityCheck = true;
     if (PortHandle.SetSettings(settings)) {
         PortOpen = 1;
         EnableItem(IDC_OPEN_PORT, false);
@@ -281,7 +282,7 @@ void CKestrionDlg::OnTimer(int /*timerId*/)
     if (!kes::ReadQueuedChunk(PortHandle, chunk))
         return;
     std::size_t keep = DataText.size();
-    DataText += kes::DecodeChunk(chunk, PlainMode == 1);
+    DataText += kes::DecodeChunk(chunk, PlainMode == 1, chunkEndedInCr_);
 
     const kes::ReceiveResult r = kes::ProcessReceivedText(DataText, receiveCursor_);
     keep = std::min(keep, r.changedFrom);

@@ -107,6 +107,7 @@ private:
     QIcon icon_; // the program icon, window icon big and small
     std::unique_ptr<kes::DataTextBox> dataBox_; // edit 1000 as bytes
     kes::ReceiveCursor receiveCursor_; // what the poll already looked at in DataText
+    bool chunkEndedInCr_ = false; // the last plain chunk ended in CR: an LF next is its pair
     // Set by the poll while it shows DataText: the bytes before it are
     // shown already (npos: compare).
     std::size_t shownKeep_ = std::string::npos;

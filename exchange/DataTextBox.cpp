@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cstring>
 
 namespace kes {
 
@@ -13,15 +14,76 @@ namespace {
 
     constexpr char16_t kLoneCr = 0x240D;
     constexpr char16_t kLoneLf = 0x240A;
+    constexpr char16_t kStandIn = 0xF700; // + the byte
+    constexpr int kContinued = 1; // block user state: no line end before it
+    // A character needs at most this many bytes in any local encoding.
+    constexpr std::size_t kMaxCharBytes = 4;
 
-    // Characters the edit shows for bytes[from, size): CR LF counts one.
-    std::size_t ShownLength(const std::string& bytes, std::size_t from)
+    bool HasOwnMeaning(char32_t c)
     {
-        std::size_t n = bytes.size() - from;
-        for (std::size_t i = from; i + 1 < bytes.size(); ++i)
-            if (bytes[i] == '\r' && bytes[i + 1] == '\n')
-                --n, ++i;
-        return n;
+        return (c >= kStandIn && c <= kStandIn + 0xFF) || c == kLoneCr || c == kLoneLf || c == 0x2028
+            || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC;
+    }
+
+    // The character of the local encoding that bytes[i...] start with,
+    // appended to `out`; its length in bytes, 0 when the bytes start none
+    // (or one that must be shown byte by byte).
+    std::size_t DecodeCharacter(std::string_view bytes, std::size_t i, QString& out)
+    {
+        for (std::size_t n = 1; n <= kMaxCharBytes && i + n <= bytes.size(); ++n) {
+            const QString s = QString::fromLocal8Bit(bytes.data() + i, static_cast<qsizetype>(n));
+            char32_t c;
+            if (s.size() == 1 && !s[0].isSurrogate())
+                c = s[0].unicode();
+            else if (s.size() == 2 && s[0].isHighSurrogate() && s[1].isLowSurrogate())
+                c = QChar::surrogateToUcs4(s[0], s[1]);
+            else
+                continue;
+            // The replacement character stands for bytes that are not text
+            // unless the bytes are its own encoding.
+            const QByteArray back = s.toLocal8Bit();
+            if (back.size() != static_cast<qsizetype>(n)
+                || std::memcmp(back.data(), bytes.data() + i, n) != 0)
+                continue;
+            if (HasOwnMeaning(c))
+                return 0;
+            out += s;
+            return n;
+        }
+        return 0;
+    }
+
+    // One piece of shown bytes: a line break, or what the edit shows for
+    // bytes[i, i + bytes).
+    struct Piece {
+        std::size_t bytes = 0;
+        bool lineBreak = false;
+        bool standIn = false;
+    };
+
+    // The piece at bytes[i] (i < size), its characters appended to `out`
+    // (nothing for a line break).
+    Piece NextPiece(std::string_view bytes, std::size_t i, QString& out)
+    {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            return { 2, true, false };
+        if (b == '\r') {
+            out += QChar(kLoneCr);
+            return { 1, false, false };
+        }
+        if (b == '\n') {
+            out += QChar(kLoneLf);
+            return { 1, false, false };
+        }
+        if (b < 0x80) {
+            out += QChar(b);
+            return { 1, false, false };
+        }
+        if (const std::size_t n = DecodeCharacter(bytes, i, out))
+            return { n, false, false };
+        out += QChar(static_cast<char16_t>(kStandIn + b));
+        return { 1, false, true };
     }
 
 } // namespace
@@ -30,18 +92,11 @@ QString BytesToBoxText(std::string_view bytes)
 {
     QString text;
     text.reserve(static_cast<qsizetype>(bytes.size()));
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+    for (std::size_t i = 0; i < bytes.size();) {
+        const Piece p = NextPiece(bytes, i, text);
+        if (p.lineBreak)
             text += QLatin1Char('\n');
-            ++i;
-        } else if (b == '\r') {
-            text += QChar(kLoneCr);
-        } else if (b == '\n') {
-            text += QChar(kLoneLf);
-        } else {
-            text += QChar(b);
-        }
+        i += p.bytes;
     }
     return text;
 }
@@ -50,17 +105,33 @@ std::string BoxTextToBytes(QStringView text)
 {
     std::string bytes;
     bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (QChar ch : text) {
-        const char16_t c = ch.unicode();
+    qsizetype runFrom = 0; // characters still to be encoded
+    auto flush = [&](qsizetype upTo) {
+        if (upTo > runFrom)
+            bytes += text.mid(runFrom, upTo - runFrom).toLocal8Bit().toStdString();
+    };
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t c = text[k].unicode();
+        const char* lineEnd = nullptr;
+        char byte = 0;
         if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == u'\n' || c == u'\r')
-            bytes += "\r\n";
+            lineEnd = "\r\n";
         else if (c == kLoneCr)
-            bytes += '\r';
+            byte = '\r';
         else if (c == kLoneLf)
-            bytes += '\n';
+            byte = '\n';
+        else if (c >= kStandIn && c <= kStandIn + 0xFF)
+            byte = static_cast<char>(c - kStandIn);
         else
-            bytes += c <= 0xFF ? static_cast<char>(c) : '?';
+            continue;
+        flush(k);
+        runFrom = k + 1;
+        if (lineEnd)
+            bytes += lineEnd;
+        else
+            bytes += byte;
     }
+    flush(text.size());
     return bytes;
 }
 
@@ -68,22 +139,74 @@ DataTextBox::DataTextBox(QPlainTextEdit* edit)
     : edit_(edit)
 {
     edit_->document()->setUndoRedoEnabled(false);
-    revision_ = edit_->document()->revision();
-    shown_ = Read();
+    QObject::connect(
+        edit_->document(), &QTextDocument::contentsChange, edit_, [this](int position, int, int) {
+            if (!showing_)
+                OnUserChange(position);
+        });
+    ReadStates();
+    Read();
+}
+
+void DataTextBox::ReadStates()
+{
+    states_.clear();
+    for (QTextBlock block = edit_->document()->begin(); block.isValid(); block = block.next())
+        states_.push_back(block.userState());
+}
+
+void DataTextBox::OnUserChange(int position)
+{
+    QTextBlock block = edit_->document()->findBlock(position);
+    const auto at = static_cast<std::size_t>(block.blockNumber());
+    if (block.isValid() && at < states_.size())
+        block.setUserState(states_[at]);
+    ReadStates();
 }
 
 bool DataTextBox::Edited() const { return edit_->document()->revision() != revision_; }
 
 std::string DataTextBox::Read()
 {
-    // The raw text: toPlainText() would turn U+00A0 (byte 0xA0) into a blank.
-    shown_ = BoxTextToBytes(edit_->document()->toRawText());
+    ReadBlocks();
     revision_ = edit_->document()->revision();
     return shown_;
 }
 
+void DataTextBox::ReadBlocks()
+{
+    shown_.clear();
+    blockStarts_.clear();
+    bool asShown = true;
+    const QTextDocument* doc = edit_->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        if (block != doc->begin() && block.userState() != kContinued)
+            shown_ += "\r\n";
+        blockStarts_.push_back(shown_.size());
+        // The raw text: QTextDocument::toPlainText() would turn U+00A0 into a blank.
+        const QString text = block.text();
+        const std::string bytes = BoxTextToBytes(text);
+        shown_ += bytes;
+        // What the user typed may show otherwise than these bytes would be
+        // shown (a separator typed into a line, characters joined into a
+        // stand-in's neighbour): then the next Show redoes the edit whole.
+        if (asShown && BytesToBoxText(bytes) != text)
+            asShown = false;
+    }
+    if (!asShown)
+        blockStarts_.clear();
+}
+
+std::size_t DataTextBox::BlockOf(std::size_t at) const
+{
+    const auto next = std::upper_bound(blockStarts_.begin(), blockStarts_.end(), at);
+    return static_cast<std::size_t>(next - blockStarts_.begin()) - 1;
+}
+
 void DataTextBox::Show(const std::string& bytes)
 {
+    if (Edited())
+        Read();
     const auto differ = std::mismatch(shown_.begin(), shown_.end(), bytes.begin(), bytes.end());
     Show(bytes, static_cast<std::size_t>(differ.first - shown_.begin()));
 }
@@ -92,21 +215,149 @@ void DataTextBox::Show(const std::string& bytes, std::size_t keep)
 {
     if (Edited())
         Read();
+    QTextDocument* doc = edit_->document();
+    if (blockStarts_.empty()) {
+        // The edit shows what these bytes would not show: start again.
+        showing_ = true;
+        doc->clear();
+        showing_ = false;
+        ReadStates();
+        blockStarts_.push_back(0);
+        shown_.clear();
+        keep = 0;
+    }
     keep = std::min({ keep, shown_.size(), bytes.size() });
     // A line break is one character for CR LF: never keep half of one, and
     // let a CR shown alone join the LF that now follows it.
     if (keep > 0 && shown_[keep - 1] == '\r'
         && ((keep < shown_.size() && shown_[keep] == '\n') || (keep < bytes.size() && bytes[keep] == '\n')))
         --keep;
+
+    // The pieces before `keep` in its block (and in the block it goes on
+    // from), as they were shown: a piece that `keep` cuts is shown again, and
+    // so are stand-ins for the first bytes of a character that the end of the
+    // shown bytes cut off.
+    std::size_t b = BlockOf(keep);
+    auto isContinued
+        = [this](std::size_t block) { return block < states_.size() && states_[block] == kContinued; };
+    // Pieces never reach over the end of their block, as when they were shown.
+    auto blockEnd = [&](std::size_t block) {
+        if (block + 1 >= blockStarts_.size())
+            return shown_.size();
+        return blockStarts_[block + 1] - (isContinued(block + 1) ? 0 : 2);
+    };
+    std::size_t walkBlock = b > 0 && keep - blockStarts_[b] < kMaxCharBytes && isContinued(b) ? b - 1 : b;
+    struct Shown {
+        std::size_t at;
+        qsizetype chars;
+        bool standIn;
+    };
+    std::vector<Shown> pieces;
+    {
+        QString sink;
+        std::size_t block = walkBlock;
+        std::string_view upToBlockEnd = std::string_view(shown_).substr(0, blockEnd(block));
+        for (std::size_t i = blockStarts_[walkBlock]; i < keep;) {
+            if (i == upToBlockEnd.size()) {
+                if (block != walkBlock) {
+                    // The blocks do not hold these bytes (cannot be): show
+                    // everything again rather than cut in the wrong place.
+                    keep = 0;
+                    walkBlock = 0;
+                    pieces.clear();
+                    break;
+                }
+                pieces.push_back({ i, -1, false }); // where the next block starts
+                upToBlockEnd = std::string_view(shown_).substr(0, blockEnd(++block));
+                continue;
+            }
+            const qsizetype before = sink.size();
+            const Piece p = NextPiece(upToBlockEnd, i, sink);
+            if (i + p.bytes > keep) {
+                keep = i;
+                break;
+            }
+            pieces.push_back({ i, sink.size() - before, p.standIn });
+            i += p.bytes;
+        }
+    }
+    const std::size_t end = keep;
+    for (std::size_t k = pieces.size(); k > 0; --k) {
+        const Shown& p = pieces[k - 1];
+        if (p.chars < 0)
+            continue; // a block starts here: the character may go on before it
+        if (!p.standIn || end - p.at >= kMaxCharBytes)
+            break;
+        keep = p.at;
+    }
     if (keep == shown_.size() && keep == bytes.size())
         return;
+    // Where `keep` lies in the edit.
+    b = walkBlock;
+    qsizetype inBlock = 0;
+    for (std::size_t k = 0; k < pieces.size() && pieces[k].at < keep; ++k) {
+        if (pieces[k].chars < 0) {
+            b = walkBlock + 1;
+            inBlock = 0;
+        } else {
+            inBlock += pieces[k].chars;
+        }
+    }
+    if (b == walkBlock && b + 1 < blockStarts_.size() && keep == blockStarts_[b + 1]) {
+        b = b + 1;
+        inBlock = 0;
+    }
 
-    QTextDocument* doc = edit_->document();
-    const int end = doc->characterCount() - 1;
+    // What follows, with a further block where a line grows past the limit.
+    std::string_view added = std::string_view(bytes).substr(keep);
+    QString text;
+    text.reserve(static_cast<qsizetype>(added.size()));
+    std::vector<bool> continued;
+    blockStarts_.resize(b + 1);
+    std::size_t lineBytes = keep - blockStarts_[b];
+    for (std::size_t i = 0; i < added.size();) {
+        const qsizetype pieceAt = text.size();
+        const Piece p = NextPiece(added, i, text);
+        if (p.lineBreak) {
+            text += QChar(QChar::ParagraphSeparator);
+            continued.push_back(false);
+            blockStarts_.push_back(keep + i + p.bytes);
+            lineBytes = 0;
+        } else {
+            // A character cut off at the end may be completed by the next
+            // bytes: keep its first stand-ins in this block.
+            if (lineBytes > 0 && lineBytes + p.bytes > kMaxBlockBytes
+                && (!p.standIn || lineBytes >= kMaxBlockBytes + kMaxCharBytes - 1)) {
+                text.insert(pieceAt, QChar(QChar::ParagraphSeparator));
+                continued.push_back(true);
+                blockStarts_.push_back(keep + i);
+                lineBytes = 0;
+            }
+            lineBytes += p.bytes;
+        }
+        i += p.bytes;
+    }
+
+    // Removing the blocks after the cut may leave the cut block with the
+    // state of one of them: set it again, with those of the new blocks.
+    QTextBlock block = doc->findBlockByNumber(static_cast<int>(b));
+    const int cutState = block.userState();
     QTextCursor cursor(doc);
-    cursor.setPosition(end - static_cast<int>(ShownLength(shown_, keep)));
-    cursor.setPosition(end, QTextCursor::KeepAnchor);
-    cursor.insertText(BytesToBoxText(std::string_view(bytes).substr(keep)));
+    cursor.setPosition(block.position() + static_cast<int>(inBlock));
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    showing_ = true;
+    cursor.insertText(text);
+    showing_ = false;
+    block = doc->findBlockByNumber(static_cast<int>(b));
+    block.setUserState(cutState);
+    block = block.next();
+    states_.resize(b + 1);
+    states_[b] = cutState;
+    for (const bool c : continued) {
+        block.setUserState(c ? kContinued : -1);
+        states_.push_back(block.userState());
+        block = block.next();
+    }
     shown_.replace(keep, std::string::npos, bytes, keep);
     revision_ = doc->revision();
 }

@@ -1,28 +1,42 @@
 // The data edit of the main dialog (received text, or the text loaded for
-// upload) as bytes. The edit shows every byte through one fixed mapping and
-// gives back exactly the bytes it was given plus what the user typed; a
-// growing text is shown by appending its new part, never by redoing it all.
+// upload) as bytes. The edit shows the bytes as the rest of the program shows
+// text (the local 8-bit encoding) and gives back exactly the bytes it was
+// given plus what the user typed, in that same encoding; a growing text is
+// shown by appending its new part, never by redoing it all.
 #pragma once
 
 #include <QString>
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QPlainTextEdit;
 
 namespace kes {
 
-// Bytes to the edit's characters: byte b is the character U+00bb (ISO 8859-1),
-// CR LF is a line break, a CR or LF on its own is U+240D or U+240A.
+// How bytes are shown, one piece at a time:
+// - CR LF is a line break; a CR or LF on its own is U+240D or U+240A;
+// - a character of the local 8-bit encoding is that character;
+// - a byte that starts no such character (bytes that are not text, or a
+//   character cut off by the end of the bytes) is the stand-in U+F700 + byte.
+// Characters that the edit or this mapping gives a meaning of their own
+// (line and paragraph separators, the stand-ins, the two lone line-end
+// signs, the document's frame marks) are shown byte by byte as stand-ins too,
+// so every byte sequence comes back unchanged.
 QString BytesToBoxText(std::string_view bytes);
-// Back from the edit's raw text: a line break (U+2029, U+2028 or LF) is
-// CR LF, U+240D CR, U+240A LF, U+0000..U+00FF their byte; any other
-// character (typed beyond that range) is '?'.
+// Back from the edit's text: a line break (U+2029, U+2028 or LF) is CR LF,
+// U+240D CR, U+240A LF, a stand-in its byte, any other character its bytes
+// in the local 8-bit encoding.
 std::string BoxTextToBytes(QStringView text);
 
 class DataTextBox {
 public:
+    // A line longer than this many bytes goes on in a further block of the
+    // edit (no line end in the bytes), so that appending to it never lays out
+    // more than this much again, however long the line grows.
+    static constexpr std::size_t kMaxBlockBytes = 2048;
+
     // `edit` is not owned. Its undo history is switched off: a download
     // appends to the text many times a second.
     explicit DataTextBox(QPlainTextEdit* edit);
@@ -42,8 +56,25 @@ public:
     const std::string& shown() const { return shown_; }
 
 private:
+    void ReadBlocks();
+    std::size_t BlockOf(std::size_t at) const;
+    // The user changed the edit from `position` on: keep the state of the
+    // block there as it was before (see states_).
+    void OnUserChange(int position);
+    void ReadStates();
+
     QPlainTextEdit* edit_;
     std::string shown_;
+    // Where each block of the edit starts in shown_; a block that goes on
+    // from the one before it (no line end between) carries kContinued as its
+    // user state.
+    std::vector<std::size_t> blockStarts_;
+    // The user state of every block of the edit as it was after the last
+    // change. When the user removes text across blocks, the edit gives the
+    // joined block the state of the last block it took in, while its start
+    // (and so whether a line end comes before it) is that of the first.
+    std::vector<int> states_;
+    bool showing_ = false; // the edit is being changed by Show
     int revision_ = -1;
 };
 

@@ -62,7 +62,8 @@ namespace {
     // How far before the end of its "0 " an answer may begin.
     constexpr std::size_t kAnswerReach = kAnswerMark.size() + kMaxFirmwareField + kFieldEnd.size();
     // How far before the text it waits for any mark may begin.
-    constexpr std::size_t kMarkReach = std::max(kAnswerReach, kHeaderMark.size() + kMaxHeaderLine + kLineEnd.size());
+    constexpr std::size_t kMarkReach
+        = std::max(kAnswerReach, kHeaderMark.size() + kMaxHeaderLine + kLineEnd.size());
 
     // The text and what is known of it, changed together.
     struct Received {
@@ -73,9 +74,11 @@ namespace {
 
         // Where a search for `mark` starts: what was searched before, less
         // the mark's length - 1, so that a mark cut across two ticks is found.
-        std::size_t From(std::string_view mark) const
+        std::size_t From(std::string_view mark) const { return Back(c.scanned, mark); }
+        std::size_t FromMarker(std::string_view mark) const { return Back(c.markersScanned, mark); }
+        static std::size_t Back(std::size_t scanned, std::string_view mark)
         {
-            return c.scanned >= mark.size() - 1 ? c.scanned - (mark.size() - 1) : 0;
+            return scanned >= mark.size() - 1 ? scanned - (mark.size() - 1) : 0;
         }
         void Await(std::size_t at) { awaitFrom = std::min(awaitFrom, at); }
         void Erase(std::size_t at, std::size_t count)
@@ -95,6 +98,7 @@ namespace {
             r.changedFrom = std::min(r.changedFrom, at);
             const std::size_t again = at > kMarkReach ? at - kMarkReach : 0;
             c.scanned = std::min(c.scanned, again);
+            c.markersScanned = std::min(c.markersScanned, again);
             Await(again);
         }
 
@@ -119,7 +123,8 @@ namespace {
             std::size_t s = text.find(kAnswerMark, From(kAnswerMark));
             while (s != kNone) {
                 const std::size_t field = s + kAnswerMark.size();
-                const std::size_t window = std::min(text.size() - field, kMaxFirmwareField + kFieldEnd.size());
+                const std::size_t window
+                    = std::min(text.size() - field, kMaxFirmwareField + kFieldEnd.size());
                 const std::size_t end = std::string_view(text).substr(field, window).find(kFieldEnd);
                 if (end != std::string_view::npos) {
                     r.firmwareAnswer = true;
@@ -163,7 +168,7 @@ namespace {
         void CutAtEndMarker()
         {
             for (std::string_view mark : kEndMarks) {
-                const std::size_t a = text.find(mark, From(mark));
+                const std::size_t a = text.find(mark, FromMarker(mark));
                 if (a != kNone) {
                     r.finished = true;
                     // The marker's own line end may come with the next tick:
@@ -175,7 +180,7 @@ namespace {
                         c.lineEndAt = a;
                     // A "Download Finish" left before a "SENDFINISH" ends
                     // the next tick's text.
-                    const std::size_t other = text.find(kEndMarks[1], From(kEndMarks[1]));
+                    const std::size_t other = text.find(kEndMarks[1], FromMarker(kEndMarks[1]));
                     if (other != kNone)
                         Await(other);
                     return;
@@ -200,36 +205,48 @@ ReceiveResult ProcessReceivedText(std::string& dataText, ReceiveCursor& cursor)
     in.TakeFirmwareAnswers();
 
     std::size_t lineEnd = kNone;
-    const std::size_t d = in.FindHeader(lineEnd, r.headerAwaited);
+    std::size_t d = in.FindHeader(lineEnd, r.headerAwaited);
     if (d != kNone) {
-        const std::size_t codeAt = d + kHeaderMark.size();
-        r.header = true;
-        r.downloadType
-            = ParseDataTypeCode(std::string_view(dataText).substr(codeAt, std::min<std::size_t>(2, lineEnd - codeAt)));
-        const std::size_t nameAt = codeAt + 3;
-        r.downloadName = nameAt < lineEnd ? dataText.substr(nameAt, lineEnd - nameAt) : std::string();
-        dataText.erase(0, lineEnd + kLineEnd.size());
-        r.changedFrom = 0;
-        // What follows the header is looked at whole, now and in the next tick.
+        bool markerFree = false; // what follows the last header holds no end marker
+        while (d != kNone) {
+            const std::size_t codeAt = d + kHeaderMark.size();
+            r.header = true;
+            r.downloadType = ParseDataTypeCode(
+                std::string_view(dataText).substr(codeAt, std::min<std::size_t>(2, lineEnd - codeAt)));
+            const std::size_t nameAt = codeAt + 3;
+            r.downloadName = nameAt < lineEnd ? dataText.substr(nameAt, lineEnd - nameAt) : std::string();
+            dataText.erase(0, lineEnd + kLineEnd.size());
+            r.changedFrom = 0;
+            // What follows the header is looked at whole, now and in the next tick.
+            cursor = ReceiveCursor {};
+            in.awaitFrom = kNone;
+            r.headerAwaited = false;
+            // The end of a download before the next header ends it there. A
+            // part of a text without a marker has none either: look once.
+            if (!markerFree) {
+                in.CutAtEndMarker();
+                if (r.finished)
+                    return r;
+                markerFree = true;
+            }
+            lineEnd = kNone;
+            d = in.FindHeader(lineEnd, r.headerAwaited);
+        }
         cursor = ReceiveCursor {};
-        in.CutAtEndMarker();
         return r;
     }
     if (r.headerAwaited) {
         // Nothing after half a header is acted on until its line is whole,
-        // so the end of a download before it cannot cut it off.
-        cursor.scanned = std::min(cursor.scanned, in.awaitFrom);
+        // so the end of a download before it cannot cut it off. What comes
+        // before the first awaited thing is settled for answers and headers;
+        // end markers are looked for once the header is whole or is data.
+        cursor.scanned = std::min(dataText.size(), in.awaitFrom);
         return r;
     }
     in.CutAtEndMarker();
     cursor.scanned = std::min(dataText.size(), in.awaitFrom);
+    cursor.markersScanned = cursor.scanned;
     return r;
-}
-
-ReceiveResult ProcessReceivedText(std::string& dataText)
-{
-    ReceiveCursor cursor;
-    return ProcessReceivedText(dataText, cursor);
 }
 
 std::string AppendStatusLine(std::string& log, const std::string& text, int hour, int minute, int second)

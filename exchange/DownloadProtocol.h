@@ -42,8 +42,10 @@ int ParseFirmwareValue(std::string_view valueField);
 // appending; start from a fresh cursor whenever it changed otherwise.
 struct ReceiveCursor {
     static constexpr std::size_t kNone = std::string::npos;
-    std::size_t scanned = 0; // text before this needs no second look
-    std::size_t lineEndAt = kNone; // a removed answer or end marker ended the text here; its line end may follow
+    std::size_t scanned = 0; // text before this needs no second look for answers and headers
+    std::size_t markersScanned = 0; // ... nor for end markers (they wait while a header does)
+    std::size_t lineEndAt
+        = kNone; // a removed answer or end marker ended the text here; its line end may follow
 };
 
 struct ReceiveResult {
@@ -66,14 +68,15 @@ struct ReceiveResult {
 // - a download header ("DOWNLOAD", two digits, one separator, the name up
 //   to CR LF within kMaxHeaderLine) once its line end has come: the text
 //   becomes what follows the header line; until then the text is kept and
-//   no end marker is acted on;
+//   no end marker is acted on; when what follows holds no end marker, a
+//   further whole header in it is taken in the same call, and so on (the
+//   result tells the last one), so headers never pile up from tick to tick;
 // - the end marker ("SENDFINISH", else "Download Finish"): the text is cut
 //   before it; a line end that ends the marker's line in a later call is
 //   dropped too.
 // `cursor` carries what is still awaited from one call to the next.
+// The work is linear in what was appended since the last call.
 ReceiveResult ProcessReceivedText(std::string& dataText, ReceiveCursor& cursor);
-// The same on a whole text, with nothing known before.
-ReceiveResult ProcessReceivedText(std::string& dataText);
 
 // Appends "[hh:mm:ss]: text" CR LF to `log`. Returns the text to show in the
 // status edit: the log with the new line; when that exceeds

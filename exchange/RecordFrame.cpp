@@ -38,23 +38,33 @@ std::string DecodeFramedChunk(std::string_view chunk)
     return text;
 }
 
-std::string DecodePlainChunk(std::string_view chunk)
+std::string DecodePlainChunk(std::string_view chunk, bool& afterCr)
 {
     std::string text;
     text.reserve(chunk.size() + chunk.size() / 8);
     for (char c : chunk) {
-        if (c == '\n')
+        // An instrument may end its lines with LF alone: that LF ends a line
+        // as a CR does, while the LF of a CR LF pair adds nothing.
+        if (c == '\n') {
+            if (!afterCr)
+                text += "\r\n";
+            afterCr = false;
             continue;
+        }
         text += c;
-        if (c == '\r')
+        afterCr = c == '\r';
+        if (afterCr)
             text += '\n';
     }
     return text;
 }
 
-std::string DecodeChunk(std::string_view chunk, bool plainMode)
+std::string DecodeChunk(std::string_view chunk, bool plainMode, bool& afterCr)
 {
-    return plainMode ? DecodePlainChunk(chunk) : DecodeFramedChunk(chunk);
+    if (plainMode)
+        return DecodePlainChunk(chunk, afterCr);
+    afterCr = false;
+    return DecodeFramedChunk(chunk);
 }
 
 } // namespace kes

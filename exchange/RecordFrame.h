@@ -1,7 +1,8 @@
 // How one line travels on the serial link to the instrument.
 //
 // Framed mode (the default): every line is wrapped as 0x1A 0x1B <line> 0x1C 0x1D;
-// CR and LF bytes on the link carry no meaning. Plain mode: lines end in CR LF.
+// CR and LF bytes on the link carry no meaning. Plain mode: lines end in CR LF
+// (CR or LF alone are taken as line ends too).
 // These functions are pure byte transforms; they never fail.
 #pragma once
 
@@ -23,11 +24,14 @@ std::string FrameRecord(std::string_view line);
 // ending CR LF.
 std::string DecodeFramedChunk(std::string_view chunk);
 
-// Received bytes of plain mode as text: drops every LF, then turns every CR
-// into CR LF (the instrument ends its lines with CR).
-std::string DecodePlainChunk(std::string_view chunk);
+// Received bytes of plain mode as text: every line end, whether CR LF, CR
+// alone or LF alone, becomes one CR LF. `afterCr` tells that the previous
+// chunk ended in a CR, so an LF that starts this one belongs to that line
+// end; it is set for the next chunk.
+std::string DecodePlainChunk(std::string_view chunk, bool& afterCr);
 
 // Either of the two above, chosen by the "plain" check box (1 = plain).
-std::string DecodeChunk(std::string_view chunk, bool plainMode);
+// `afterCr` is carried from one chunk to the next (framed mode clears it).
+std::string DecodeChunk(std::string_view chunk, bool plainMode, bool& afterCr);
 
 } // namespace kes

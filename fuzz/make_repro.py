@@ -106,6 +106,30 @@ def main():
     upload_long_section_name(out)
     os.makedirs(os.path.join(out, 'dxf_flood'), exist_ok=True)
     dxf_point_flood(os.path.join(out, 'dxf_flood', 'point_flood.dxf'))
+    received_shapes(out)
+
+
+def received_shapes(out):
+    """Kestrion's receive path: 4 MB streams that once made each tick rescan
+    all it had received (download headers back to back or with a little data,
+    headers whose line never ends, halves of headers and end markers)."""
+    folder = os.path.join(out, 'received')
+    os.makedirs(folder, exist_ok=True)
+    size = 4 << 20
+    shapes = {
+        'headers.txt': lambda i: f'DOWNLOAD16 N{i}\r\n',
+        'headers_with_data.txt': lambda i: f'DOWNLOAD13 S{i}\r\nS{i},1,2\r\nS{i},3,4\r\n',
+        'headers_without_line_end.txt': lambda i: f'DOWNLOAD13 {"x" * 200}{i}',
+        'half_marks.txt': lambda i: f'DOWNLOAD1SENDFINIS*591..+0112{i}',
+    }
+    for name, piece in shapes.items():
+        parts, total, i = [], 0, 0
+        while total < size:
+            p = piece(i).encode()
+            parts.append(p)
+            total += len(p)
+            i += 1
+        write(os.path.join(folder, name), b''.join(parts))
 
 
 if __name__ == '__main__':

@@ -20,6 +20,7 @@ void Receive(std::string_view bytes, bool plainMode)
     int downloadType = 0;
     std::string downloadName;
     kes::ReceiveCursor cursor; // what earlier chunks left to look at, as the poll keeps it
+    bool afterCr = false; // a plain chunk ended in CR
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\0', start);
@@ -27,7 +28,7 @@ void Receive(std::string_view bytes, bool plainMode)
             end = bytes.size();
         for (std::size_t at = start; at < end; at += kes::kMaxChunkBytes) {
             const std::string_view chunk = bytes.substr(at, std::min(kes::kMaxChunkBytes, end - at));
-            dataText += kes::DecodeChunk(chunk, plainMode);
+            dataText += kes::DecodeChunk(chunk, plainMode, afterCr);
             const kes::ReceiveResult r = kes::ProcessReceivedText(dataText, cursor);
             if (r.header) {
                 downloadType = r.downloadType;

@@ -145,10 +145,12 @@ bool SerialPort::SetSettings(const SerialSettings& s)
         tio.c_cflag |= PARENB | (s.parity == 1 ? PARODD : 0);
     if (s.stopBits == 2)
         tio.c_cflag |= CSTOPB;
-    if (s.parityCheck && s.parity != 0)
-        tio.c_iflag |= INPCK;
-    else
-        tio.c_iflag &= ~INPCK;
+    // A byte that arrives with a parity or framing error is passed on as it
+    // came, and a break gives no byte at all: the driver must never put a
+    // NUL (or a PARMRK mark) in their place, since a NUL ends what a read
+    // takes and the data after it would be lost.
+    tio.c_iflag &= ~(INPCK | PARMRK | IGNPAR | BRKINT | ISTRIP);
+    tio.c_iflag |= IGNBRK;
     tio.c_cc[VMIN] = 0;
     tio.c_cc[VTIME] = 0;
     if (::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0)

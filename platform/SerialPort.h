@@ -21,7 +21,6 @@ struct SerialSettings {
     int dataBits = 8; // 5..8
     int parity = 0; // 0 none, 1 odd, 2 even
     int stopBits = 1; // 1 or 2
-    bool parityCheck = true; // check the parity of received bytes
 };
 
 struct SerialTimeouts {
@@ -46,7 +45,10 @@ public:
 
     // Applies the settings; false (port left as it was) when the driver
     // refuses one of them (an unknown baud rate, a byte size outside 5..8,
-    // parity outside 0..2) or the port is closed.
+    // parity outside 0..2) or the port is closed. Whatever the parity, the
+    // port never stands in a NUL for a received byte with a parity or
+    // framing error (the byte comes as received) nor for a break (nothing
+    // comes).
     bool SetSettings(const SerialSettings& settings);
     void SetTimeouts(const SerialTimeouts& timeouts);
 

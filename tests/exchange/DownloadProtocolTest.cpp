@@ -54,13 +54,8 @@ TEST(DataTypeCode, ReadsAtMostTwoCharactersLikeAtoi)
 TEST(DownloadProtocol, FirmwareValueIsReadFromTheValueField)
 {
     const std::pair<const char*, int> cases[] = {
-        { "+011200", 11200 },
-        { "+011199 0", 11199 },
-        { "0011200", 11200 },
-        { " -11200", -11200 },
-        { "", 0 },
-        { "x0", 0 },
-        { "99999999999999999990", 2147483647 }, // no overflow
+        { "+011200", 11200 }, { "+011199 0", 11199 }, { "0011200", 11200 }, { " -11200", -11200 }, { "", 0 },
+        { "x0", 0 }, { "99999999999999999990", 2147483647 }, // no overflow
     };
     for (const auto& [field, value] : cases)
         EXPECT_EQ(ParseFirmwareValue(field), value) << field;
@@ -81,12 +76,12 @@ TEST(DownloadProtocol, ActsOnFirmwareAnswerHeaderAndEndMarker)
         { "firmware accepted", "*591..+011200 ", "", true, false, false, 0, "", false },
         { "firmware refused", "*591..0011199 0 ", "", true, true, false, 0, "", false },
         { "answer with its line end", "*591..+011200 \r\n", "", true, false, false, 0, "", false },
-        { "answer after a download", "A,1\r\nB,2\r\n*591..+011200 \r\n", "A,1\r\nB,2\r\n", true, false, false, 0,
-            "", false },
+        { "answer after a download", "A,1\r\nB,2\r\n*591..+011200 \r\n", "A,1\r\nB,2\r\n", true, false, false,
+            0, "", false },
         { "refused after a download", "A,1\r\n*591..+011199 0 \r\nB", "A,1\r\nB", true, true, false, 0, "",
             false },
-        { "earlier \"0 \" is not the answer's", "10 20\r\n*591..+011200 \r\n", "10 20\r\n", true, false, false,
-            0, "", false },
+        { "earlier \"0 \" is not the answer's", "10 20\r\n*591..+011200 \r\n", "10 20\r\n", true, false,
+            false, 0, "", false },
         { "answer not complete yet", "*591..+0112", "*591..+0112", false, false, false, 0, "", false },
         { "no value field end", "*591..+01120100000000000000000000000000000 ",
             "*591..+01120100000000000000000000000000000 ", false, false, false, 0, "", false },
@@ -104,10 +99,21 @@ TEST(DownloadProtocol, ActsOnFirmwareAnswerHeaderAndEndMarker)
         { "SENDFINISH wins over the earlier other marker", "Download Finish a SENDFINISH",
             "Download Finish a ", false, false, false, 0, "", true },
         { "plain data", "1,2\r\n", "1,2\r\n", false, false, false, 0, "", false },
+        // Several headers in one read: the last one is the download.
+        { "two headers", "DOWNLOAD13 A\r\nx\r\nDOWNLOAD16 B\r\ny\r\n", "y\r\n", false, false, true, 16, "B",
+            false },
+        { "headers back to back", "DOWNLOAD13 A\r\nDOWNLOAD11 B\r\nDOWNLOAD12 C\r\n", "", false, false, true,
+            12, "C", false },
+        { "the end of a download before the next header",
+            "DOWNLOAD13 A\r\nx\r\nSENDFINISH\r\nDOWNLOAD16 B\r\ny\r\n", "x\r\n", false, false, true, 13, "A",
+            true },
+        { "a header after headers waits for its line end", "DOWNLOAD13 A\r\nx\r\nDOWNLOAD16 B",
+            "x\r\nDOWNLOAD16 B", false, false, true, 13, "A", false },
     };
     for (const Case& c : cases) {
         std::string text = c.text;
-        const ReceiveResult r = ProcessReceivedText(text);
+        ReceiveCursor cursor;
+        const ReceiveResult r = ProcessReceivedText(text, cursor);
         EXPECT_EQ(text, c.textAfter) << c.name;
         EXPECT_EQ(r.firmwareAnswer, c.firmware) << c.name;
         EXPECT_EQ(r.firmwareRefused, c.refused) << c.name;
@@ -243,12 +249,14 @@ TEST(DownloadProtocol, ReadsQueuedBytesInChunksCutAtNul)
 // must act exactly as searching the whole text every tick.
 TEST(DownloadProtocol, LookingOnlyAtNewTextActsAsSearchingItAll)
 {
-    const std::string pieces[] = { "DOWNLOAD", "SENDFINISH", "Download Finish", "*591..", "0 ", "13", "\r",
-        "\n", "\r\n", std::string(1, '\0'), "\x1A", "\x1B", "\x1C", "\x1D", "\xFF", "ab", "9", "+011200 " };
+    const std::string pieces[]
+        = { "DOWNLOAD", "DOWNLOAD16 N\r\n", "SENDFINISH", "Download Finish", "*591..", "0 ", "13", "\r", "\n",
+              "\r\n", std::string(1, '\0'), "\x1A", "\x1B", "\x1C", "\x1D", "\xFF", "ab", "9", "+011200 " };
     std::mt19937 random(1234);
     for (const bool plain : { false, true }) {
         std::string incremental, whole;
         ReceiveCursor cursor, wholeCursor;
+        bool afterCr = false;
         for (int tick = 0; tick < 3000; ++tick) {
             std::string bytes;
             const int count = static_cast<int>(random() % 40);
@@ -256,7 +264,7 @@ TEST(DownloadProtocol, LookingOnlyAtNewTextActsAsSearchingItAll)
                 bytes += pieces[random() % std::size(pieces)];
             bytes = bytes.substr(0, kMaxChunkBytes);
             const std::string chunk(bytes.c_str()); // cut at the first NUL, as a tick does
-            const std::string decoded = DecodeChunk(chunk, plain);
+            const std::string decoded = DecodeChunk(chunk, plain, afterCr);
             if (!plain) {
                 ASSERT_EQ(decoded.find_first_of("\x1A\x1B\x1C\x1D"), std::string::npos);
             }
@@ -265,7 +273,7 @@ TEST(DownloadProtocol, LookingOnlyAtNewTextActsAsSearchingItAll)
             whole += decoded;
             const ReceiveResult a = ProcessReceivedText(incremental, cursor);
             // Only the line end still owed to a removed answer is carried over.
-            wholeCursor.scanned = 0;
+            wholeCursor.scanned = wholeCursor.markersScanned = 0;
             const ReceiveResult b = ProcessReceivedText(whole, wholeCursor);
             ASSERT_EQ(incremental, whole) << "tick " << tick;
             ASSERT_EQ(a.firmwareAnswer, b.firmwareAnswer) << "tick " << tick;

@@ -19,6 +19,7 @@
 #include <atomic>
 #include <cstdio>
 #include <gtest/gtest.h>
+#include <termios.h>
 
 using namespace kres;
 
@@ -91,19 +92,44 @@ TEST_F(KestrionDlgTest, StartsWithTheListsAndTheStoredSettings)
 TEST_F(KestrionDlgTest, StoredExchangeTypeChoosesTheModeAtStart)
 {
     struct Case {
-        int stored;
+        const char* stored;
         bool downloadChecked, uploadEnabled, polling;
     };
-    for (const Case c : { Case { 0, false, true, false }, Case { 1, true, false, true } }) {
-        Ini().WriteInt("Load", "Type", c.stored);
+    // Only 0 is upload: a value out of range (a damaged or hand-edited file)
+    // is read as download, so one radio is checked and the poll runs.
+    const Case cases[] = {
+        { "0", false, true, false },
+        { "1", true, false, true },
+        { "2", true, false, true },
+        { "-1", true, false, true },
+        { "99999", true, false, true },
+    };
+    for (const Case& c : cases) {
+        std::remove(Ini().path().c_str());
+        Ini().WriteString("Load", "Type", c.stored);
         auto dlg = Start();
-        EXPECT_EQ(dlg->ExchangeType, c.stored);
+        EXPECT_EQ(dlg->ExchangeType, c.downloadChecked ? 1 : 0) << c.stored;
         EXPECT_EQ(dlg->radio(IDC_RADIO_DOWNLOAD)->isChecked(), c.downloadChecked) << c.stored;
         EXPECT_EQ(dlg->radio(IDC_RADIO_UPLOAD)->isChecked(), !c.downloadChecked) << c.stored;
         for (int id : { IDC_UPLOAD, IDC_BROWSE, IDC_UPLOAD_PATH })
             EXPECT_EQ(dlg->item(id)->isEnabled(), c.uploadEnabled) << c.stored << " control " << id;
         EXPECT_TRUE(dlg->item(IDC_EXPORT_DATA)->isEnabled());
         EXPECT_EQ(dlg->receiveTimerActive(), c.polling) << c.stored;
+        if (c.downloadChecked) {
+            // Close Port and Open Port again: a download still arrives.
+            SerialPtyPeer peer;
+            ASSERT_TRUE(peer.ok());
+            OpenOver(*dlg, peer);
+            dlg->ClickButton(IDC_CLOSE_PORT);
+            dlg->ClickButton(IDC_OPEN_PORT);
+            ASSERT_EQ(peer.Receive(13), "GET/I/WI591\r\n") << c.stored;
+            EXPECT_TRUE(dlg->receiveTimerActive()) << c.stored;
+            kdrive::SendAndTick(*dlg, peer, kes::FrameRecord("DOWNLOAD16 JOB") + kes::FrameRecord("P1,1,2"));
+            EXPECT_EQ(dlg->DownloadType, 16) << c.stored;
+            EXPECT_EQ(dlg->DataText, "P1,1,2\r\n") << c.stored;
+        }
+        dlg.reset(); // the dialog ends and stores the mode it ran in
+        EXPECT_EQ(Ini().GetString("Load", "Type", "none"), c.downloadChecked ? "1" : "0") << c.stored;
     }
 }
 
@@ -159,6 +185,12 @@ TEST_F(KestrionDlgTest, OpenAndCloseThePort)
     EXPECT_EQ(Ini().GetInt("Com", "Byte", -7), 1);
     EXPECT_EQ(Ini().GetInt("Com", "Parity", -7), 1);
     EXPECT_EQ(Ini().GetInt("Com", "Port", -7), -1) << "a typed name is in no list";
+    // With parity chosen, a byte with a parity error still never arrives as
+    // a NUL, nor does a break.
+    termios tio {};
+    ASSERT_EQ(::tcgetattr(peer.masterFd(), &tio), 0);
+    EXPECT_EQ(tio.c_iflag & (INPCK | PARMRK | BRKINT), 0u);
+    EXPECT_NE(tio.c_iflag & IGNBRK, 0u);
 
     dlg->ClickButton(IDC_OPEN_PORT); // already open: nothing happens
     EXPECT_EQ(peer.Receive(1, 150), "") << "no second firmware query";
@@ -253,7 +285,7 @@ TEST_F(KestrionDlgTest, FramedDownloadFromHeaderToEndMarker)
     EXPECT_EQ(Text(*dlg, IDC_DATA_TYPE), "  Unkonwn file type");
 }
 
-TEST_F(KestrionDlgTest, PlainModeReceivesLinesEndedByCr)
+TEST_F(KestrionDlgTest, PlainModeReceivesLinesEndedByCrOrLf)
 {
     SerialPtyPeer peer;
     ASSERT_TRUE(peer.ok());
@@ -263,8 +295,8 @@ TEST_F(KestrionDlgTest, PlainModeReceivesLinesEndedByCr)
     OpenOver(*dlg, peer);
     dlg->SetItemText(IDC_DATA_TEXT, "typed\r\n"); // the user's edit is kept
     ASSERT_TRUE(peer.Send("ab\r\ncd\nef\r"));
-    Poll(*dlg, [&] { return dlg->DataText.size() >= 17; });
-    EXPECT_EQ(dlg->DataText, "typed\r\nab\r\ncdef\r\n");
+    Poll(*dlg, [&] { return dlg->DataText.size() >= 21; });
+    EXPECT_EQ(dlg->DataText, "typed\r\nab\r\ncd\r\nef\r\n");
 }
 
 TEST_F(KestrionDlgTest, ClearDataEmptiesTextListAndLogButKeepsBlocks)

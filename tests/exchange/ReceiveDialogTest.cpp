@@ -3,15 +3,19 @@
 // between two reads, and the bytes of the data edit.
 #include "../support/ScriptedPrompter.h"
 #include "KestrionDialogDriver.h"
+#include "exchange/DataTextBox.h"
 #include "exchange/RecordFrame.h"
 #include "res/kestrion/KestrionTransferIds.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
-#include <QPlainTextEdit>
-#include <QTemporaryDir>
-#include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using namespace kres;
 using kdrive::SendAndTick;
@@ -63,7 +67,8 @@ TEST(ReceiveDialog, FirmwareAnswerIsReadFromTheAnswerAloneWhereverItIsCut)
         for (const LineForm& form : forms) {
             for (const Answer& answer : answers) {
                 const std::string bytes = OnTheLine(form, answer.text);
-                for (const std::size_t cut : { bytes.size(), std::size_t(3), std::size_t(12), bytes.size() - 1 }) {
+                for (const std::size_t cut :
+                    { bytes.size(), std::size_t(3), std::size_t(12), bytes.size() - 1 }) {
                     const std::string where = std::string(form.name) + " " + answer.text + " cut at "
                         + std::to_string(cut) + (before.empty() ? "" : " after a download");
                     SerialPtyPeer peer;
@@ -102,7 +107,8 @@ TEST(ReceiveDialog, HeaderCutBetweenTwoReadsIsReadWhenItsLineIsWhole)
             const std::string bytes = OnTheLine(form, header.line);
             const std::string data = OnTheLine(form, "S1,1,0,0,2,0");
             for (std::size_t cut = 1; cut < bytes.size(); ++cut) {
-                const std::string where = std::string(form.name) + " " + header.line + " cut at " + std::to_string(cut);
+                const std::string where
+                    = std::string(form.name) + " " + header.line + " cut at " + std::to_string(cut);
                 SendAndTick(*dlg, peer, bytes.substr(0, cut));
                 SendAndTick(*dlg, peer, bytes.substr(cut) + data);
                 EXPECT_EQ(dlg->DownloadType, header.type) << where;
@@ -146,4 +152,192 @@ TEST(ReceiveDialog, EditedDataGivesBackEveryByteItWasGiven)
     QFile file(QString::fromStdString(dir.path().toStdString() + "/bytes.TXT"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), received + "Z\r\n");
+}
+
+namespace {
+
+// A survey of 45 points in three sections, as its lines (no line ends) and
+// as the .OBS file an export of it gives: one header per section with the
+// chainage text, the chainage and the download's name, then fields 0 and 4-8
+// of each point.
+struct Survey {
+    std::vector<std::string> lines;
+    std::string obs;
+};
+
+Survey MakeSurvey(const std::string& name, int sections, const std::string& tag)
+{
+    Survey s;
+    for (int k = 0; k < sections; ++k) {
+        const std::string key = "K0+" + std::to_string(10 * k) + tag;
+        const std::string chainage = std::to_string(10 * k) + ".000";
+        s.obs += ">>" + key + "," + chainage + "," + name + "\r\n";
+        for (int i = 15 * k; i < 15 * k + 15; ++i) {
+            const std::string n = std::to_string(i);
+            s.lines.push_back(
+                "P" + n + "," + key + "," + chainage + ",x," + n + ".1," + n + ".2," + n + ".3,a,b");
+            s.obs += "P" + n + "," + n + ".1," + n + ".2," + n + ".3,a,b\r\n";
+        }
+    }
+    return s;
+}
+
+// How an instrument ends its lines, and whether the box is ticked for it.
+struct LineStyle {
+    const char* name;
+    bool plainMode; // box 1016
+    bool framed; // the instrument frames its lines
+    const char* lineEnd; // after each unframed line
+};
+
+std::string Send(const LineStyle& style, const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines)
+        bytes += style.framed ? kes::FrameRecord(line) : line + style.lineEnd;
+    return bytes;
+}
+
+// Sends `bytes` in uneven reads (cutting frames, CR LF pairs and the header
+// anywhere), one tick each.
+void SendInPieces(CKestrionDlg& dlg, SerialPtyPeer& peer, const std::string& bytes)
+{
+    const std::size_t pieces[] = { 37, 1, 64, 2, 101, 19, 3 };
+    std::size_t at = 0;
+    for (int k = 0; at < bytes.size(); ++k) {
+        const std::size_t n = std::min(bytes.size() - at, pieces[k % std::size(pieces)]);
+        SendAndTick(dlg, peer, bytes.substr(at, n));
+        at += n;
+    }
+}
+
+std::string ReadFile(const std::string& path)
+{
+    QFile file(QString::fromStdString(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string("<missing>");
+}
+
+} // namespace
+
+// A second survey after a first one, or into an empty box, with the line ends
+// the instrument happens to use: the header, the data and the export are
+// those of an instrument that ends its lines with CR LF. Framed mode fed
+// plain lines (the box left unticked) has no line ends to go by: the text is
+// kept as one line, shown in bounded blocks.
+TEST(ReceiveDialog, EveryLineEndStyleGivesTheSurveyOfACrLfInstrument)
+{
+    const LineStyle styles[] = {
+        { "plain CR LF", true, false, "\r\n" },
+        { "plain CR", true, false, "\r" },
+        { "plain LF", true, false, "\n" },
+        { "framed", false, true, "" },
+        { "plain CR LF lines in framed mode", false, false, "\r\n" },
+    };
+    const Survey first = MakeSurvey("Survey", 1, "A");
+    const Survey second = MakeSurvey("Survey2", 3, "");
+    for (const LineStyle& style : styles) {
+        for (const bool afterAJob : { false, true }) {
+            const std::string where = std::string(style.name) + (afterAJob ? " after a first survey" : "");
+            SerialPtyPeer peer;
+            ASSERT_TRUE(peer.ok());
+            auto dlg = StartDownload(peer, style.plainMode);
+            ScriptedPrompter prompts;
+            std::string before;
+            if (afterAJob) {
+                // The first survey comes as the box expects it.
+                const LineStyle good = style.plainMode ? LineStyle { "", true, false, "\r\n" }
+                                                       : LineStyle { "", false, true, "" };
+                std::vector<std::string> lines { "DOWNLOAD16 Survey" };
+                lines.insert(lines.end(), first.lines.begin(), first.lines.end());
+                lines.push_back("SENDFINISH");
+                prompts.ExpectMessageId(IDS_DOWNLOAD_FINISHED, plat::IDOK, plat::MsgIcon::Information);
+                SendInPieces(*dlg, peer, Send(good, lines));
+                ASSERT_EQ(dlg->DownloadName, "Survey") << where;
+                before = dlg->DataText;
+            }
+            std::vector<std::string> lines { "DOWNLOAD16 Survey2" };
+            lines.insert(lines.end(), second.lines.begin(), second.lines.end());
+            lines.push_back("SENDFINISH");
+            prompts.ExpectMessageId(IDS_DOWNLOAD_FINISHED, plat::IDOK, plat::MsgIcon::Information);
+            SendInPieces(*dlg, peer, Send(style, lines));
+            EXPECT_EQ(prompts.pending(), 0u) << where;
+
+            if (!style.framed && !style.plainMode) {
+                std::string oneLine = before;
+                for (std::size_t k = 0; k + 1 < lines.size(); ++k)
+                    oneLine += lines[k];
+                EXPECT_EQ(dlg->DataText, oneLine) << where;
+                EXPECT_EQ(dlg->DownloadName, afterAJob ? "Survey" : "") << where;
+                int longest = 0;
+                for (QTextBlock b = dlg->multiEdit(IDC_DATA_TEXT)->document()->begin(); b.isValid();
+                     b = b.next())
+                    longest = std::max(longest, static_cast<int>(b.text().size()));
+                EXPECT_LE(longest, static_cast<int>(kes::DataTextBox::kMaxBlockBytes) + 3) << where;
+                continue;
+            }
+            std::string data;
+            for (const std::string& line : second.lines)
+                data += line + "\r\n";
+            EXPECT_EQ(dlg->DownloadType, 16) << where;
+            EXPECT_EQ(dlg->DownloadName, "Survey2") << where;
+            EXPECT_EQ(dlg->DataText, data) << where << ": nothing of the first survey is left";
+            EXPECT_EQ(dlg->GetItemText(IDC_DATA_TEXT), data) << where;
+
+            QTemporaryDir dir;
+            prompts.ExpectSave(dir.path().toStdString() + "/survey.txt");
+            prompts.ExpectMessageId(IDS_EXPORT_FINISHED, plat::IDOK, plat::MsgIcon::Information);
+            dlg->ClickButton(IDC_EXPORT_DATA);
+            EXPECT_EQ(ReadFile(dir.path().toStdString() + "/survey.OBS"), second.obs) << where;
+        }
+    }
+}
+
+// The data box shows received text as the rest of the program shows text
+// (the local 8-bit encoding), keeps bytes that are not text as they came, and
+// what the user types there goes out in that same encoding.
+TEST(ReceiveDialog, TheDataBoxShowsAndSendsTheProgramsText)
+{
+    SerialPtyPeer peer;
+    ASSERT_TRUE(peer.ok());
+    auto dlg = StartDownload(peer, false);
+    const std::string point = QStringLiteral("\u70b91,K0+0,0,x,1,2,3,a,b").toLocal8Bit().toStdString();
+    const std::string notText = "\xB5\xE3,\xFF"; // another code page's bytes
+    SendAndTick(
+        *dlg, peer, kes::FrameRecord("DOWNLOAD16 J") + kes::FrameRecord(point) + kes::FrameRecord(notText));
+    const std::string received = point + "\r\n" + notText + "\r\n";
+    ASSERT_EQ(dlg->DataText, received);
+    QPlainTextEdit* edit = dlg->multiEdit(IDC_DATA_TEXT);
+    EXPECT_TRUE(edit->toPlainText().startsWith(QStringLiteral("\u70b91,K0+0,")));
+
+    // The user types a point at the end of the text.
+    edit->moveCursor(QTextCursor::End);
+    for (const QString& key : { QStringLiteral("\u70b9"), QStringLiteral("3,1,2,3"), QStringLiteral("\r") }) {
+        QKeyEvent typed(
+            QEvent::KeyPress, key == "\r" ? Qt::Key_Return : Qt::Key_unknown, Qt::NoModifier, key);
+        QApplication::sendEvent(edit, &typed);
+    }
+    dlg->UpdateData(true);
+    const std::string typed = QStringLiteral("\u70b93,1,2,3").toLocal8Bit().toStdString();
+    EXPECT_EQ(dlg->DataText, received + typed + "\r\n");
+
+    // Uploaded in plain mode, line by line on the instrument's requests.
+    dlg->radio(IDC_RADIO_UPLOAD)->click();
+    dlg->checkBox(IDC_PLAIN_MODE)->setChecked(true);
+    dlg->ClickButton(IDC_UPLOAD);
+    std::string sent;
+    for (int request = 0; request < 10 && sent.find("SENDFINISH\r\n") == std::string::npos; ++request) {
+        ASSERT_TRUE(peer.Send("GETNEXT\r\n"));
+        const std::size_t before = sent.size();
+        sent += peer.Receive(1, 1500);
+        while (sent.size() == before || sent.compare(sent.size() - 2, 2, "\r\n") != 0) {
+            const std::string more = peer.Receive(1, 200);
+            if (more.empty())
+                break;
+            sent += more;
+        }
+    }
+    EXPECT_NE(sent.find(typed + "\r\n"), std::string::npos) << sent;
+    EXPECT_NE(sent.find(notText + "\r\n"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find('?'), std::string::npos) << sent;
+    kdrive::Await([&] { return dlg->item(IDC_UPLOAD)->isEnabled(); });
 }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <termios.h>
 
 using plat::SerialPort;
 
@@ -80,6 +81,46 @@ TEST(SerialPort, RefusesSettingsTheDriverCannotTake)
         s.stopBits = c.stop;
         EXPECT_EQ(port.SetSettings(s), c.accepted)
             << c.baud << " " << c.bits << " " << c.parity << " " << c.stop;
+    }
+}
+
+// On a real line a byte with a parity or framing error, or a break, must not
+// arrive as a NUL (a NUL ends a tick's read): the driver is told to check no
+// parity, mark nothing and ignore breaks, whatever the chosen parity.
+TEST(SerialPort, BadBytesAndBreaksNeverBecomeNul)
+{
+    SerialPtyPeer peer;
+    ASSERT_TRUE(peer.ok());
+    SerialPort port;
+    ASSERT_TRUE(port.Open(peer.slavePath()));
+    struct Case {
+        int bits, parity, stop;
+    };
+    const Case cases[] = { { 8, 0, 1 }, { 7, 1, 1 }, { 8, 2, 1 }, { 7, 2, 2 } };
+    for (const Case& c : cases) {
+        const std::string where = std::to_string(c.bits) + " bits, parity " + std::to_string(c.parity);
+        // Start from what a careless earlier opener may have left.
+        termios dirty {};
+        ASSERT_EQ(::tcgetattr(peer.masterFd(), &dirty), 0);
+        dirty.c_iflag |= INPCK | PARMRK | BRKINT | ISTRIP;
+        dirty.c_iflag &= ~(IGNBRK | IGNPAR);
+        ASSERT_EQ(::tcsetattr(peer.masterFd(), TCSANOW, &dirty), 0);
+
+        plat::SerialSettings s;
+        s.baudRate = 9600;
+        s.dataBits = c.bits;
+        s.parity = c.parity;
+        s.stopBits = c.stop;
+        ASSERT_TRUE(port.SetSettings(s)) << where;
+        termios tio {}; // a pty's master reports its terminal's settings
+        ASSERT_EQ(::tcgetattr(peer.masterFd(), &tio), 0);
+        EXPECT_EQ(tio.c_iflag & INPCK, 0u) << where << ": an errored byte comes as received";
+        EXPECT_EQ(tio.c_iflag & PARMRK, 0u) << where << ": no 0xFF 0x00 marks";
+        EXPECT_EQ(tio.c_iflag & ISTRIP, 0u) << where;
+        EXPECT_NE(tio.c_iflag & IGNBRK, 0u) << where << ": a break gives nothing";
+        EXPECT_EQ(tio.c_iflag & BRKINT, 0u) << where;
+        // (A pty keeps 8 bits without parity whatever it is told: its
+        // character size and parity cannot be checked here.)
     }
 }
 
