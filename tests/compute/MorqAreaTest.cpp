@@ -1,6 +1,6 @@
+#include "OutlineAreas.h"
 #include "compute/CMorqArea.h"
 #include "compute/PointOrdering.h"
-#include "OutlineAreas.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
