@@ -253,23 +253,23 @@ long SegmentGrid::Winding(double px, double py) const
     if (segments_ == 0)
         return 0;
     const std::size_t last = segments_;
-    long winding = RayCrossing(px, py, x_[last], y_[last], x_[0], y_[0], true);
     if (!finite_ || !Usable(px) || !Usable(py)) {
+        long winding = RayCrossing(px, py, x_[last], y_[last], x_[0], y_[0], true);
         for (std::size_t s = 0; s < segments_; ++s)
             winding += RayCrossing(px, py, x_[s], y_[s], x_[s + 1], y_[s + 1], true);
         return winding;
     }
     // A segment that a ray crosses at (x, py) is listed in the cell of that
     // crossing: in the point's row, on the ray's side of its column. The
-    // ray goes the shorter way out of the grid; the closing edge above was
-    // counted towards +x, which both ways give alike off the outline.
+    // ray goes the shorter way out of the grid; the closing edge, in no
+    // cell, is counted along the same ray.
     NextQuery();
     const long j = Row(py);
     const long column = Column(px);
     const bool plusX = column >= columns_ / 2;
     const long i0 = plusX ? column : 0;
     const long i1 = plusX ? columns_ - 1 : column;
-    long along = 0;
+    long along = RayCrossing(px, py, x_[last], y_[last], x_[0], y_[0], plusX);
     for (long i = i0; i <= i1; ++i) {
         const std::size_t c = static_cast<std::size_t>(j * columns_ + i);
         for (std::uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
@@ -280,7 +280,7 @@ long SegmentGrid::Winding(double px, double py) const
             along += RayCrossing(px, py, x_[s], y_[s], x_[s + 1], y_[s + 1], plusX);
         }
     }
-    return winding + along;
+    return along;
 }
 
 } // namespace compute
