@@ -135,6 +135,38 @@ namespace {
         return { { { -far, low }, { -far, far }, { far, far }, { far, low } } };
     }
 
+    // Whether the ring runs once round the mean of its points, every edge
+    // turning the same way about it: then it is simple (star-shaped about
+    // that point) and encloses what its shoelace says, with no overlay
+    // needed to clean it. Exact: integer arithmetic throughout. The ring of
+    // a measured section as the page orders it always passes.
+    bool TurnsOnceRoundItsMean(const Path& ring)
+    {
+        const std::size_t n = ring.size();
+        Wide sx = 0, sy = 0;
+        for (const ClipperLib::IntPoint& p : ring) {
+            sx += p.X;
+            sy += p.Y;
+        }
+        const cInt mx = static_cast<cInt>(sx / static_cast<Wide>(n));
+        const cInt my = static_cast<cInt>(sy / static_cast<Wide>(n));
+        int sign = 0;
+        std::size_t downwards = 0; // passes from above the mean to below it
+        for (std::size_t i = 0; i < n; ++i) {
+            const ClipperLib::IntPoint& a = ring[i];
+            const ClipperLib::IntPoint& b = ring[(i + 1) % n];
+            const Wide ax = Wide(a.X) - mx, ay = Wide(a.Y) - my;
+            const Wide bx = Wide(b.X) - mx, by = Wide(b.Y) - my;
+            const Wide cross = ax * by - ay * bx;
+            const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+            if (s == 0 || (sign != 0 && s != sign))
+                return false;
+            sign = s;
+            downwards += ay >= 0 && by < 0;
+        }
+        return downwards == 1;
+    }
+
     Paths Union(const Path& ring)
     {
         ClipperLib::Clipper clipper;
@@ -151,7 +183,10 @@ namespace {
     {
         if (ring.size() < 3)
             return {};
-        return Union(ToPath(ring, origin));
+        Path path = ToPath(ring, origin);
+        if (TurnsOnceRoundItsMean(path))
+            return { std::move(path) };
+        return Union(path);
     }
 
     // Relative to a point of the outlines, so that coordinates of survey
