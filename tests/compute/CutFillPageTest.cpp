@@ -9,6 +9,7 @@
 #include "compute/MeasurementFile.h"
 
 #include "ScriptedPrompter.h"
+#include "UserActions.h"
 #include "platform/Dialog.h"
 #include "res/ComputeCalcIds.h"
 #include "res/ComputeIds.h"
@@ -326,7 +327,7 @@ TEST_F(ComputePageCutFill, RandomSectionsAgreeWithAnIndependentOverlayOfTheDrawn
             const Points design = DrawnDesign();
             ASSERT_GT(design.size(), 3u);
             const Pt origin = design.front();
-            for (int round = 0; round < 12; ++round) {
+            for (int round = 0; round < 20; ++round) {
                 // Points round the design, noisy, scaled or shifted.
                 const int n = 20 + int(unit(random) * 150);
                 const double scale = round % 3 == 1 ? 0.8 + 0.4 * unit(random) : 1;
@@ -375,7 +376,7 @@ TEST_F(ComputePageCutFill, RandomSectionsAgreeWithAnIndependentOverlayOfTheDrawn
         }
     }
     // The random heights reach both kinds of section.
-    EXPECT_GT(compared, 60);
+    EXPECT_GT(compared, 100);
     EXPECT_GT(emptied, 0);
 }
 
@@ -473,4 +474,47 @@ TEST_F(ComputePageCutFill, SectionsThatOnceWentWrongGiveTheirTrueValues)
             EXPECT_LT(m.MeanFill, 30.5);
         }
     }
+}
+
+TEST_F(ComputePageCutFill, ADraggedPointIsMeasuredWhereTheChartDrawsIt)
+{
+    // The middle of the top edge dragged down to about (0, 1.5), below the
+    // mean of the points: the outline gets a notch from the top (36 less
+    // 10 m2). Sorted again about the mean the notch would turn to the
+    // bottom (36 less 8 m2).
+    ImportDesign(kBox, {});
+    ImportMeasure({ { -4, -0.5 }, { -4, 4 }, { 0, 4 }, { 4, 4 }, { 4, -0.5 } }, {});
+    auto& m = page.Model();
+    int top = -1;
+    for (std::size_t i = 0; i < m.MeasuredX.size(); ++i)
+        if (m.MeasuredX[i] == 0 && m.MeasuredY[i] == 4)
+            top = int(i);
+    ASSERT_GE(top, 0);
+    auto pagePoint = [&](double x, double y) {
+        int sx = 0, sy = 0;
+        page.Chart().WorldToScreen(x, y, sx, sy);
+        return page.ItemRect(IDC_CHART).topLeft() + QPoint(sx, sy);
+    };
+    const QPoint from = pagePoint(0, 4);
+    user::Move(&page, from);
+    ASSERT_EQ(page.Chart().HotPoint, top);
+    user::Press(&page, from);
+    const QPoint to = pagePoint(0, 1.5);
+    user::Move(&page, to, Qt::LeftButton);
+    user::Release(&page, to);
+    ASSERT_NEAR(m.MeasuredY[std::size_t(top)], 1.5, 0.1);
+
+    page.ClickButton(IDC_COMPUTE);
+    Points listed;
+    for (std::size_t i = 0; i < m.MeasuredX.size(); ++i)
+        listed.push_back({ m.MeasuredX[i], m.MeasuredY[i] });
+    const Points design = DrawnDesign();
+    const Results want = Expected(design, listed, design.front(), false, 0);
+    EXPECT_NEAR(m.MeasureArea, want.measured, kAgreement);
+    EXPECT_NEAR(m.MeasureArea, 26, 0.3);
+    ExpectShown(m.CutArea, want.cut, "cut");
+    ExpectShown(m.FillArea, want.fill, "fill");
+    EXPECT_NEAR(m.CutArea, 60 - 26, 0.3);
+    EXPECT_EQ(m.FillArea, 0);
+    CheckDeviations(design, design.front());
 }
