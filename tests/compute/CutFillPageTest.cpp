@@ -400,9 +400,12 @@ TEST_F(ComputePageCutFill, SectionsThatOnceWentWrongGiveTheirTrueValues)
     const Points notched { { -4, 3 }, { 0, 1 }, { 4, 3 }, { 4, -4 }, { 0, -5 }, { -4, -4 } };
     // Three points on the right wall; the others 0.5 inside and 0.25,
     // 0.125 and 0.5 outside.
-    const Points onTheWall { { 5, 1 }, { 5, 2 }, { 5, 3 }, { -4.5, 2 }, { 0, 5.25 }, { 0, -1.125 },
+    const Points onTheWall { { 5, 0.3 }, { 5, 1.7 }, { 5, 2.9 }, { -4.5, 2 }, { 0, 5.25 }, { 0, -1.125 },
         { -5.5, 3 } };
-    const Points farRight { { 34, -1 }, { 34, 1 }, { 36, 1 }, { 36, -1 } };
+    // A small section 30 m right of the circle whose points lie nearest to
+    // the joint of two arcs at (5, 0): the end of the first arc stops 8e-7 m
+    // short of it, and that short radial segment is their nearest.
+    const Points farRight { { 34.8, -0.15 }, { 35.2, -0.15 }, { 35.2, -0.2 }, { 34.8, -0.2 } };
     const std::vector<Case> cases {
         // The channel sorted about its mean was another polygon (design
         // 41.66, cut 2.00, fill 31.92 for such a design).
@@ -418,8 +421,8 @@ TEST_F(ComputePageCutFill, SectionsThatOnceWentWrongGiveTheirTrueValues)
         { "points on the design, survey grid", &kBox, onTheWall, survey, kNone, 60, kNone, kNone, kNone, 0.5,
             Trunc4(0.875 / 3), 3, false },
         // The arc joints' tiny gaps once made three of these points cut.
-        { "section beside a circle of arcs", &kCircle, farRight, {}, kNone, kNone, 4, kNone, 4, 0, kNone, 0,
-            true },
+        { "section beside a circle of arcs", &kCircle, farRight, {}, kNone, kNone, 0.02, kNone, 0.02, 0,
+            kNone, 0, true },
         // The emptied section once showed the design area untruncated.
         { "bottom height above the section, local", &kCircle, farRight, {}, 2, kNone, 0, kNone, kNone, kNone,
             kNone, 0, false },
@@ -467,9 +470,9 @@ TEST_F(ComputePageCutFill, SectionsThatOnceWentWrongGiveTheirTrueValues)
         EXPECT_EQ(CheckDeviations(design, origin), c.onOutline);
         if (c.allOutside) {
             for (double d : m.Deviations)
-                EXPECT_GT(d, 29);
+                EXPECT_GE(d, 29);
             EXPECT_EQ(m.MeanCut, 0);
-            // Every point lies 29 to 31 m outside.
+            // Every point lies about 30 m outside.
             EXPECT_GT(m.MeanFill, 29.5);
             EXPECT_LT(m.MeanFill, 30.5);
         }
