@@ -131,13 +131,12 @@ long SegmentGrid::Column(double x) const { return CellIndex((x - originX_) / cel
 
 long SegmentGrid::Row(double y) const { return CellIndex((y - originY_) / cell_, rows_); }
 
-bool SegmentGrid::NextQuery() const
+void SegmentGrid::NextQuery() const
 {
     if (++query_ == 0) {
         std::fill(seen_.begin(), seen_.end(), 0);
         query_ = 1;
     }
-    return true;
 }
 
 void SegmentGrid::Consider(std::size_t s, double px, double py, double margin, long& best, double& fx,

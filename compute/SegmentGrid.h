@@ -31,9 +31,10 @@ public:
 
     // How many times the polyline, closed by an edge from its last point to
     // its first, winds round (px, py), counter-clockwise positive, by the
-    // crossings of a horizontal ray from the point. A later copy of a
-    // segment counts nothing, so a polyline that runs k times round one loop
-    // winds as once. A point on the outline gets whatever the rounding gives.
+    // crossings of a horizontal ray from the point. Where the grid holds the
+    // segments (all coordinates usable numbers) a later copy of a segment
+    // counts nothing, so a polyline that runs k times round one loop winds
+    // as once. A point on the outline gets whatever the rounding gives.
     long Winding(double px, double py) const;
 
 private:
@@ -45,7 +46,7 @@ private:
     double OutsideDistance(double px, double py, long i0, long i1, long j0, long j1) const;
     long Column(double x) const;
     long Row(double y) const;
-    bool NextQuery() const;
+    void NextQuery() const;
 
     const std::vector<double>& x_;
     const std::vector<double>& y_;

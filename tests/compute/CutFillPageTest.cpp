@@ -398,8 +398,10 @@ TEST_F(ComputePageCutFill, SectionsThatOnceWentWrongGiveTheirTrueValues)
     // A notch from the top at (0,1) that, once the section is cut off at
     // -0.4, lies below the mean of the remaining points.
     const Points notched { { -4, 3 }, { 0, 1 }, { 4, 3 }, { 4, -4 }, { 0, -5 }, { -4, -4 } };
-    // Three points on the right wall; the others 0.5 inside and 0.25,
-    // 0.125 and 0.5 outside.
+    // Three points on the right wall, whose feet round to a few 1e-16 m off
+    // them at local coordinates and to none on the survey grid (they once
+    // counted as fill in the one frame only); the others 0.5 inside and
+    // 0.25, 0.125 and 0.5 outside.
     const Points onTheWall { { 5, 0.3 }, { 5, 1.7 }, { 5, 2.9 }, { -4.5, 2 }, { 0, 5.25 }, { 0, -1.125 },
         { -5.5, 3 } };
     // A small section 30 m right of the circle whose points lie nearest to
