@@ -78,8 +78,8 @@ void BM_LibraryOverlayOfTheSameRings(benchmark::State& state)
         design.push_back({ m->DesignX[i], m->DesignY[i] });
     for (std::size_t i = 0; i < m->MeasuredX.size(); ++i)
         measured.push_back({ m->MeasuredX[i], m->MeasuredY[i] });
-    const ClipperLib::Path a = ToPath(compute::CMorqArea::SortClockwise(design));
-    const ClipperLib::Path b = ToPath(compute::CMorqArea::SortClockwise(measured));
+    const ClipperLib::Path a = ToPath(compute::CMorqArea::ClockwiseRing(design));
+    const ClipperLib::Path b = ToPath(compute::CMorqArea::ClockwiseRing(measured));
     for (auto _ : state) {
         double areas[2] = { 0, 0 };
         for (int k = 0; k < 2; ++k) {

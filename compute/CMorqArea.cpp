@@ -34,9 +34,6 @@ namespace {
         return a < 0 ? a + kTwoPi : a;
     }
 
-    // Polar angle, counted from +x towards +y.
-    double PolarAngle(double dx, double dy) { return Normalise(std::atan2(dy, dx)); }
-
     // Bearing, counted from +y towards +x.
     double Bearing(double dx, double dy) { return Normalise(std::atan2(dx, dy)); }
 
@@ -51,18 +48,32 @@ namespace {
         return ax * (by - cy) + bx * (cy - ay) + cx * (ay - by);
     }
 
-    OutlinePoint Mean(const std::vector<OutlinePoint>& p)
+    double Cross(const OutlinePoint& o, const OutlinePoint& a, const OutlinePoint& b)
     {
-        OutlinePoint m;
-        const double n = static_cast<double>(p.size());
-        for (const OutlinePoint& q : p) {
-            m.x += q.x / n;
-            m.y += q.y / n;
-        }
-        return m;
+        return (a.x - o.x) * (b.y - o.y) - (b.x - o.x) * (a.y - o.y);
     }
 
-    // The finite points of a ring, each moved by (dx, dy), in clockwise order.
+    // A ring that runs k times round the same loop, point for point,
+    // encloses under the non-zero rule just what one turn does: one turn is
+    // kept, so a design of many full turns of one circle costs one turn.
+    void DropRepeatedTurns(std::vector<OutlinePoint>& ring)
+    {
+        const std::size_t n = ring.size();
+        for (std::size_t period = 1; period <= n / 2; ++period) {
+            if (n % period != 0 || !SamePoint(ring[period].x, ring[period].y, ring[0].x, ring[0].y))
+                continue;
+            std::size_t i = period;
+            while (i < n && SamePoint(ring[i].x, ring[i].y, ring[i - period].x, ring[i - period].y))
+                ++i;
+            if (i == n) {
+                ring.resize(period);
+                return;
+            }
+        }
+    }
+
+    // The finite points of a ring, each moved by (dx, dy), as the
+    // computation takes them (see ClockwiseRing).
     std::vector<OutlinePoint> Ring(const double* x, const double* y, int n, double dx, double dy)
     {
         std::vector<OutlinePoint> ring;
@@ -72,7 +83,9 @@ namespace {
             if (std::isfinite(p.x) && std::isfinite(p.y))
                 ring.push_back(p);
         }
-        return CMorqArea::SortClockwise(std::move(ring));
+        ring = CMorqArea::ClockwiseRing(std::move(ring));
+        DropRepeatedTurns(ring);
+        return ring;
     }
 
     cInt ToUnits(double metres) { return std::llround(std::clamp(metres, -kReach, kReach) / kUnit); }
@@ -122,35 +135,95 @@ namespace {
         return { { { -far, low }, { -far, far }, { far, far }, { far, low } } };
     }
 
+    // Whether the ring runs once round the mean of its points, every edge
+    // turning the same way about it: then it is simple (star-shaped about
+    // that point) and encloses what its shoelace says, with no overlay
+    // needed to clean it. Exact: integer arithmetic throughout. The ring of
+    // a measured section as the page orders it always passes.
+    bool TurnsOnceRoundItsMean(const Path& ring)
+    {
+        const std::size_t n = ring.size();
+        Wide sx = 0, sy = 0;
+        for (const ClipperLib::IntPoint& p : ring) {
+            sx += p.X;
+            sy += p.Y;
+        }
+        const cInt mx = static_cast<cInt>(sx / static_cast<Wide>(n));
+        const cInt my = static_cast<cInt>(sy / static_cast<Wide>(n));
+        int sign = 0;
+        std::size_t downwards = 0; // passes from above the mean to below it
+        for (std::size_t i = 0; i < n; ++i) {
+            const ClipperLib::IntPoint& a = ring[i];
+            const ClipperLib::IntPoint& b = ring[(i + 1) % n];
+            const Wide ax = Wide(a.X) - mx, ay = Wide(a.Y) - my;
+            const Wide bx = Wide(b.X) - mx, by = Wide(b.Y) - my;
+            const Wide cross = ax * by - ay * bx;
+            const int s = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+            if (s == 0 || (sign != 0 && s != sign))
+                return false;
+            sign = s;
+            downwards += ay >= 0 && by < 0;
+        }
+        return downwards == 1;
+    }
+
+    Paths Union(const Path& ring)
+    {
+        ClipperLib::Clipper clipper;
+        clipper.AddPath(ring, ClipperLib::ptSubject, true);
+        Paths out;
+        clipper.Execute(ClipperLib::ctUnion, out, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+        return out;
+    }
+
+    // What a ring encloses, read with the non-zero rule: a ring that crosses
+    // itself counts each part it winds round once, and parts that enclose
+    // nothing (a spike out and back) add nothing.
+    Paths Region(const std::vector<OutlinePoint>& ring, const OutlinePoint& origin)
+    {
+        if (ring.size() < 3)
+            return {};
+        Path path = ToPath(ring, origin);
+        if (TurnsOnceRoundItsMean(path))
+            return { std::move(path) };
+        return Union(path);
+    }
+
+    // Relative to a point of the outlines, so that coordinates of survey
+    // grids (1e5 to 1e6 m) keep their full resolution.
+    OutlinePoint OriginOf(const std::vector<OutlinePoint>& first, const std::vector<OutlinePoint>& second)
+    {
+        return !first.empty() ? first.front() : !second.empty() ? second.front() : OutlinePoint {};
+    }
+
     struct FourAreas {
         double design = 0, measured = 0, cut = 0, fill = 0;
     };
 
-    // The areas of the two clockwise rings, and cut = design - common and
+    // The areas the two rings enclose, and cut = design - common and
     // fill = measured - common, optionally of what lies above `height` only.
     // All four come from the same integer grid, so an outline wholly inside
     // the other gives exactly 0 and outlines apart give exactly their areas.
     FourAreas Overlay(
         const std::vector<OutlinePoint>& design, const std::vector<OutlinePoint>& measured, double height)
     {
-        // Relative to a point of the outlines, so that coordinates of survey
-        // grids (1e5 to 1e6 m) keep their full resolution.
-        const OutlinePoint origin = !design.empty() ? design.front()
-            : !measured.empty()                     ? measured.front()
-                                                    : OutlinePoint {};
-        Paths a { ToPath(design, origin) };
-        Paths b { ToPath(measured, origin) };
+        const OutlinePoint origin = OriginOf(design, measured);
+        Paths a = Region(design, origin);
+        Paths b = Region(measured, origin);
         FourAreas areas;
         areas.design = SquareMetres(TwiceArea(a));
         areas.measured = SquareMetres(TwiceArea(b));
+        Wide aboveA = TwiceArea(a), aboveB = TwiceArea(b);
         if (std::isfinite(height)) {
             const Paths above = HalfPlaneAbove(height - origin.y);
             a = Intersection(a, above);
             b = Intersection(b, above);
+            aboveA = TwiceArea(a);
+            aboveB = TwiceArea(b);
         }
         const Wide common = TwiceArea(Intersection(a, b));
-        areas.cut = SquareMetres(std::max<Wide>(TwiceArea(a) - common, 0));
-        areas.fill = SquareMetres(std::max<Wide>(TwiceArea(b) - common, 0));
+        areas.cut = SquareMetres(std::max<Wide>(aboveA - common, 0));
+        areas.fill = SquareMetres(std::max<Wide>(aboveB - common, 0));
         return areas;
     }
 
@@ -222,28 +295,30 @@ bool CMorqArea::GetSegmentCross(CutFillCrossing& out, double x1, double y1, doub
     return true;
 }
 
-std::vector<OutlinePoint> CMorqArea::SortClockwise(std::vector<OutlinePoint> points)
+std::vector<OutlinePoint> CMorqArea::ClockwiseRing(std::vector<OutlinePoint> points)
 {
-    if (points.empty())
-        return points;
-    const OutlinePoint m = Mean(points);
-    std::vector<std::pair<double, OutlinePoint>> keyed;
-    keyed.reserve(points.size());
+    std::vector<OutlinePoint> ring;
+    ring.reserve(points.size());
     for (const OutlinePoint& p : points)
-        keyed.push_back({ PolarAngle(p.x - m.x, p.y - m.y), p });
-    std::stable_sort(
-        keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<OutlinePoint> sorted;
-    sorted.reserve(keyed.size());
-    for (const auto& [angle, p] : keyed)
-        if (sorted.empty() || !SamePoint(sorted.back().x, sorted.back().y, p.x, p.y))
-            sorted.push_back(p);
-    // A closed polyline repeats its first point at the end; after sorting the
-    // two copies can end up at both ends.
-    while (
-        sorted.size() > 1 && SamePoint(sorted.front().x, sorted.front().y, sorted.back().x, sorted.back().y))
-        sorted.pop_back();
-    return sorted;
+        if (ring.empty() || !SamePoint(ring.back().x, ring.back().y, p.x, p.y))
+            ring.push_back(p);
+    // A closed polyline repeats its first point at the end.
+    while (ring.size() > 1 && SamePoint(ring.front().x, ring.front().y, ring.back().x, ring.back().y))
+        ring.pop_back();
+    // Twice the signed area, about the first point for precision: positive
+    // is counter-clockwise with y up.
+    double twice = 0;
+    for (std::size_t i = 1; i + 1 < ring.size(); ++i)
+        twice += Cross(ring[0], ring[i], ring[i + 1]);
+    if (twice > 0)
+        std::reverse(ring.begin(), ring.end());
+    return ring;
+}
+
+double CMorqArea::GetOutlineArea(const double* x, const double* y, int n)
+{
+    const std::vector<OutlinePoint> ring = Ring(x, y, n, 0, 0);
+    return SquareMetres(TwiceArea(Region(ring, OriginOf(ring, ring))));
 }
 
 bool CMorqArea::CalcCutFillArea(const double* designX, const double* designY, const double* measuredX,

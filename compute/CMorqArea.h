@@ -14,14 +14,16 @@ struct OutlinePoint {
     double y = 0;
 };
 
-// One place where the measured outline meets the design outline.
+// Where a measured edge meets a design edge, as GetSegmentCross gives it.
+// GetSegmentCross fills x, y and cut; the two edge indexes and the angle are
+// the caller's to fill (the area computation itself needs no crossings).
 struct CutFillCrossing {
     double x = 0;
     double y = 0;
     int designEdge = 0; // k: the design edge it lies on
     int measuredEdge = 0; // j: the measured edge it lies on
     bool cut = false; // the stretch that follows it is cut (else fill)
-    double angle = 0; // polar angle about the measured mean, for sorting
+    double angle = 0; // for ordering crossings, if a caller does
 };
 
 class CMorqArea {
@@ -33,6 +35,10 @@ public:
 
     // Shoelace area of the closed outline (edge n-1 -> 0 included); 0 for n < 3.
     static double GetPolygonArea(const double* x, const double* y, int n);
+
+    // The area an outline encloses as CalcCutFillArea measures it (the same
+    // ring, rule and grid), for an outline that has nothing to compare with.
+    static double GetOutlineArea(const double* x, const double* y, int n);
 
     // True when P lies strictly inside segment AB: A and B are seen from P in
     // opposite directions (within 1e-6 rad). A P that coincides with A or B is
@@ -55,16 +61,17 @@ public:
     static bool GetSegmentCross(CutFillCrossing& out, double x1, double y1, double x2, double y2, double x3,
         double y3, double x4, double y4);
 
-    // Compares design outline A (nA points) with measured outline B (nB points),
-    // each given in any order: both are reordered clockwise about their vertex
-    // mean first (SortClockwise). Writes all four areas (m2) and returns true:
-    // the shoelace areas of the two reordered rings, cut = design - common and
-    // fill = measured - common, where common is the overlap of the two rings
-    // by a polygon overlay; all four on one grid of 1 nm. A reordered ring that is not simple (ties in angle giving a
-    // run out and back along one ray, a spike) is read with the non-zero
-    // rule: its degenerate parts enclose nothing and add nothing. Vertices
-    // that are not finite numbers are left out; counts below 1 give empty
-    // outlines.
+    // Compares design outline A (nA points) with measured outline B (nB
+    // points). Each outline is taken in the order given, as the page holds
+    // and draws it (see ClockwiseRing): nothing is reordered. Writes all four
+    // areas (m2) and returns true: the areas the two rings enclose, cut =
+    // design - common and fill = measured - common, where common is the
+    // overlap of the two by a polygon overlay, all four on one integer grid
+    // of 1 nm about a point of the outlines. A ring that crosses itself is
+    // read with the non-zero rule: each part it winds round counts once, and
+    // parts that enclose nothing (a spike out and back) add nothing.
+    // Vertices that are not finite numbers are left out; counts below 1 give
+    // empty outlines.
     bool CalcCutFillArea(const double* designX, const double* designY, const double* measuredX,
         const double* measuredY, int nA, int nB, double& designArea, double& measuredArea, double& cutArea,
         double& fillArea) const;
@@ -78,10 +85,10 @@ public:
         const double* measuredY, int nA, int nB, double height, double& designArea, double& measuredArea,
         double& cutArea, double& fillArea) const;
 
-    // The outline as CalcCutFillArea orders it: clockwise about its vertex
-    // mean (descending polar angle, equal angles keep their order), with
-    // repeated consecutive vertices dropped.
-    static std::vector<OutlinePoint> SortClockwise(std::vector<OutlinePoint> points);
+    // The outline as CalcCutFillArea takes it: the points in the order
+    // given, repeated consecutive points (and a closing copy of the first)
+    // dropped, reversed when its signed area says it runs counter-clockwise.
+    static std::vector<OutlinePoint> ClockwiseRing(std::vector<OutlinePoint> points);
 };
 
 } // namespace compute

@@ -96,6 +96,39 @@ double Truncate4(double v)
     return std::trunc(scaled) / 10000.0;
 }
 
+namespace {
+
+    // The design polyline moved so that its first point is the origin: the
+    // feet, distances and sides are worked out there, so that survey-grid
+    // coordinates (1e5 to 1e6 m) round as little as local ones do.
+    struct LocalDesign {
+        double originX = 0, originY = 0;
+        std::vector<double> x, y;
+        double onOutline = 0; // a point this near the outline lies on it (metres)
+    };
+
+    LocalDesign ToLocal(const std::vector<double>& designX, const std::vector<double>& designY, std::size_t n)
+    {
+        LocalDesign d;
+        d.originX = std::isfinite(designX[0]) ? designX[0] : 0.0;
+        d.originY = std::isfinite(designY[0]) ? designY[0] : 0.0;
+        d.x.resize(n);
+        d.y.resize(n);
+        double extent = 0;
+        for (std::size_t i = 0; i < n; ++i) {
+            d.x[i] = designX[i] - d.originX;
+            d.y[i] = designY[i] - d.originY;
+            if (std::isfinite(d.x[i]) && std::isfinite(d.y[i]))
+                extent = std::max({ extent, std::fabs(d.x[i]), std::fabs(d.y[i]) });
+        }
+        // Scaled to the section, and never finer than the rounding of the
+        // coordinates the points came with.
+        d.onOutline = 1e-9 * (1 + extent) + 1e-14 * (std::fabs(d.originX) + std::fabs(d.originY));
+        return d;
+    }
+
+} // namespace
+
 void ComputeDeviations(const std::vector<double>& designX, const std::vector<double>& designY,
     const std::vector<double>& measuredX, const std::vector<double>& measuredY, std::vector<double>& footX,
     std::vector<double>& footY, std::vector<double>& deviations)
@@ -110,26 +143,35 @@ void ComputeDeviations(const std::vector<double>& designX, const std::vector<dou
     footX.reserve(nM);
     footY.reserve(nM);
     deviations.reserve(nM);
-    const SegmentGrid grid(designX, designY);
-    for (std::size_t i = 0; i < nM; ++i) {
-        const double px = measuredX[i];
-        const double py = measuredY[i];
-        if (nD == 1) {
-            // An outline of one point has no inside.
+    if (nD == 1) {
+        // An outline of one point has no inside.
+        for (std::size_t i = 0; i < nM; ++i) {
             footX.push_back(designX[0]);
             footY.push_back(designY[0]);
-            deviations.push_back(std::hypot(px - designX[0], py - designY[0]));
-            continue;
+            deviations.push_back(std::hypot(measuredX[i] - designX[0], measuredY[i] - designY[0]));
         }
+        return;
+    }
+    const LocalDesign d = ToLocal(designX, designY, nD);
+    const SegmentGrid grid(d.x, d.y);
+    for (std::size_t i = 0; i < nM; ++i) {
+        const double px = measuredX[i] - d.originX;
+        const double py = measuredY[i] - d.originY;
         // Every point gets a foot, however far away it lies; the first of
         // equal distances wins.
-        double bestX = 0, bestY = 0, bestDistance = 0;
-        const std::size_t best = static_cast<std::size_t>(grid.Nearest(px, py, bestX, bestY, bestDistance));
-        footX.push_back(bestX);
-        footY.push_back(bestY);
-        const double side
-            = SideOfLine(designX[best], designY[best], designX[best + 1], designY[best + 1], px, py);
-        deviations.push_back(side < -1e-7 ? -bestDistance : bestDistance);
+        double fx = 0, fy = 0, distance = 0;
+        grid.Nearest(px, py, fx, fy, distance);
+        footX.push_back(fx + d.originX);
+        footY.push_back(fy + d.originY);
+        if (!(distance > d.onOutline)) {
+            // On the outline: neither cut nor fill, in whatever frame.
+            deviations.push_back(0.0);
+            continue;
+        }
+        // Inside the closed outline (the closing edge from the last point
+        // back to the first included) is cut, whatever side of its nearest
+        // segment the point lies on.
+        deviations.push_back(grid.Winding(px, py) != 0 ? -distance : distance);
     }
 }
 
@@ -157,12 +199,15 @@ void RunCompute(ComputeModel& model)
     const auto& dy = model.DesignY;
     const auto& mx = model.MeasuredX;
     const auto& my = model.MeasuredY;
-    model.MeasureArea = PolygonArea(mx, my);
-    model.DesignArea = PolygonArea(dx, dy);
     const int nA = static_cast<int>(std::min(dx.size(), dy.size()));
     const int nB = static_cast<int>(std::min(mx.size(), my.size()));
-    if (nA == 0 || nB == 0)
+    if (nA == 0 || nB == 0) {
+        // Nothing to compare with: each area as the comparison would
+        // measure it, shown like every other result.
+        model.MeasureArea = Truncate4(CMorqArea::GetOutlineArea(mx.data(), my.data(), nB));
+        model.DesignArea = Truncate4(CMorqArea::GetOutlineArea(dx.data(), dy.data(), nA));
         return;
+    }
 
     // With a bottom height only what lies above it is compared, so the cut
     // never counts design area that the measured outline could not reach.

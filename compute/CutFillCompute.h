@@ -33,10 +33,15 @@ double Truncate4(double v);
 
 // Feet and signed deviations of every measured point on the design polyline:
 // exactly one entry per measured point when the polyline has at least one
-// point, none otherwise. A deviation is negative inside the clockwise
-// outline (cut), positive outside (fill). Each point's nearest segment is
-// the first of the nearest ones in polyline order, found through a grid of
-// the segments, so the cost hardly grows with the number of segments.
+// point, none otherwise. The distance is to the nearest segment (the first
+// of the nearest ones in polyline order); its sign says whether the point
+// lies inside the closed outline (non-zero winding, the closing edge from the
+// last point to the first included): negative inside (cut), positive outside
+// (fill). A point within a small tolerance of the outline (scaled to the
+// section) lies on it and gets exactly 0. The work is done relative to the
+// design's first point, so a section gives the same deviations wherever it
+// lies on the survey grid, and through a grid of the segments, so the cost
+// hardly grows with the number of segments.
 void ComputeDeviations(const std::vector<double>& designX, const std::vector<double>& designY,
     const std::vector<double>& measuredX, const std::vector<double>& measuredY, std::vector<double>& footX,
     std::vector<double>& footY, std::vector<double>& deviations);
@@ -49,7 +54,7 @@ void MeanDeviations(const std::vector<double>& deviations, double& meanCut, doub
 // What Compute does once a design section is chosen: the six results,
 // the feet and the deviations on the model, from its DesignX/DesignY (which
 // the caller has built) and MeasuredX/MeasuredY. With an empty design or
-// measured section only the two areas change, untruncated.
+// measured section only the two areas change, truncated like the others.
 void RunCompute(ComputeModel& model);
 
 } // namespace compute

@@ -34,6 +34,16 @@ namespace {
         }
     };
 
+    // The cell index of `offset` cells, clamped to 0..count-1 while still a
+    // double: a far point's offset does not fit an integer.
+    long CellIndex(double offset, long count)
+    {
+        const double f = std::floor(offset);
+        if (!(f > 0))
+            return 0; // NaN too
+        return f >= static_cast<double>(count - 1) ? count - 1 : static_cast<long>(f);
+    }
+
     double RectDistance(double px, double py, double x0, double x1, double y0, double y1)
     {
         const double dx = std::max({ x0 - px, 0.0, px - x1 });
@@ -81,8 +91,8 @@ SegmentGrid::SegmentGrid(const std::vector<double>& x, const std::vector<double>
     columns_ = static_cast<long>(w / cell_) + 1;
     rows_ = static_cast<long>(h / cell_) + 1;
 
-    auto column = [&](double v) { return std::clamp(static_cast<long>(std::floor((v - originX_) / cell_)), 0L, columns_ - 1); };
-    auto row = [&](double v) { return std::clamp(static_cast<long>(std::floor((v - originY_) / cell_)), 0L, rows_ - 1); };
+    auto column = [&](double v) { return Column(v); };
+    auto row = [&](double v) { return Row(v); };
     // Each segment goes into every cell its bounding box touches; counted
     // first, then filled, so each cell's list is in ascending order.
     const std::size_t cells = static_cast<std::size_t>(columns_ * rows_);
@@ -102,6 +112,31 @@ SegmentGrid::SegmentGrid(const std::vector<double>& x, const std::vector<double>
     cellSegments_.resize(count[cells]);
     for (std::uint32_t s : kept)
         forEachCell(s, [&](std::size_t c) { cellSegments_[count[c]++] = s; });
+}
+
+int RayCrossing(double px, double py, double ax, double ay, double bx, double by, bool towardsPlusX)
+{
+    const double side = (bx - ax) * (py - ay) - (px - ax) * (by - ay);
+    // Towards -x the crossings lie on the other side of P: P lies right of
+    // an upward segment there, and left of a downward one.
+    const double ahead = towardsPlusX ? side : -side;
+    if (ay <= py && by > py)
+        return ahead > 0 ? (towardsPlusX ? 1 : -1) : 0;
+    if (by <= py && ay > py)
+        return ahead < 0 ? (towardsPlusX ? -1 : 1) : 0;
+    return 0;
+}
+
+long SegmentGrid::Column(double x) const { return CellIndex((x - originX_) / cell_, columns_); }
+
+long SegmentGrid::Row(double y) const { return CellIndex((y - originY_) / cell_, rows_); }
+
+void SegmentGrid::NextQuery() const
+{
+    if (++query_ == 0) {
+        std::fill(seen_.begin(), seen_.end(), 0);
+        query_ = 1;
+    }
 }
 
 void SegmentGrid::Consider(std::size_t s, double px, double py, double margin, long& best, double& fx,
@@ -150,13 +185,17 @@ double SegmentGrid::OutsideDistance(double px, double py, long i0, long i1, long
     const double gy1 = originY_ + static_cast<double>(rows_) * cell_;
     double least = std::numeric_limits<double>::infinity();
     if (i0 > 0)
-        least = std::min(least, RectDistance(px, py, originX_, originX_ + static_cast<double>(i0) * cell_, originY_, gy1));
+        least = std::min(
+            least, RectDistance(px, py, originX_, originX_ + static_cast<double>(i0) * cell_, originY_, gy1));
     if (i1 < columns_ - 1)
-        least = std::min(least, RectDistance(px, py, originX_ + static_cast<double>(i1 + 1) * cell_, gx1, originY_, gy1));
+        least = std::min(
+            least, RectDistance(px, py, originX_ + static_cast<double>(i1 + 1) * cell_, gx1, originY_, gy1));
     if (j0 > 0)
-        least = std::min(least, RectDistance(px, py, originX_, gx1, originY_, originY_ + static_cast<double>(j0) * cell_));
+        least = std::min(
+            least, RectDistance(px, py, originX_, gx1, originY_, originY_ + static_cast<double>(j0) * cell_));
     if (j1 < rows_ - 1)
-        least = std::min(least, RectDistance(px, py, originX_, gx1, originY_ + static_cast<double>(j1 + 1) * cell_, gy1));
+        least = std::min(
+            least, RectDistance(px, py, originX_, gx1, originY_ + static_cast<double>(j1 + 1) * cell_, gy1));
     return least;
 }
 
@@ -167,15 +206,13 @@ long SegmentGrid::Nearest(double px, double py, double& fx, double& fy, double& 
     if (!finite_ || !Usable(px) || !Usable(py))
         return BruteForce(px, py, fx, fy, distance);
 
-    if (++query_ == 0) {
-        std::fill(seen_.begin(), seen_.end(), 0);
-        query_ = 1;
-    }
+    NextQuery();
     // Rounding of cell borders and distances stays far below this.
-    const double margin = 1e-9 * (1 + std::fabs(px) + std::fabs(py) + std::fabs(originX_) + std::fabs(originY_)
-                                + cell_ * static_cast<double>(columns_ + rows_));
-    const long ci = std::clamp(static_cast<long>(std::floor((px - originX_) / cell_)), 0L, columns_ - 1);
-    const long cj = std::clamp(static_cast<long>(std::floor((py - originY_) / cell_)), 0L, rows_ - 1);
+    const double margin = 1e-9
+        * (1 + std::fabs(px) + std::fabs(py) + std::fabs(originX_) + std::fabs(originY_)
+            + cell_ * static_cast<double>(columns_ + rows_));
+    const long ci = Column(px);
+    const long cj = Row(py);
     long best = -1;
     auto visit = [&](long i, long j) {
         const std::size_t c = static_cast<std::size_t>(j * columns_ + i);
@@ -208,6 +245,41 @@ long SegmentGrid::Nearest(double px, double py, double& fx, double& fy, double& 
             break;
     }
     return best;
+}
+
+long SegmentGrid::Winding(double px, double py) const
+{
+    if (segments_ == 0)
+        return 0;
+    const std::size_t last = segments_;
+    if (!finite_ || !Usable(px) || !Usable(py)) {
+        long winding = RayCrossing(px, py, x_[last], y_[last], x_[0], y_[0], true);
+        for (std::size_t s = 0; s < segments_; ++s)
+            winding += RayCrossing(px, py, x_[s], y_[s], x_[s + 1], y_[s + 1], true);
+        return winding;
+    }
+    // A segment that a ray crosses at (x, py) is listed in the cell of that
+    // crossing: in the point's row, on the ray's side of its column. The
+    // ray goes the shorter way out of the grid; the closing edge, in no
+    // cell, is counted along the same ray.
+    NextQuery();
+    const long j = Row(py);
+    const long column = Column(px);
+    const bool plusX = column >= columns_ / 2;
+    const long i0 = plusX ? column : 0;
+    const long i1 = plusX ? columns_ - 1 : column;
+    long along = RayCrossing(px, py, x_[last], y_[last], x_[0], y_[0], plusX);
+    for (long i = i0; i <= i1; ++i) {
+        const std::size_t c = static_cast<std::size_t>(j * columns_ + i);
+        for (std::uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+            const std::uint32_t s = cellSegments_[k];
+            if (seen_[s] == query_)
+                continue;
+            seen_[s] = query_;
+            along += RayCrossing(px, py, x_[s], y_[s], x_[s + 1], y_[s + 1], plusX);
+        }
+    }
+    return along;
 }
 
 } // namespace compute

@@ -9,6 +9,14 @@
 
 namespace compute {
 
+// What segment A->B adds to the winding number about P when it crosses a
+// horizontal ray from P, towards +x or towards -x: +1 for a crossing that
+// goes counter-clockwise round P, -1 for one that goes clockwise, else 0.
+// The lower end of a segment counts and the upper does not, so a ray
+// through a vertex counts once. Rays both ways give the same sum over a
+// closed ring for a point off it.
+int RayCrossing(double px, double py, double ax, double ay, double bx, double by, bool towardsPlusX);
+
 class SegmentGrid {
 public:
     // The polyline must outlive the grid. Fewer than 2 points give no
@@ -21,6 +29,14 @@ public:
     // Returns the segment's index s, or -1 when there is no segment.
     long Nearest(double px, double py, double& fx, double& fy, double& distance) const;
 
+    // How many times the polyline, closed by an edge from its last point to
+    // its first, winds round (px, py), counter-clockwise positive, by the
+    // crossings of a horizontal ray from the point. Where the grid holds the
+    // segments (all coordinates usable numbers) a later copy of a segment
+    // counts nothing, so a polyline that runs k times round one loop winds
+    // as once. A point on the outline gets whatever the rounding gives.
+    long Winding(double px, double py) const;
+
 private:
     void Consider(std::size_t s, double px, double py, double margin, long& best, double& fx, double& fy,
         double& distance) const;
@@ -28,6 +44,9 @@ private:
     // The least distance from (px, py) to any cell outside columns i0..i1
     // and rows j0..j1; infinity when those take the whole grid.
     double OutsideDistance(double px, double py, long i0, long i1, long j0, long j1) const;
+    long Column(double x) const;
+    long Row(double y) const;
+    void NextQuery() const;
 
     const std::vector<double>& x_;
     const std::vector<double>& y_;

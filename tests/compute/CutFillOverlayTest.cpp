@@ -1,17 +1,18 @@
 // The section areas on every kind of measured outline: against an
 // independent overlay (Boost.Geometry) on random outlines with a fixed seed,
 // and the outlines that once went wrong, with their true values.
+#include "OutlineAreas.h"
 #include "compute/CMorqArea.h"
 #include "compute/ComputeModel.h"
 #include "compute/CutFillCompute.h"
 #include "compute/DesignPolyline.h"
 #include "compute/MeasurementFile.h"
 #include "compute/SectionAdjust.h"
-#include "OutlineAreas.h"
 
 #include <boost/geometry.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -38,23 +39,22 @@ using outline_areas::Compare;
 constexpr double kPi = std::numbers::pi;
 constexpr double kAgreement = 2e-4; // m2
 
-// Boost.Geometry on the outlines as the computation orders them. Coordinates
-// are taken relative to `origin` so that its double arithmetic keeps up with
-// survey-grid offsets.
+// Boost.Geometry on the outlines as given. Coordinates are taken relative
+// to `origin` so that its double arithmetic keeps up with survey-grid
+// offsets.
 BoostPolygon ToBoost(const Outline& ring, const OutlinePoint& origin)
 {
     BoostPolygon polygon;
     for (const auto& p : ring)
         bg::append(polygon.outer(), BoostPoint(p.x - origin.x, p.y - origin.y));
+    bg::unique(polygon);
     bg::correct(polygon);
     return polygon;
 }
 
 Areas Oracle(const Outline& design, const Outline& measured)
 {
-    const Outline a = CMorqArea::SortClockwise(design);
-    const Outline b = CMorqArea::SortClockwise(measured);
-    const BoostPolygon pa = ToBoost(a, a.front()), pb = ToBoost(b, a.front());
+    const BoostPolygon pa = ToBoost(design, design.front()), pb = ToBoost(measured, design.front());
     BoostPolygons common;
     bg::intersection(pa, pb, common);
     const double c = bg::area(common);
@@ -64,6 +64,32 @@ Areas Oracle(const Outline& design, const Outline& measured)
     r.cut = r.design - c;
     r.fill = r.measured - c;
     return r;
+}
+
+// Measured points in the order the compute page lists them: by direction
+// from their mean, counted from -x towards +y (clockwise with y up), equal
+// directions in the order given. Where the outline starts makes no
+// difference to its areas.
+Outline PageOrder(const Outline& points)
+{
+    OutlinePoint mean;
+    for (const auto& p : points) {
+        mean.x += p.x / double(points.size());
+        mean.y += p.y / double(points.size());
+    }
+    std::vector<std::pair<double, OutlinePoint>> keyed;
+    for (const auto& p : points) {
+        double a = std::atan2(p.y - mean.y, -(p.x - mean.x));
+        if (a < 0)
+            a += 2 * kPi;
+        keyed.push_back({ a, p });
+    }
+    std::stable_sort(
+        keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    Outline out;
+    for (const auto& k : keyed)
+        out.push_back(k.second);
+    return out;
 }
 
 void ExpectAgree(const Areas& got, const Areas& want)
@@ -157,13 +183,17 @@ TEST(CutFillOverlay, RandomOutlinesAgreeWithAnIndependentOverlay)
         std::function<Outline(const Outline&)> measured;
     };
     const std::vector<Family> families {
-        { "star-shaped noisy", [&](const Outline& d) { return Around(d, 300, [&](double) { return noise(0.3); }); } },
+        { "star-shaped noisy",
+            [&](const Outline& d) { return Around(d, 300, [&](double) { return noise(0.3); }); } },
         { "crossing many times",
             [&](const Outline& d) {
-                return Around(d, 2000, [&](double s) { return 0.05 * std::sin(2 * kPi * 60 * s) + noise(0.005); });
+                return Around(
+                    d, 2000, [&](double s) { return 0.05 * std::sin(2 * kPi * 60 * s) + noise(0.005); });
             } },
-        { "dense 1,000", [&](const Outline& d) { return Around(d, 1000, [&](double) { return noise(0.02); }); } },
-        { "dense 10,000", [&](const Outline& d) { return Around(d, 10000, [&](double) { return noise(0.02); }); } },
+        { "dense 1,000",
+            [&](const Outline& d) { return Around(d, 1000, [&](double) { return noise(0.02); }); } },
+        { "dense 10,000",
+            [&](const Outline& d) { return Around(d, 10000, [&](double) { return noise(0.02); }); } },
         { "on design vertices and edges",
             [&](const Outline& d) {
                 Outline out = Around(d, 200, [&](double) { return noise(0.1); });
@@ -179,16 +209,30 @@ TEST(CutFillOverlay, RandomOutlinesAgreeWithAnIndependentOverlay)
             [&](const Outline& d) {
                 Outline out = Around(d, 300, [&](double) { return noise(0.2); });
                 for (int i = 0; i < 60; ++i)
-                    out.insert(out.begin() + long(unit(random) * double(out.size())), out[size_t(unit(random) * 300)]);
+                    out.insert(out.begin() + long(unit(random) * double(out.size())),
+                        out[size_t(unit(random) * 300)]);
                 return out;
             } },
-        { "inside", [&](const Outline& d) { return Moved(Around(d, 400, [&](double) { return noise(0.05); }), 0, 0, 0.7, { 0, -0.5 }); } },
-        { "outside", [&](const Outline& d) { return Moved(Around(d, 400, [&](double) { return noise(0.05); }), 0, 0, 1.4, { 0, -0.5 }); } },
-        { "beside", [&](const Outline& d) { return Moved(Around(d, 400, [&](double) { return noise(0.05); }), 15, 1); } },
-        { "overlapping", [&](const Outline& d) { return Moved(Around(d, 400, [&](double) { return noise(0.05); }), 3, 1); } },
+        { "inside",
+            [&](const Outline& d) {
+                return Moved(Around(d, 400, [&](double) { return noise(0.05); }), 0, 0, 0.7, { 0, -0.5 });
+            } },
+        { "outside",
+            [&](const Outline& d) {
+                return Moved(Around(d, 400, [&](double) { return noise(0.05); }), 0, 0, 1.4, { 0, -0.5 });
+            } },
+        { "beside",
+            [&](const Outline& d) {
+                return Moved(Around(d, 400, [&](double) { return noise(0.05); }), 15, 1);
+            } },
+        { "overlapping",
+            [&](const Outline& d) {
+                return Moved(Around(d, 400, [&](double) { return noise(0.05); }), 3, 1);
+            } },
     };
     // The horseshoe, and the wide arc whose end misses the invert by 3e-7 m.
-    const std::pair<std::string, Outline> designs[] = { { "horseshoe", base }, { "wide arc", Polyline(kWideArc) } };
+    const std::pair<std::string, Outline> designs[]
+        = { { "horseshoe", base }, { "wide arc", Polyline(kWideArc) } };
     const OutlinePoint offsets[] = { { 0, 0 }, { 123456.789, 987654.321 } };
     for (const auto& [designName, shape] : designs) {
         for (const Family& family : families) {
@@ -198,7 +242,7 @@ TEST(CutFillOverlay, RandomOutlinesAgreeWithAnIndependentOverlay)
                 const bool first = designName == "horseshoe";
                 const int rounds = family.name == "dense 10,000" ? (first ? 1 : 0) : (first ? 3 : 1);
                 for (int round = 0; round < rounds; ++round) {
-                    const Outline measured = family.measured(design);
+                    const Outline measured = PageOrder(family.measured(design));
                     SCOPED_TRACE(designName + ", " + family.name + ", offset " + std::to_string(offset.x)
                         + ", round " + std::to_string(round));
                     ExpectAgree(Compare(design, measured), Oracle(design, measured));
@@ -208,14 +252,12 @@ TEST(CutFillOverlay, RandomOutlinesAgreeWithAnIndependentOverlay)
     }
 }
 
-TEST(CutFillOverlay, OutlinesThatAreNotSimpleAfterOrderingKeepWhatTheyEnclose)
+TEST(CutFillOverlay, OutlinesThatAreNotSimpleKeepWhatTheyEnclose)
 {
-    // Against the design square -5..5: the measured square -4..4 plain, with
-    // repeated points, and with points on the rays from its mean (0,0)
-    // along the x axis that, in the order given, run out to x = +-7 and
-    // back to x = +-2. Such a spike encloses nothing, even outside the
-    // design; the notch it leaves behind (4,0)-(2,0)-(4,-4) and its mirror
-    // image do count.
+    // Against the design square -5..5, measured rings as given, read with
+    // the non-zero rule: a spike out and back encloses nothing, even outside
+    // the design; a ring crossing itself counts both of its lobes; a ring
+    // run round twice counts once.
     const Outline design { { -5, -5 }, { -5, 5 }, { 5, 5 }, { 5, -5 } };
     struct Case {
         std::string name;
@@ -224,16 +266,23 @@ TEST(CutFillOverlay, OutlinesThatAreNotSimpleAfterOrderingKeepWhatTheyEnclose)
     };
     const std::vector<Case> cases {
         { "plain", { { -4, -4 }, { -4, 4 }, { 4, 4 }, { 4, -4 } }, 64, 36, 0 },
-        { "repeated points", { { -4, -4 }, { -4, 4 }, { -4, 4 }, { 4, 4 }, { 4, -4 }, { 4, -4 }, { -4, -4 } }, 64, 36,
-            0 },
-        { "spikes along rays",
-            { { -4, -4 }, { -4, 4 }, { 4, 4 }, { 4, -4 }, { 4, 0 }, { 7, 0 }, { 2, 0 }, { -4, 0 }, { -7, 0 },
-                { -2, 0 } },
-            56, 44, 0 },
+        { "repeated points", { { -4, -4 }, { -4, 4 }, { -4, 4 }, { 4, 4 }, { 4, -4 }, { 4, -4 }, { -4, -4 } },
+            64, 36, 0 },
+        { "spike out of the design and back",
+            { { -4, -4 }, { -4, 4 }, { 4, 4 }, { 4, 0 }, { 7, 0 }, { 4, 0 }, { 4, -4 } }, 64, 36, 0 },
+        // Lobes (-4,-4) (-4,4) (0,0) and (0,0) (4,-4) (4,4), 16 m2 each.
+        { "crossing itself", { { -4, -4 }, { -4, 4 }, { 4, -4 }, { 4, 4 } }, 32, 68, 0 },
+        // Lobes of 24 m2 each about the crossing (2,0); of the right one the
+        // 6 m2 up to x = 5 lie inside the design.
+        { "crossing itself, one lobe reaching out", { { -4, -4 }, { -4, 4 }, { 8, -4 }, { 8, 4 } }, 48, 70,
+            18 },
+        { "run round twice",
+            { { -4, -4 }, { -4, 4 }, { 4, 4 }, { 4, -4 }, { -4, -4 }, { -4, 4 }, { 4, 4 }, { 4, -4 } }, 64,
+            36, 0 },
         // A point that is not a number is left out.
         { "point that is not a number",
-            { { -4, -4 }, { -4, 4 }, { std::numeric_limits<double>::quiet_NaN(), 0 }, { 4, 4 }, { 4, -4 } }, 64, 36,
-            0 },
+            { { -4, -4 }, { -4, 4 }, { std::numeric_limits<double>::quiet_NaN(), 0 }, { 4, 4 }, { 4, -4 } },
+            64, 36, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -348,8 +397,8 @@ TEST(CutFillOverlay, SectionsThatOnceWentWrongGiveTheirTrueAreas)
             none, -1, 0.41, 0.005 },
         // 3000 points in 150 small waves about that design (fill 741.8).
         { "dense scan in small waves", kWideArc,
-            Around(Polyline(kWideArc), 3000, [](double s) { return 0.03 * std::sin(2 * kPi * 150 * s); }), none,
-            -1, -1, 0 },
+            Around(Polyline(kWideArc), 3000, [](double s) { return 0.03 * std::sin(2 * kPi * 150 * s); }),
+            none, -1, -1, 0 },
         // An outline beside the design was taken for one inside it (cut
         // 53.27, fill 0). The cut is the whole design as its chords enclose it.
         { "outline beside the design", kHorseshoe,
@@ -358,7 +407,8 @@ TEST(CutFillOverlay, SectionsThatOnceWentWrongGiveTheirTrueAreas)
         // The fill is the square 10 x 5 less the 39.26863 m2 that the
         // design's chords enclose above 0.
         { "trimmed at the bottom height", kHorseshoe,
-            { { -5, 5 }, { 5, 5 }, { 5, -3.2 }, { 1, -3.2 }, { -1, -3.2 }, { -5, -3.2 } }, 0, 0, 10.73137, 1e-4 },
+            { { -5, 5 }, { 5, 5 }, { 5, -3.2 }, { 1, -3.2 }, { -1, -3.2 }, { -5, -3.2 } }, 0, 0, 10.73137,
+            1e-4 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -104,13 +104,14 @@ TEST(CutFillRun, EmptySectionsChangeOnlyTheTwoAreas)
     EXPECT_EQ(m->MeanFill, 4);
     EXPECT_EQ(m->Deviations, (std::vector<double> { 5 }));
 
-    // A triangle measured against no design at all: its area, untruncated.
+    // A triangle measured against no design at all: its area, truncated
+    // like every other result.
     m = SquareAgainstRectangle();
     m->DesignX.clear();
     m->DesignY.clear();
     m->MeasuredX = { 0, 0, 1 };
     m->MeasuredY = { 0, 1.00003, 0 };
     RunCompute(*m);
-    EXPECT_DOUBLE_EQ(m->MeasureArea, 0.500015);
+    EXPECT_DOUBLE_EQ(m->MeasureArea, 0.5);
     EXPECT_EQ(m->DesignArea, 0);
 }

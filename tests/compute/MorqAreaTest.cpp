@@ -1,5 +1,6 @@
-#include "compute/CMorqArea.h"
 #include "OutlineAreas.h"
+#include "compute/CMorqArea.h"
+#include "compute/PointOrdering.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -73,21 +74,33 @@ TEST_P(AreaTable, GivesTheFourAreas)
     ExpectAreas(c, Compare(c.design, c.measured));
 }
 
-TEST_P(AreaTable, VertexOrderDoesNotMatter)
+TEST_P(AreaTable, CounterClockwiseOrShuffledAsThePageOrdersThemChangesNothing)
 {
+    // Outlines are taken in the order given, made clockwise by their signed
+    // area: the same outlines run the other way give the same areas.
     const AreaCase& c = GetParam();
     Outline design = c.design, measured = c.measured;
     std::reverse(design.begin(), design.end());
     std::reverse(measured.begin(), measured.end());
-    SCOPED_TRACE("counter-clockwise");
-    ExpectAreas(c, Compare(design, measured));
-
+    {
+        SCOPED_TRACE("counter-clockwise");
+        ExpectAreas(c, Compare(design, measured));
+    }
+    // Measured points listed in any order reach the computation in the
+    // order the page gives them.
     std::mt19937 random(7);
     for (int round = 0; round < 5; ++round) {
-        std::shuffle(design.begin(), design.end(), random);
         std::shuffle(measured.begin(), measured.end(), random);
+        std::vector<double> x, y;
+        for (const auto& p : measured) {
+            x.push_back(p.x);
+            y.push_back(p.y);
+        }
+        Outline ordered;
+        for (std::size_t i : compute::ClockwiseOrder(x, y))
+            ordered.push_back(measured[i]);
         SCOPED_TRACE("shuffled, round " + std::to_string(round));
-        ExpectAreas(c, Compare(design, measured));
+        ExpectAreas(c, Compare(c.design, ordered));
     }
 }
 
@@ -296,10 +309,18 @@ TEST(MorqArea, NoisyProfilesAgainstAConvexTunnelMatchAClippedOverlap)
             if (std::hypot(nearest->x - m.x, nearest->y - m.y) < 0.5)
                 measured[i] = *nearest;
         }
-        const Areas r = Compare(design, measured);
-        // Snapping can swap two neighbours' angles about the mean; the areas
-        // refer to the outline as reordered.
-        const double overlap = OverlapWithConvex(CMorqArea::SortClockwise(measured), design);
+        // Snapping can cross two neighbours over; the page lists the points
+        // in its own order, and the computation takes them so.
+        std::vector<double> x, y;
+        for (const auto& p : measured) {
+            x.push_back(p.x);
+            y.push_back(p.y);
+        }
+        Outline ordered;
+        for (std::size_t i : compute::ClockwiseOrder(x, y))
+            ordered.push_back(measured[i]);
+        const Areas r = Compare(design, ordered);
+        const double overlap = OverlapWithConvex(ordered, design);
         SCOPED_TRACE("round " + std::to_string(round));
         EXPECT_NEAR(r.cut, r.design - overlap, 1e-6);
         EXPECT_NEAR(r.fill, r.measured - overlap, 1e-6);

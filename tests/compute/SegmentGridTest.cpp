@@ -1,8 +1,8 @@
 // The nearest design segment found through the grid is the one a pass over
 // every segment in order finds: same segment, foot and distance, bit for bit.
+#include "compute/SegmentGrid.h"
 #include "compute/CutFillCompute.h"
 #include "compute/DesignPolyline.h"
-#include "compute/SegmentGrid.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,8 @@ Nearest BruteForce(const std::vector<double>& x, const std::vector<double>& y, d
 std::vector<std::string> FullTurns(int turns, double x0, double y0)
 {
     char text[200];
-    std::snprintf(text, sizeof text, "A,%.4f,%.4f,1,A,%.4f,%.4f,%.6f,5.0000", x0, y0, x0, y0, 2 * std::numbers::pi);
+    std::snprintf(
+        text, sizeof text, "A,%.4f,%.4f,1,A,%.4f,%.4f,%.6f,5.0000", x0, y0, x0, y0, 2 * std::numbers::pi);
     return std::vector<std::string>(std::size_t(turns), text);
 }
 
@@ -136,4 +137,102 @@ TEST(SegmentGrid, NoSegmentOrNumbersThatAreNotFinite)
     EXPECT_EQ(SegmentGrid(x, y).Nearest(3, 1, fx, fy, d), 0);
     EXPECT_EQ(d, 1);
     EXPECT_EQ(SegmentGrid(x, y).Nearest(nan, 1, fx, fy, d), 0);
+}
+
+namespace {
+
+// Turns of the closed ring (last point back to the first) round P, by the
+// angles it sweeps as seen from P.
+long SweptTurns(const std::vector<double>& x, const std::vector<double>& y, double px, double py)
+{
+    double swept = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const std::size_t k = (i + 1) % x.size();
+        const double ax = x[i] - px, ay = y[i] - py, bx = x[k] - px, by = y[k] - py;
+        swept += std::atan2(ax * by - ay * bx, ax * bx + ay * by);
+    }
+    return std::lround(swept / (2 * std::numbers::pi));
+}
+
+} // namespace
+
+TEST(SegmentGrid, WindingIsTheTurnsOfTheClosedOutlineRoundAPoint)
+{
+    struct Design {
+        std::string name;
+        std::vector<double> x, y;
+        long copies; // a ring run round k times winds as once
+    };
+    std::vector<Design> designs;
+    const std::vector<std::string> horseshoe { "A,-5,0,1,B,5,0,3.141593,5", "B,5,0,0,C,5,-3,,",
+        "C,5,-3,0,D,-5,-3,,", "D,-5,-3,0,A,-5,0,," };
+    Design d { "horseshoe", {}, {}, 1 };
+    BuildDesignPolyline(horseshoe, d.x, d.y);
+    designs.push_back(d);
+    d = { "100 full turns", {}, {}, 100 };
+    BuildDesignPolyline(FullTurns(100, 0, 5), d.x, d.y);
+    designs.push_back(d);
+    // Not closed: the edge from the last point to the first closes it.
+    designs.push_back({ "open square, counter-clockwise", { 0, 10, 10, 0 }, { 0, 0, 10, 10 }, 1 });
+    // Crossing itself: the two lobes wind opposite ways.
+    designs.push_back({ "figure of eight", { -4, -4, 4, 4, -4 }, { -4, 4, -4, 4, -4 }, 1 });
+    // Running round a square twice in one go, not as copies of one turn.
+    designs.push_back({ "square twice, shifted", { 0, 0, 10, 10, 0, 0.5, 0.5, 10.5, 10.5, 0.5, 0 },
+        { 0, 10, 10, 0, 0, 0, 10, 10, 0, 0, 0 }, 1 });
+
+    std::mt19937 random(99);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    for (const Design& design : designs) {
+        SCOPED_TRACE(design.name);
+        const SegmentGrid grid(design.x, design.y);
+        int inside = 0;
+        // Fewer points where the full pass is long, to keep the test quick.
+        const int points = std::clamp(int(4e6 / double(design.x.size())), 200, 2000);
+        for (int i = 0; i < points; ++i) {
+            const double px = 12 * unit(random) + 5 * (design.x[0] > -1);
+            const double py = 12 * unit(random) + 2;
+            // Points on the outline are another matter (see ComputeDeviations).
+            double distance = 1e300;
+            for (std::size_t s = 0; s < design.x.size(); ++s) {
+                const std::size_t k = (s + 1) % design.x.size();
+                double f, g, dd;
+                NearestPointOnSegment(px, py, design.x[s], design.y[s], design.x[k], design.y[k], f, g, dd);
+                distance = std::min(distance, dd);
+            }
+            if (distance < 1e-6)
+                continue;
+            const long want = SweptTurns(design.x, design.y, px, py) / design.copies;
+            ASSERT_EQ(grid.Winding(px, py), want) << px << "," << py;
+            inside += want != 0;
+        }
+        EXPECT_GT(inside, points / 20);
+    }
+}
+
+TEST(SegmentGrid, FarPointsFindTheirSegmentWithoutLeavingTheNumbers)
+{
+    // Cell indexes of such points do not fit an integer; they clamp to the
+    // grid's edge before they are converted.
+    const std::vector<std::string> horseshoe { "A,-5,0,1,B,5,0,3.141593,5", "B,5,0,0,C,5,-3,,",
+        "C,5,-3,0,D,-5,-3,,", "D,-5,-3,0,A,-5,0,," };
+    std::vector<double> x, y;
+    BuildDesignPolyline(horseshoe, x, y);
+    const SegmentGrid grid(x, y);
+    const double points[][2] = { { 1e99, 0 }, { -1e99, 1 }, { 2, 1e99 }, { 3, -1e120 }, { 1e140, -1e140 },
+        { 9.3e18, 0 }, { -9.3e18, -9.3e18 } };
+    for (const auto& p : points) {
+        SCOPED_TRACE(std::to_string(p[0]) + "," + std::to_string(p[1]));
+        const Nearest want = BruteForce(x, y, p[0], p[1]);
+        Nearest got;
+        got.segment = grid.Nearest(p[0], p[1], got.fx, got.fy, got.distance);
+        EXPECT_EQ(got.segment, want.segment);
+        EXPECT_EQ(got.distance, want.distance);
+        EXPECT_EQ(grid.Winding(p[0], p[1]), 0);
+    }
+    // Compute with such a point: it lies far outside the design.
+    std::vector<double> fx, fy, deviations;
+    ComputeDeviations(x, y, { 1e99, 0 }, { 0, -1 }, fx, fy, deviations);
+    ASSERT_EQ(deviations.size(), 2u);
+    EXPECT_GT(deviations[0], 9e98);
+    EXPECT_EQ(deviations[1], -2);
 }
