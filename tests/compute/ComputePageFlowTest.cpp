@@ -178,6 +178,10 @@ TEST_F(ComputePageFlow, WrongHeaderStopsTheImportWithAMessage)
 {
     prompts.ExpectOpen({ Fixture("calc_bad_header.obs"), Fixture("calc_rect.obs") });
     prompts.ExpectMessage("File format is wrong!", plat::IDOK, plat::MsgIcon::Stop);
+    // The point line after the wrong header is not read, and the user is told.
+    prompts.ExpectMessage(
+        "The reading of calc_bad_header.obs stopped at line 3: the 1 lines after it were not read.",
+        plat::IDOK, plat::MsgIcon::Exclamation);
     page.ClickButton(IDC_IMPORT_MEASURE);
     // The header's name stays; the file after it is not read; nothing chosen.
     EXPECT_EQ(ComboTexts(page.MeasuredCombo()), (std::vector<std::string> { "50.00", "12.00" }));
