@@ -11,9 +11,13 @@
 
 namespace common {
 
-BlockCollector::BlockCollector(int slotCount)
+BlockCollector::BlockCollector(int slotCount, std::string_view bytes)
     : m_slotCount(std::max(slotCount, 0))
 {
+    // Records of the design files run to 30 bytes and more. Room for one per
+    // 24 bytes saves the copies of a growing list; what stays unused is
+    // never touched, so a large file does not pay for it in memory.
+    m_result.records.reserve(bytes.size() / 24);
 }
 
 void BlockCollector::CloseBlock()

@@ -17,7 +17,8 @@ class LineReader;
 // kept as views into the bytes being read.
 class BlockCollector {
 public:
-    explicit BlockCollector(int slotCount);
+    // `bytes`: what is being read, to size the record list up front.
+    BlockCollector(int slotCount, std::string_view bytes);
 
     void AddHeader(std::string_view name);
     void AddRecord(std::string_view record);

@@ -18,7 +18,7 @@ bool CrossSectionFile::RecordReadsBack(std::string_view record)
 
 BlockViewResult CrossSectionFile::ReadViews(std::string_view bytes, int slotCount)
 {
-    BlockCollector collector(slotCount);
+    BlockCollector collector(slotCount, bytes);
     LineReader lines(bytes);
     std::string_view line;
     while (lines.Next(line)) {
@@ -35,8 +35,10 @@ BlockViewResult CrossSectionFile::ReadViews(std::string_view bytes, int slotCoun
             line.remove_suffix(1);
         while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        // A line of CRs alone would be written back as an empty line.
-        if (RecordReadsBack(line))
+        // A line of CRs alone would be written back as an empty line. The
+        // line has no LF, no trailing CR and is no header: what
+        // RecordReadsBack checks besides is that something is left.
+        if (!line.empty())
             collector.AddRecord(line);
         else
             collector.SkipRecord();

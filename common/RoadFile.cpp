@@ -31,7 +31,7 @@ bool RoadFile::RecordReadsBack(std::string_view record)
 
 BlockViewResult RoadFile::ReadViews(std::string_view bytes, int slotCount)
 {
-    BlockCollector collector(slotCount);
+    BlockCollector collector(slotCount, bytes);
     LineReader lines(bytes);
     std::string_view line;
     if (!lines.Next(line)) // the "BeginRoad" line; its count is never used
@@ -50,8 +50,10 @@ BlockViewResult RoadFile::ReadViews(std::string_view bytes, int slotCount)
         record = TrimRightAll(record, '\r');
         record = TrimRightAll(record, ',');
         // A blank or ",,,," line (a spreadsheet leaves such rows) would be
-        // written back as an empty line, which ends the reading there.
-        if (RecordReadsBack(record))
+        // written back as an empty line, which ends the reading there. The
+        // line has no LF, no "EndRoad" and is no header: what RecordReadsBack
+        // checks besides is its length and its last character.
+        if (record.size() >= 3 && record.back() != '\r')
             collector.AddRecord(record);
         else
             collector.SkipRecord();
