@@ -22,13 +22,12 @@ struct Block {
 // Lines of a file that a reader did not take, for the importing page to
 // tell the user.
 struct LinesNotRead {
-    // Record lines of a kept block that were left out because a saved file
-    // could not carry them back (nothing left but blanks and commas, too
-    // short): written again, each would end the reading of that file.
+    // Record lines of a kept block that were left out because they hold no
+    // record (nothing but blanks and commas) or a saved file could not carry
+    // them back (too short): written again, each would end the reading.
     int skippedRecords = 0;
-    // The 1-based number of the line that ended the reading before the end
-    // of the file (a blank or short line, or "EndRoad"); 0 when the reading
-    // ran to the end.
+    // The 1-based number of the line that ended the reading (a blank or
+    // short line, or "EndRoad"); 0 when the reading ran to the file's end.
     int stopLine = 0;
     // The lines after stopLine that were not read; 0 when none of them holds
     // anything but blanks (empty lines after "EndRoad" lose nothing).

@@ -24,7 +24,8 @@ bool RoadFile::RecordReadsBack(std::string_view record)
 {
     if (record.size() < 3 || IsBlockHeader(record) || record.find("EndRoad") != std::string_view::npos)
         return false;
-    if (record.find('\n') != std::string_view::npos)
+    if (record.find('\n') != std::string_view::npos
+        || record.find_first_not_of(" ,") == std::string_view::npos)
         return false;
     return record.back() != ',' && record.back() != '\r';
 }
@@ -49,11 +50,12 @@ BlockViewResult RoadFile::ReadViews(std::string_view bytes, int slotCount)
         record = TrimRightAll(record, '\n');
         record = TrimRightAll(record, '\r');
         record = TrimRightAll(record, ',');
-        // A blank or ",,,," line (a spreadsheet leaves such rows) would be
-        // written back as an empty line, which ends the reading there. The
-        // line has no LF, no "EndRoad" and is no header: what RecordReadsBack
-        // checks besides is its length and its last character.
-        if (record.size() >= 3 && record.back() != '\r')
+        // A blank or ",,,," line (a spreadsheet leaves such rows) holds no
+        // record, and would be written back as an empty line, which ends the
+        // reading there. The line has no LF, no "EndRoad" and is no header:
+        // what RecordReadsBack checks besides is its length and last byte.
+        if (record.size() >= 3 && record.back() != '\r'
+            && record.find_first_not_of(" ,") != std::string_view::npos)
             collector.AddRecord(record);
         else
             collector.SkipRecord();

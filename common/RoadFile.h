@@ -29,8 +29,9 @@ public:
     // the reading (notRead.stopLine, and unreadLines when text follows); a ">>" line
     // opens the next block; any other line is a record with its trailing
     // blanks, LFs, CRs and commas removed (in that order). A record that
-    // Format would write as a line that does not read back the same (see
-    // RecordReadsBack) is left out and counted in notRead.skippedRecords. At most
+    // does not read back (see RecordReadsBack: one of nothing but blanks and
+    // commas, or one Format would write as a line that reads otherwise) is
+    // left out and counted in notRead.skippedRecords. At most
     // `slotCount` blocks are kept; later ones are counted in droppedBlocks.
     // The views point into `bytes`.
     static BlockViewResult ReadViews(std::string_view bytes, int slotCount = kSlotCount);
@@ -48,8 +49,9 @@ public:
     // True when a record written by Format reads back as the same record:
     // at least 3 characters (its line, with the CR that CR CR LF leaves, is
     // then not short enough to end the reading), not a header, no
-    // "EndRoad", no LF, and no trailing comma or CR (the reader trims them;
-    // trailing blanks before the line's CR are kept).
+    // "EndRoad", no LF, no trailing comma or CR (the reader trims them;
+    // trailing blanks before the line's CR are kept), and something besides
+    // blanks and commas (the reader leaves out such an empty record).
     static bool RecordReadsBack(std::string_view record);
 
     // The file's bytes: "BeginRoad,%d" with entries.size() (entries without
