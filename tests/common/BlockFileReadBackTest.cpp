@@ -233,3 +233,66 @@ TEST(BlockFileReadBack, ViewsAndCopiesHoldTheSame)
 }
 
 } // namespace
+
+namespace {
+
+// Whatever a reader keeps, its writer writes so that it reads back the same,
+// with nothing left out and no early stop: files of lines made of pieces that
+// trouble the rules (headers, commas, blanks, CRs, LFs, the end mark, a
+// byte-order mark), in a fixed pseudo-random order.
+TEST(BlockFileReadBack, WhatIsReadIsWrittenSoThatItReadsBackTheSame)
+{
+    // Pieces of a line, and the line ends of the whole file (a stray end
+    // among the pieces mixes them).
+    const char* const pieces[] = { ">>", ",", " ", "\r", "\n", "a", "rec", "1.5", "EndRoad", "\xEF\xBB\xBF",
+        ",,,,", "    ", "x,y,z" };
+    const char* const ends[] = { "\n", "\r\n", "\r\r\n", "\r" };
+    std::uint32_t state = 12345;
+    auto next = [&state](std::uint32_t bound) {
+        state = state * 1664525u + 1013904223u;
+        return (state >> 8) % bound;
+    };
+    auto withRecords = [](std::vector<Block> blocks) {
+        std::erase_if(blocks, [](const Block& b) { return b.records.empty(); });
+        return blocks;
+    };
+    int roadWithRecords = 0, sectionsWithRecords = 0;
+    for (int file = 0; file < 3000; ++file) {
+        const std::string end = ends[next(std::size(ends))];
+        std::string bytes = next(4) == 0 ? "\xEF\xBB\xBF" : "";
+        bytes += next(2) == 0 ? "BeginRoad,1" + end : std::string();
+        const std::uint32_t lines = next(12);
+        for (std::uint32_t l = 0; l < lines; ++l) {
+            if (next(4) == 0)
+                bytes += ">>";
+            const std::uint32_t count = 1 + next(6);
+            for (std::uint32_t i = 0; i < count; ++i)
+                bytes += pieces[next(std::size(pieces))];
+            bytes += end;
+        }
+
+        const BlockReadResult road = RoadFile::Read(bytes);
+        roadWithRecords += withRecords(road.blocks).empty() ? 0 : 1;
+        const BlockReadResult roadBack = RoadFile::Read(RoadFile::Format(road.blocks));
+        ASSERT_EQ(roadBack.blocks, withRecords(road.blocks)) << bytes;
+        ASSERT_EQ(roadBack.notRead.skippedRecords, 0) << bytes;
+        ASSERT_EQ(roadBack.notRead.unreadLines, 0) << bytes;
+        for (const Block& b : road.blocks)
+            for (const std::string& r : b.records)
+                ASSERT_TRUE(RoadFile::RecordReadsBack(r)) << r;
+
+        const BlockReadResult section = CrossSectionFile::Read(bytes);
+        sectionsWithRecords += withRecords(section.blocks).empty() ? 0 : 1;
+        const BlockReadResult sectionBack = CrossSectionFile::Read(CrossSectionFile::Format(section.blocks));
+        ASSERT_EQ(sectionBack.blocks, withRecords(section.blocks)) << bytes;
+        ASSERT_EQ(sectionBack.notRead, (LinesNotRead {})) << bytes;
+        for (const Block& b : section.blocks)
+            for (const std::string& r : b.records)
+                ASSERT_TRUE(CrossSectionFile::RecordReadsBack(r)) << r;
+    }
+    // The pieces make files that hold records, not only empty ones.
+    EXPECT_GT(roadWithRecords, 150);
+    EXPECT_GT(sectionsWithRecords, 600);
+}
+
+} // namespace
