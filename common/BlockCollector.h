@@ -8,22 +8,34 @@
 
 namespace common {
 
+class LineReader;
+
 // A header opens the next slot, from slot 0 on; records go to the slot of
 // the last header. Records before the first header are counted and ignored.
 // Headers beyond `slotCount` are counted as dropped, and their records go
-// nowhere: nothing is ever stored past the last slot.
+// nowhere: nothing is ever stored past the last slot. Names and records are
+// kept as views into the bytes being read.
 class BlockCollector {
 public:
-    explicit BlockCollector(int slotCount);
+    // `bytes`: what is being read, to size the record list up front.
+    BlockCollector(int slotCount, std::string_view bytes);
 
-    void AddHeader(std::string name);
-    void AddRecord(std::string record);
-    BlockReadResult& result() { return m_result; }
+    void AddHeader(std::string_view name);
+    void AddRecord(std::string_view record);
+    // A record line that a saved file could not carry back: counted, not kept.
+    void SkipRecord();
+    // The reading ends at the line `lines` gave last; the lines after it
+    // are counted as unread when any of them holds text.
+    void Stop(const LineReader& lines);
+    // The result, with each block's records in place.
+    BlockViewResult& Finish();
 
 private:
+    void CloseBlock();
+
     int m_slotCount;
     bool m_inDroppedBlock = false;
-    BlockReadResult m_result;
+    BlockViewResult m_result;
 };
 
 } // namespace common
@@ -33,13 +45,18 @@ class QString;
 
 namespace common {
 
-using BlockParser = BlockReadResult (*)(std::string_view bytes, int slotCount);
+// Reads blocks in place from bytes the caller keeps alive.
+using BlockViewParser = BlockViewResult (*)(std::string_view bytes, int slotCount);
 
-// Reads the whole device or file and parses it with `parse`. When reading
-// fails part way, only the whole lines read so far are parsed, and the
-// result is marked failed with the error text.
-BlockReadResult ParseDeviceBlocks(QIODevice& device, int slotCount, BlockParser parse);
-BlockReadResult ParseFileBlocks(const QString& path, int slotCount, BlockParser parse);
+// Reads the whole device or file into `bytes` and parses it in place with
+// `parse`. When reading fails part way, only the whole lines read so far are
+// parsed, and the result is marked failed with the error text.
+BlockViewResult ParseDeviceViews(QIODevice& device, std::string& bytes, int slotCount, BlockViewParser parse);
+BlockViewResult ParseFileViews(const QString& path, std::string& bytes, int slotCount, BlockViewParser parse);
+
+// The same, with names and records copied out of the bytes.
+BlockReadResult ParseDeviceBlocks(QIODevice& device, int slotCount, BlockViewParser parse);
+BlockReadResult ParseFileBlocks(const QString& path, int slotCount, BlockViewParser parse);
 
 // Writes formatted file bytes to `device`; on failure sets `error`.
 bool WriteFormattedBlocks(QIODevice& device, const std::string& bytes, QString* error);

@@ -6,12 +6,12 @@ namespace common {
 
 bool IsBlockHeader(std::string_view line) { return line.size() >= 2 && line[0] == '>' && line[1] == '>'; }
 
-std::string BlockHeaderName(std::string_view header)
+std::string_view BlockHeaderName(std::string_view header)
 {
     const size_t comma = header.find(',');
     if (comma == std::string_view::npos || comma < 2)
         return {};
-    return std::string(header.substr(2, comma - 2));
+    return header.substr(2, comma - 2);
 }
 
 std::string HeaderSafeName(std::string name)

@@ -16,8 +16,9 @@ inline constexpr std::string_view kDesignLineEnd = "\r\r\n";
 bool IsBlockHeader(std::string_view line);
 
 // The block name of a header: the text between ">>" and the line's first
-// comma; a header without a comma gives "". Bytes kept as read.
-std::string BlockHeaderName(std::string_view header);
+// comma; a header without a comma gives "". Bytes kept as read: the view
+// points into `header`.
+std::string_view BlockHeaderName(std::string_view header);
 
 // An imported name as a header can hold it: every comma and line break
 // becomes a blank, so the name is neither cut nor split when read back.

@@ -9,14 +9,23 @@
 
 namespace common {
 
-BlockReadResult CrossSectionFile::Read(std::string_view bytes, int slotCount)
+bool CrossSectionFile::RecordReadsBack(std::string_view record)
 {
-    BlockCollector collector(slotCount);
+    if (record.empty() || IsBlockHeader(record) || record.find('\n') != std::string_view::npos)
+        return false;
+    return record.back() != '\r';
+}
+
+BlockViewResult CrossSectionFile::ReadViews(std::string_view bytes, int slotCount)
+{
+    BlockCollector collector(slotCount, bytes);
     LineReader lines(bytes);
     std::string_view line;
     while (lines.Next(line)) {
-        if (line.size() < 2)
+        if (line.size() < 2) {
+            collector.Stop(lines);
             break;
+        }
         if (IsBlockHeader(line)) {
             collector.AddHeader(BlockHeaderName(line));
             continue;
@@ -26,19 +35,35 @@ BlockReadResult CrossSectionFile::Read(std::string_view bytes, int slotCount)
             line.remove_suffix(1);
         while (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        collector.AddRecord(std::string(line));
+        // A line of CRs alone would be written back as an empty line. The
+        // line has no LF, no trailing CR and is no header: what
+        // RecordReadsBack checks besides is that something is left.
+        if (!line.empty())
+            collector.AddRecord(line);
+        else
+            collector.SkipRecord();
     }
-    return std::move(collector.result());
+    return std::move(collector.Finish());
+}
+
+BlockReadResult CrossSectionFile::Read(std::string_view bytes, int slotCount)
+{
+    return ToBlocks(ReadViews(bytes, slotCount));
 }
 
 BlockReadResult CrossSectionFile::Read(QIODevice& device, int slotCount)
 {
-    return ParseDeviceBlocks(device, slotCount, &CrossSectionFile::Read);
+    return ParseDeviceBlocks(device, slotCount, &CrossSectionFile::ReadViews);
 }
 
 BlockReadResult CrossSectionFile::ReadFile(const QString& path, int slotCount)
 {
-    return ParseFileBlocks(path, slotCount, &CrossSectionFile::Read);
+    return ParseFileBlocks(path, slotCount, &CrossSectionFile::ReadViews);
+}
+
+BlockViewResult CrossSectionFile::ReadFileViews(const QString& path, std::string& bytes, int slotCount)
+{
+    return ParseFileViews(path, bytes, slotCount, &CrossSectionFile::ReadViews);
 }
 
 std::string CrossSectionFile::Format(const std::vector<Block>& sections)

@@ -21,14 +21,25 @@ public:
     static constexpr int kSlotCount = 1000;
 
     // Reads a CrossSectionFile from its bytes (LF, CR LF and CR CR LF lines
-    // alike): no line is skipped; a line shorter than 2 characters (a trailing
-    // CR counted) ends the reading; a ">>" line opens the next block; any
-    // other line is a record with its trailing LFs, then CRs removed
-    // (trailing commas stay). There is no "EndRoad" test. At most `slotCount`
-    // blocks are kept; later ones are counted in droppedBlocks.
+    // alike; CR alone in a file without LF; a leading UTF-8 byte-order mark
+    // skipped): no line is skipped; a line shorter than 2 characters (a
+    // trailing CR counted) ends the reading (notRead.stopLine, and unreadLines when
+    // text follows); a ">>" line opens the next block; any other line is a
+    // record with its trailing LFs, then CRs removed (trailing commas stay).
+    // A record that nothing is left of is counted in notRead.skippedRecords: written
+    // again it would end the reading. There is no "EndRoad" test. At most
+    // `slotCount` blocks are kept; later ones are counted in droppedBlocks.
+    // The views point into `bytes`.
+    static BlockViewResult ReadViews(std::string_view bytes, int slotCount = kSlotCount);
     static BlockReadResult Read(std::string_view bytes, int slotCount = kSlotCount);
     static BlockReadResult Read(QIODevice& device, int slotCount = kSlotCount);
     static BlockReadResult ReadFile(const QString& path, int slotCount = kSlotCount);
+    // The named file read into `bytes`, its blocks in place.
+    static BlockViewResult ReadFileViews(const QString& path, std::string& bytes, int slotCount = kSlotCount);
+
+    // True when a record written by Format reads back as the same record:
+    // not empty, not a header, no LF, no trailing CR.
+    static bool RecordReadsBack(std::string_view record);
 
     // The file's bytes: a block for each section that has records.
     static std::string Format(const std::vector<Block>& sections);

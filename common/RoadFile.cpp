@@ -20,16 +20,28 @@ namespace {
 
 } // namespace
 
-BlockReadResult RoadFile::Read(std::string_view bytes, int slotCount)
+bool RoadFile::RecordReadsBack(std::string_view record)
 {
-    BlockCollector collector(slotCount);
+    if (record.size() < 3 || IsBlockHeader(record) || record.find("EndRoad") != std::string_view::npos)
+        return false;
+    if (record.find('\n') != std::string_view::npos
+        || record.find_first_not_of(" ,") == std::string_view::npos)
+        return false;
+    return record.back() != ',' && record.back() != '\r';
+}
+
+BlockViewResult RoadFile::ReadViews(std::string_view bytes, int slotCount)
+{
+    BlockCollector collector(slotCount, bytes);
     LineReader lines(bytes);
     std::string_view line;
     if (!lines.Next(line)) // the "BeginRoad" line; its count is never used
-        return std::move(collector.result());
+        return std::move(collector.Finish());
     while (lines.Next(line)) {
-        if (line.size() < 4 || line.find("EndRoad") != std::string_view::npos)
+        if (line.size() < 4 || line.find("EndRoad") != std::string_view::npos) {
+            collector.Stop(lines);
             break;
+        }
         if (IsBlockHeader(line)) {
             collector.AddHeader(BlockHeaderName(line));
             continue;
@@ -38,19 +50,37 @@ BlockReadResult RoadFile::Read(std::string_view bytes, int slotCount)
         record = TrimRightAll(record, '\n');
         record = TrimRightAll(record, '\r');
         record = TrimRightAll(record, ',');
-        collector.AddRecord(std::string(record));
+        // A blank or ",,,," line (a spreadsheet leaves such rows) holds no
+        // record, and would be written back as an empty line, which ends the
+        // reading there. The line has no LF, no "EndRoad" and is no header:
+        // what RecordReadsBack checks besides is its length and last byte.
+        if (record.size() >= 3 && record.back() != '\r'
+            && record.find_first_not_of(" ,") != std::string_view::npos)
+            collector.AddRecord(record);
+        else
+            collector.SkipRecord();
     }
-    return std::move(collector.result());
+    return std::move(collector.Finish());
+}
+
+BlockReadResult RoadFile::Read(std::string_view bytes, int slotCount)
+{
+    return ToBlocks(ReadViews(bytes, slotCount));
 }
 
 BlockReadResult RoadFile::Read(QIODevice& device, int slotCount)
 {
-    return ParseDeviceBlocks(device, slotCount, &RoadFile::Read);
+    return ParseDeviceBlocks(device, slotCount, &RoadFile::ReadViews);
 }
 
 BlockReadResult RoadFile::ReadFile(const QString& path, int slotCount)
 {
-    return ParseFileBlocks(path, slotCount, &RoadFile::Read);
+    return ParseFileBlocks(path, slotCount, &RoadFile::ReadViews);
+}
+
+BlockViewResult RoadFile::ReadFileViews(const QString& path, std::string& bytes, int slotCount)
+{
+    return ParseFileViews(path, bytes, slotCount, &RoadFile::ReadViews);
 }
 
 std::string RoadFile::Format(const std::vector<Block>& entries)

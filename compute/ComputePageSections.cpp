@@ -11,7 +11,9 @@
 #include "platform/Resources.h"
 #include "res/ComputeCalcIds.h"
 #include "res/ComputeIds.h"
+#include "res/ReadNoteMessages.h"
 
+#include <QFileInfo>
 #include <QString>
 
 using namespace res;
@@ -19,6 +21,19 @@ using namespace res;
 namespace {
 
 QString LocalPath(const std::string& path) { return QString::fromLocal8Bit(path.c_str()); }
+
+std::string FileName(const std::string& path)
+{
+    return QFileInfo(LocalPath(path)).fileName().toLocal8Bit().toStdString();
+}
+
+// Where the reading of a file stopped with lines after it unread.
+void TellReadStopped(const std::string& path, int stopLine, int unreadLines)
+{
+    if (unreadLines > 0)
+        plat::MessageBox(res::ReadStoppedText(FileName(path), stopLine, unreadLines), plat::MsgButtons::Ok,
+            plat::MsgIcon::Exclamation);
+}
 
 } // namespace
 
@@ -38,15 +53,23 @@ void CComputePage::OnImportDesign()
     ElementList()->DeleteAllItems();
     m.DesignCount = 0;
     // A file that cannot be opened reads as no sections, without a message.
-    const common::BlockReadResult read = common::CrossSectionFile::ReadFile(LocalPath(chosen.path()));
-    for (const common::Block& block : read.blocks) {
+    // The records are read in place and copied once, into the slots.
+    std::string bytes;
+    const common::BlockViewResult read
+        = common::CrossSectionFile::ReadFileViews(LocalPath(chosen.path()), bytes);
+    for (const common::BlockView& block : read.blocks) {
         if (m.DesignCount >= compute::ComputeModel::kSectionSlots)
             break;
-        m.DesignRows[static_cast<std::size_t>(m.DesignCount++)] = block.records;
-        DesignCombo()->AddString(block.name);
+        const auto records = read.Records(block);
+        m.DesignRows[static_cast<std::size_t>(m.DesignCount++)].assign(records.begin(), records.end());
+        DesignCombo()->AddString(std::string(block.name));
     }
     if (read.droppedBlocks > 0)
         plat::MessageBoxId(IDS_TOO_MANY_SECTIONS, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
+    if (read.notRead.skippedRecords > 0)
+        plat::MessageBox(res::RecordsLeftOutText(FileName(chosen.path()), read.notRead.skippedRecords),
+            plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
+    TellReadStopped(chosen.path(), read.notRead.stopLine, read.notRead.unreadLines);
     if (DesignCombo()->GetCount() > 0) {
         DesignCombo()->SetCurSel(0);
         OnSelchangeDesign();
@@ -108,6 +131,7 @@ void CComputePage::OnImportMeasure()
             MeasuredCombo()->AddString(m.MeasuredNames[static_cast<std::size_t>(i)]);
         if (import.formatError) {
             plat::MessageBoxId(IDS_FILE_FORMAT_WRONG, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+            TellReadStopped(path, import.stopLine, import.unreadLines);
             break;
         }
         if (!read)

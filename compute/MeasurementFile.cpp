@@ -116,8 +116,12 @@ bool ReadMeasurementBytes(std::string_view bytes, ComputeModel& model, Measureme
         StripLineEnd(line);
         if (line.size() >= 2 && line[0] == '>' && line[1] == '>') {
             ReadHeader(line, model, import);
-            if (import.formatError)
+            if (import.formatError) {
+                import.stopLine = reader.LineNumber();
+                const common::LineReader::Rest rest = reader.RestOfLines();
+                import.unreadLines = rest.holdsText ? rest.lines : 0;
                 return false;
+            }
         } else {
             ReadRecord(line, model, import);
         }

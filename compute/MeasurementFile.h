@@ -37,6 +37,8 @@ struct MeasurementImport {
     int linesBeforeHeader = 0; // record lines before the first header (ignored)
     bool sectionsDropped = false; // headers beyond the last slot
     bool pointsDropped = false; // point lines beyond kMaxSectionPoints in a section
+    int stopLine = 0; // the header line of the format error (1-based, in its file)
+    int unreadLines = 0; // lines of that file after it; 0 when none holds text
 };
 
 // Starts a measurement import: no section selected, every slot's lines and
@@ -48,7 +50,8 @@ void BeginMeasurementImport(ComputeModel& model);
 // (its name FormatChainage of field 0 without its leading '>', its chainage
 // field 1) and sets SourceText to field 2; a header with fewer than three
 // fields stores its name, sets import.formatError and stops the reading.
-// Line ends LF, CR LF and CR CR LF are removed; empty lines are no points.
+// Line ends LF, CR LF and CR CR LF are removed (CR alone in a file without
+// LF); a leading UTF-8 byte-order mark is skipped; empty lines are no points.
 // Lines before the first header, headers beyond the last slot (with their
 // lines) and point lines beyond kMaxSectionPoints are not stored; `import`
 // records each. Returns false when import.formatError is set.

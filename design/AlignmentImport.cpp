@@ -20,7 +20,11 @@ AlignmentImport MakeAlignmentImport(
 AlignmentImport ReadRoadFileImport(const QString& path, int slotCount)
 {
     common::BlockReadResult read = common::RoadFile::ReadFile(path, slotCount);
-    return MakeAlignmentImport(read.ok, read.error, std::move(read.blocks), read.droppedBlocks);
+    AlignmentImport result
+        = MakeAlignmentImport(read.ok, read.error, std::move(read.blocks), read.droppedBlocks);
+    if (result.ok)
+        result.notRead = read.notRead;
+    return result;
 }
 
 } // namespace design

@@ -18,6 +18,8 @@ struct AlignmentImport {
     std::vector<common::Block> alignments;
     // Alignments found beyond the slot count and left out.
     int droppedAlignments = 0;
+    // Lines of a RoadFile that were not read: the page tells the user.
+    common::LinesNotRead notRead;
 };
 
 // A reader's result as an import. A file that failed part-way is not

@@ -3,6 +3,7 @@
 #include "design/CHorizonPage.h"
 
 #include "design/HorizonFiles.h"
+#include "design/ImportNotes.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
 #include "platform/TextBytes.h"
@@ -34,6 +35,7 @@ void CHorizonPage::OnImportAlignment()
     const std::size_t kept = imported.alignments.size();
     ShowImportedEntries(imported.alignments);
     TellEntriesLeftOut(res::IDS_HORIZON_TOO_MANY, kept, imported.droppedAlignments);
+    TellLinesNotRead(path, imported.notRead);
 }
 
 void CHorizonPage::OnExportAlignment()

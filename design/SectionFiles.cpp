@@ -27,6 +27,7 @@ SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int s
         result.error = read.error;
         result.sections = std::move(read.blocks);
         result.droppedSections = read.droppedBlocks;
+        result.notRead = read.notRead;
         break;
     }
     case SectionFileKind::Dxf: {
@@ -56,6 +57,7 @@ SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int s
         // A file that failed part-way is not imported at all.
         result.sections.clear();
         result.droppedSections = 0;
+        result.notRead = {};
         result.unjoinedElements = 0;
         result.outlineOpen = false;
         result.notClockwise.clear();

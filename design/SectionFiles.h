@@ -26,6 +26,8 @@ struct SectionImport {
     std::vector<common::Block> sections;
     // Sections found beyond the slot count and left out.
     int droppedSections = 0;
+    // .TLN: lines that were not read; the page tells the user.
+    common::LinesNotRead notRead;
     // DXF: elements that could not be joined into the outline (the first of
     // them ends the section as it is; the others are left out).
     int unjoinedElements = 0;

@@ -2,6 +2,7 @@
 // LandXML imports.
 #include "design/CTransectPage.h"
 
+#include "design/ImportNotes.h"
 #include "design/SectionFiles.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
@@ -59,6 +60,7 @@ void CTransectPage::OnImportAlignment()
             plat::LoadStringWith(res::IDS_SECTION_NOT_CLOCKWISE, NameList(imported.notClockwise)),
             plat::MsgButtons::Ok, plat::MsgIcon::Stop);
     TellEntriesLeftOut(res::IDS_SECTION_TOO_MANY, kept, imported.droppedSections);
+    TellLinesNotRead(path, imported.notRead);
 }
 
 void CTransectPage::OnExportAlignment()

@@ -3,6 +3,7 @@
 #include "design/CVerticalPage.h"
 
 #include "common/RoadFile.h"
+#include "design/ImportNotes.h"
 #include "design/VerticalFiles.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
@@ -35,6 +36,7 @@ void CVerticalPage::OnImportAlignment()
     const std::size_t kept = imported.alignments.size();
     ShowImportedEntries(imported.alignments);
     TellEntriesLeftOut(res::IDS_VERTICAL_TOO_MANY, kept, imported.droppedAlignments);
+    TellLinesNotRead(path, imported.notRead);
 }
 
 void CVerticalPage::OnExportAlignment()

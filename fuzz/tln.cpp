@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const common::BlockReadResult read = common::CrossSectionFile::Read(fuzz::Bytes(data, size));
+    const std::string_view bytes = fuzz::Bytes(data, size);
+    const common::BlockReadResult read = common::CrossSectionFile::Read(bytes);
     FUZZ_CHECK(read.blocks.size() <= static_cast<std::size_t>(common::CrossSectionFile::kSlotCount));
 
     for (const common::Block& block : read.blocks) {
@@ -19,6 +20,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         compute::BuildDesignPolyline(block.records, x, y);
         FUZZ_CHECK(x.size() == y.size());
     }
-    common::CrossSectionFile::Format(read.blocks);
+    // What was read is written so that it reads back the same, with nothing
+    // left out and no early stop.
+    const common::BlockReadResult back
+        = common::CrossSectionFile::Read(common::CrossSectionFile::Format(read.blocks));
+    std::size_t withRecords = 0;
+    for (const common::Block& block : read.blocks) {
+        if (block.records.empty())
+            continue;
+        FUZZ_CHECK(withRecords < back.blocks.size() && back.blocks[withRecords] == block);
+        ++withRecords;
+    }
+    FUZZ_CHECK(back.blocks.size() == withRecords);
+    FUZZ_CHECK(back.notRead == common::LinesNotRead {});
     return 0;
 }

@@ -32,8 +32,8 @@ TEST(LineReader, LinesAsTextModeReadsThem)
         { "a\r\nb\r\n", { "a", "b" } },
         { "a\r\r\nb\r\r\n", { "a\r", "b\r" } },
         { "a\n\nb\n", { "a", "", "b" } },
-        { "a\r", { "a\r" } }, // a lone CR ends no line
-        { "a\rb\n", { "a\rb" } },
+        { "a\rb\n", { "a\rb" } }, // in a file with LF a lone CR ends no line
+        { "a\r\r\nb\rc\n", { "a\r", "b\rc" } },
         { "\n", { "" } },
         { "\r\n\r\n", { "", "" } },
         { "", {} },
@@ -41,6 +41,84 @@ TEST(LineReader, LinesAsTextModeReadsThem)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Lines(c.bytes), c.lines) << "bytes of size " << c.bytes.size();
+}
+
+TEST(LineReader, FileWithoutAnyLfIsCutAtEachCr)
+{
+    using L = std::vector<std::string>;
+    struct Case {
+        std::string bytes;
+        L lines;
+    };
+    const Case cases[] = {
+        { "a\r", { "a" } },
+        { "a\rb", { "a", "b" } },
+        { "a\rb\r", { "a", "b" } },
+        { "a\r\rb\r", { "a", "", "b" } }, // an empty line, as the stop rules see it
+        { "\r", { "" } },
+        { "abc", { "abc" } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST(LineReader, LeadingByteOrderMarkIsNoPartOfTheFirstLine)
+{
+    using L = std::vector<std::string>;
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        std::string bytes;
+        L lines;
+    };
+    const Case cases[] = {
+        { bom + ">>A,1\r\r\nr\r\r\n", { ">>A,1\r", "r\r" } }, { bom + ">>A,1\nr\n", { ">>A,1", "r" } },
+        { bom + ">>A,1\rr\r", { ">>A,1", "r" } }, { bom, {} },
+        { bom + bom + "a\n", { bom + "a" } }, // only the first mark is the file's
+        { "a\n" + bom + "b\n", { "a", bom + "b" } }, // a mark inside the file is text
+        { "\xEF\xBB"
+          "a\n",
+            { "\xEF\xBB"
+              "a" } }, // not a whole mark
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Lines(c.bytes), c.lines) << c.bytes;
+}
+
+TEST(LineReader, CountsLinesAndTellsWhatIsLeft)
+{
+    struct Case {
+        std::string bytes;
+        int taken; // lines read before asking
+        int lineNumber;
+        int restLines;
+        bool restHoldsText;
+    };
+    const Case cases[] = {
+        { "a\n\nb\n \t\n", 2, 2, 2, true },
+        { "a\n\nb\n \t\n", 3, 3, 1, false },
+        { "a\n\nb\n \t\n", 4, 4, 0, false },
+        { "a\r\r\n\r\r\nEndRoad", 1, 1, 2, true },
+        { "a\r\r\n\r\r\n\r\r\n", 1, 1, 2, false }, // CR CR LF blank lines hold no text
+        { "\xEF\xBB\xBF"
+          "a\rb\r\rc",
+            2, 2, 2, true },
+        { "", 0, 0, 0, false },
+    };
+    for (const Case& c : cases) {
+        LineReader reader(c.bytes);
+        std::string_view line;
+        for (int i = 0; i < c.taken; ++i)
+            ASSERT_TRUE(reader.Next(line)) << c.bytes;
+        EXPECT_EQ(reader.LineNumber(), c.lineNumber) << c.bytes;
+        const LineReader::Rest rest = reader.RestOfLines();
+        EXPECT_EQ(rest.lines, c.restLines) << c.bytes;
+        EXPECT_EQ(rest.holdsText, c.restHoldsText) << c.bytes;
+        // Asking reads nothing: the next line is still there.
+        int left = 0;
+        while (reader.Next(line))
+            ++left;
+        EXPECT_EQ(left, c.restLines) << c.bytes;
+    }
 }
 
 } // namespace

@@ -178,6 +178,10 @@ TEST_F(ComputePageFlow, WrongHeaderStopsTheImportWithAMessage)
 {
     prompts.ExpectOpen({ Fixture("calc_bad_header.obs"), Fixture("calc_rect.obs") });
     prompts.ExpectMessage("File format is wrong!", plat::IDOK, plat::MsgIcon::Stop);
+    // The point line after the wrong header is not read, and the user is told.
+    prompts.ExpectMessage(
+        "The reading of calc_bad_header.obs stopped at line 3: the 1 lines after it were not read.",
+        plat::IDOK, plat::MsgIcon::Exclamation);
     page.ClickButton(IDC_IMPORT_MEASURE);
     // The header's name stays; the file after it is not read; nothing chosen.
     EXPECT_EQ(ComboTexts(page.MeasuredCombo()), (std::vector<std::string> { "50.00", "12.00" }));
@@ -338,3 +342,87 @@ TEST_F(ComputePageFlow, ImportsBeyondTheTablesTellTheUserOnce)
 }
 
 } // namespace
+
+// The sample tunnel and its survey as other editors save them: with a UTF-8
+// byte-order mark, and with CR alone ending the lines. Each reads as the
+// files themselves do: "Excavation" and section 120 first, the same results.
+TEST_F(ComputePageFlow, ByteOrderMarkAndCrOnlyFilesGiveTheSameSectionsAndResults)
+{
+    const std::string tln = ReadAll(QStringLiteral(GALVORA_REPO_SAMPLES "/Tunnel.TLN"));
+    const std::string obs = ReadAll(QStringLiteral(GALVORA_REPO_SAMPLES "/Survey.obs"));
+    ASSERT_FALSE(tln.empty());
+    ASSERT_FALSE(obs.empty());
+    auto crOnly = [](std::string text) {
+        std::string out;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            if (text[i] == '\r' && (i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n')))
+                continue; // the CR of a CR LF or CR CR LF end goes with it
+            out += text[i] == '\n' ? '\r' : text[i];
+        }
+        return out;
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Variant {
+        const char* name;
+        std::string tln;
+        std::string obs;
+    };
+    const Variant variants[] = {
+        { "as written", tln, obs },
+        { "byte-order mark", bom + tln, bom + obs },
+        { "CR alone", crOnly(tln), crOnly(obs) },
+        { "byte-order mark and CR alone", bom + crOnly(tln), bom + crOnly(obs) },
+    };
+    std::vector<std::string> first;
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.name);
+        const QString tlnPath = dir.filePath(QStringLiteral("t.TLN"));
+        const QString obsPath = dir.filePath(QStringLiteral("s.obs"));
+        for (const auto& [path, bytes] : { std::pair { tlnPath, v.tln }, std::pair { obsPath, v.obs } }) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        }
+        ImportDesign(tlnPath.toStdString());
+        ImportMeasure({ obsPath.toStdString() });
+        page.ClickButton(IDC_COMPUTE);
+        EXPECT_EQ(prompts.pending(), 0u);
+        EXPECT_EQ(ComboTexts(page.DesignCombo()).front(), "Excavation");
+        EXPECT_EQ(ComboTexts(page.MeasuredCombo()).front(), "120.00");
+        std::vector<std::string> seen = ComboTexts(page.DesignCombo());
+        for (const std::string& s : ComboTexts(page.MeasuredCombo()))
+            seen.push_back(s);
+        seen.push_back(page.GetItemText(IDC_DESIGN_AREA));
+        seen.push_back(page.GetItemText(IDC_CUT_AREA));
+        seen.push_back(page.GetItemText(IDC_FILL_AREA));
+        seen.push_back(std::to_string(page.PointList()->GetItemCount()));
+        if (first.empty())
+            first = seen;
+        EXPECT_EQ(seen, first);
+    }
+    // The areas of the excavation outline (9.6 m wide, 3.5 m walls, a half
+    // circle crown: 69.79 m2), not of the lining's (63.31 m2).
+    EXPECT_NEAR(std::stod(first[first.size() - 4]), 69.790, 0.002);
+    EXPECT_NEAR(std::stod(first[first.size() - 3]), 2.104, 0.001);
+}
+
+TEST_F(ComputePageFlow, DesignFileStoppedByABlankLineSaysSo)
+{
+    // Lines: 1 header, 2-5 records, 6 blank, 7 header, 8-11 records.
+    const std::string tln = ReadAll(QStringLiteral(GALVORA_REPO_SAMPLES "/Tunnel.TLN"));
+    const std::size_t lining = tln.find(">>Lining");
+    ASSERT_NE(lining, std::string::npos);
+    const QString path = dir.filePath(QStringLiteral("gap.TLN"));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        const std::string bytes = tln.substr(0, lining) + "\r\r\n" + tln.substr(lining);
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    prompts.ExpectOpen({ path.toStdString() });
+    prompts.ExpectMessage("The reading of gap.TLN stopped at line 6: the 5 lines after it were not read.",
+        plat::IDOK, plat::MsgIcon::Exclamation);
+    page.ClickButton(IDC_IMPORT_DESIGN);
+    EXPECT_EQ(ComboTexts(page.DesignCombo()), (std::vector<std::string> { "Excavation" }));
+    EXPECT_EQ(page.ElementList()->GetItemCount(), 4);
+}

@@ -111,6 +111,57 @@ TEST(MeasurementFileRead, LineEndsReadAlike)
     }
 }
 
+TEST(MeasurementFileRead, ByteOrderMarkAndCrOnlyLinesKeepTheFirstSection)
+{
+    // Section 120 first, as a Windows editor (BOM) or an old Mac editor (CR
+    // alone) saves it; each form holds both sections and all their points.
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        { "BOM, CR LF", bom + ">>120,120,s\r\nA,1,2\r\nB,3,4\r\n>>130,130,t\r\nC,5,6\r\n" },
+        { "BOM, LF", bom + ">>120,120,s\nA,1,2\nB,3,4\n>>130,130,t\nC,5,6\n" },
+        { "CR alone", ">>120,120,s\rA,1,2\rB,3,4\r>>130,130,t\rC,5,6\r" },
+        { "BOM, CR alone, no last end", bom + ">>120,120,s\rA,1,2\rB,3,4\r>>130,130,t\rC,5,6" },
+        { "CR alone with an empty line", ">>120,120,s\rA,1,2\r\rB,3,4\r>>130,130,t\rC,5,6\r" },
+    };
+    for (const Case& c : cases) {
+        auto m = NewModel();
+        const MeasurementImport import = Import(*m, { c.bytes });
+        EXPECT_FALSE(import.formatError) << c.what;
+        EXPECT_EQ(import.linesBeforeHeader, 0) << c.what;
+        EXPECT_EQ(Names(*m), (std::vector<std::string> { "120.00", "130.00" })) << c.what;
+        EXPECT_EQ(m->MeasuredRows[0], (std::vector<std::string> { "A,1,2", "B,3,4" })) << c.what;
+        EXPECT_EQ(m->MeasuredRows[1], (std::vector<std::string> { "C,5,6" })) << c.what;
+        EXPECT_EQ(m->SourceText, "t") << c.what;
+    }
+}
+
+TEST(MeasurementFileRead, WrongHeaderTellsItsLineAndTheLinesLeft)
+{
+    struct Case {
+        std::string bytes;
+        int stopLine;
+        int unreadLines;
+    };
+    const Case cases[] = {
+        { ">>5,5,a\nA,1,1\n>>12,13\nB,1,1\n>>20,20,c\n", 3, 2 },
+        { ">>12\r\nB,1,1\r\n", 1, 1 },
+        { ">>5,5,a\rA,1,1\r>>12,13\rB,1,1", 3, 1 }, // CR alone
+        { ">>5,5,a\nA,1,1\n>>12,13\n\n  \n", 3, 0 }, // nothing but blanks after it
+        { ">>5,5,a\nA,1,1\n>>12,13", 3, 0 },
+    };
+    for (const Case& c : cases) {
+        auto m = NewModel();
+        const MeasurementImport import = Import(*m, { c.bytes });
+        EXPECT_TRUE(import.formatError) << c.bytes;
+        EXPECT_EQ(import.stopLine, c.stopLine) << c.bytes;
+        EXPECT_EQ(import.unreadLines, c.unreadLines) << c.bytes;
+    }
+}
+
 TEST(MeasurementFileRead, StrayEmptyAndShortLines)
 {
     auto m = NewModel();

@@ -382,23 +382,30 @@ TEST_F(TransectFilesTest, ImportsThatFindNothingLeaveAnEmptyPage)
     struct Case {
         std::string file;
         int filter;
+        std::string message; // what the import tells, "" for nothing
     } cases[] = {
-        { std::string(GALVORA_SAMPLES "/landxml/Alignment_exchange.xml"), 3 },
-        { Fixture("horseshoe_r12.dxf"), 3 }, // DXF read as LandXML
-        { Fixture("horseshoe_r12.dxf"), 1 }, // DXF read as .TLN: its "0" line ends the reading
+        { std::string(GALVORA_SAMPLES "/landxml/Alignment_exchange.xml"), 3, "" },
+        { Fixture("horseshoe_r12.dxf"), 3, "" }, // DXF read as LandXML
+        // DXF read as .TLN: its first one-character line ends the reading.
+        { Fixture("horseshoe_r12.dxf"), 1,
+            "The reading of horseshoe_r12.dxf stopped at line 52: the 1034 lines after it were not read." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + " " + std::to_string(c.filter));
         if (!QFile::exists(QString::fromLocal8Bit(c.file)))
             continue; // the shared samples are not on every machine
         AddSection("Kept?");
-        Import(c.file, c.filter);
+        prompts.ExpectOpen({ c.file }, c.filter);
+        if (!c.message.empty())
+            prompts.ExpectMessage(c.message, plat::IDOK, plat::MsgIcon::Exclamation);
+        Press(IDC_IMPORT);
         EXPECT_EQ(sections()->GetCount(), 0);
         EXPECT_EQ(rows()->GetItemCount(), 0);
         EXPECT_EQ(page.SectionTable().Count(), 0);
         EXPECT_EQ(page.GetItemText(IDC_ENTRY_NAME), "");
     }
-    EXPECT_TRUE(prompts.messages().empty());
+    // Only the messages of the table were shown (an unexpected one fails).
+    EXPECT_EQ(prompts.pending(), 0u);
 }
 
 TEST_F(TransectFilesTest, ImportsTellWhichSectionCouldNotBeMadeClockwise)

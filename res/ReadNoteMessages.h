@@ -1,0 +1,16 @@
+// The texts an import shows about the lines of a file it did not read.
+#pragma once
+
+#include <string>
+
+namespace res {
+
+// IDS_READ_STOPPED filled in: the file's name, the line that ended the
+// reading and the number of lines after it.
+std::string ReadStoppedText(const std::string& fileName, int stopLine, int unreadLines);
+
+// IDS_RECORDS_LEFT_OUT filled in: the number of record lines left out and
+// the file's name.
+std::string RecordsLeftOutText(const std::string& fileName, int count);
+
+} // namespace res
