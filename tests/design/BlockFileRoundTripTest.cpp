@@ -62,67 +62,41 @@ std::string EditedRoadFile(const Records& tunnel, const Records& rampB, const Re
             "\r\n");
 }
 
-class HorizonRoundTrip : public HorizonPageTest {
+// Import and Export through the page's own commands, answering the file
+// dialogs and the messages the import is expected to show.
+template <class PageTest> class RoundTrip : public PageTest {
 protected:
     std::string Path(const std::string& name) { return (dir.path() + "/").toStdString() + name; }
     void Import(const std::string& path, const std::vector<std::string>& messages = {})
     {
-        prompts.ExpectOpen({ path }, 1);
+        this->prompts.ExpectOpen({ path }, 1);
         for (const std::string& m : messages)
-            prompts.ExpectMessage(m, plat::IDOK, plat::MsgIcon::Exclamation);
-        Press(IDC_IMPORT);
-        EXPECT_EQ(prompts.pending(), 0u);
+            this->prompts.ExpectMessage(m, plat::IDOK, plat::MsgIcon::Exclamation);
+        this->Press(IDC_IMPORT);
+        EXPECT_EQ(this->prompts.pending(), 0u);
     }
     void Export(const std::string& path)
     {
-        prompts.ExpectSave(path, 1);
-        Press(IDC_EXPORT);
-        EXPECT_EQ(prompts.pending(), 0u);
+        this->prompts.ExpectSave(path, 1);
+        this->Press(IDC_EXPORT);
+        EXPECT_EQ(this->prompts.pending(), 0u);
     }
+    QTemporaryDir dir;
+};
+
+class HorizonRoundTrip : public RoundTrip<HorizonPageTest> {
+protected:
     Entries Held() { return ::Held(page.AlignmentTable()); }
-    QTemporaryDir dir;
 };
 
-class VerticalRoundTrip : public VerticalPageTest {
+class VerticalRoundTrip : public RoundTrip<VerticalPageTest> {
 protected:
-    std::string Path(const std::string& name) { return (dir.path() + "/").toStdString() + name; }
-    void Import(const std::string& path, const std::vector<std::string>& messages = {})
-    {
-        prompts.ExpectOpen({ path }, 1);
-        for (const std::string& m : messages)
-            prompts.ExpectMessage(m, plat::IDOK, plat::MsgIcon::Exclamation);
-        Press(IDC_IMPORT);
-        EXPECT_EQ(prompts.pending(), 0u);
-    }
-    void Export(const std::string& path)
-    {
-        prompts.ExpectSave(path, 1);
-        Press(IDC_EXPORT);
-        EXPECT_EQ(prompts.pending(), 0u);
-    }
     Entries Held() { return ::Held(page.ProfileTable()); }
-    QTemporaryDir dir;
 };
 
-class TransectRoundTrip : public TransectPageTest {
+class TransectRoundTrip : public RoundTrip<TransectPageTest> {
 protected:
-    std::string Path(const std::string& name) { return (dir.path() + "/").toStdString() + name; }
-    void Import(const std::string& path, const std::vector<std::string>& messages = {})
-    {
-        prompts.ExpectOpen({ path }, 1);
-        for (const std::string& m : messages)
-            prompts.ExpectMessage(m, plat::IDOK, plat::MsgIcon::Exclamation);
-        Press(IDC_IMPORT);
-        EXPECT_EQ(prompts.pending(), 0u);
-    }
-    void Export(const std::string& path)
-    {
-        prompts.ExpectSave(path, 1);
-        Press(IDC_EXPORT);
-        EXPECT_EQ(prompts.pending(), 0u);
-    }
     Entries Held() { return ::Held(page.SectionTable()); }
-    QTemporaryDir dir;
 };
 
 } // namespace
