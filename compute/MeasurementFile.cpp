@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -25,7 +26,46 @@ namespace {
         return buffer;
     }
 
-    double LeadingNumber(std::string_view text) { return plat::ParseLeadingDouble(std::string(text)); }
+    // The leading number of a field as plat::ParseLeadingDouble reads it. A
+    // section holds thousands of points, so the common spellings (decimal,
+    // with or without an exponent) are read in place by std::from_chars,
+    // which rounds exactly as strtod does; whatever it does not take (a hex
+    // prefix, out of range) goes the long way.
+    double LeadingNumber(std::string_view text)
+    {
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        while (p != end && (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == '\f' || *p == '\v'))
+            ++p;
+        const bool negative = p != end && *p == '-';
+        if (p != end && (*p == '+' || *p == '-'))
+            ++p;
+        const bool digitFirst = p != end
+            && (std::isdigit(static_cast<unsigned char>(*p))
+                || (*p == '.' && p + 1 != end && std::isdigit(static_cast<unsigned char>(p[1]))));
+        if (!digitFirst)
+            return 0.0;
+        const bool hex = *p == '0' && p + 1 != end && (p[1] == 'x' || p[1] == 'X');
+        double value = 0;
+        const auto [stop, error] = std::from_chars(p, end, value, std::chars_format::general);
+        if (hex || error != std::errc() || stop == p)
+            return plat::ParseLeadingDouble(std::string(text));
+        return negative ? -value : value;
+    }
+
+    // "%.4f" of v, as Format gives it, through std::to_chars (the same
+    // digits, exactly rounded) into a small buffer.
+    std::string Fixed4(double v)
+    {
+        if (!std::isfinite(v))
+            return Format("%.4f", v);
+        char buffer[400];
+        const auto result
+            = std::to_chars(buffer, buffer + sizeof buffer, v + 0.0, std::chars_format::fixed, 4);
+        if (result.ec != std::errc())
+            return Format("%.4f", v);
+        return std::string(buffer, result.ptr);
+    }
 
     // The line without its end: LF and CR LF are gone already, the CR left by
     // CR CR LF goes too, so all three read alike.
@@ -161,8 +201,8 @@ void LoadMeasuredSection(ComputeModel& model, int section)
         const int count = common::LeadingFields(line, fields, kUsedFields);
         PointRow row;
         row.name = std::string(fields[0]);
-        row.x = Format("%.4f", (count > 1 ? LeadingNumber(fields[1]) : 0.0) / kMeasureXFactor);
-        row.y = Format("%.4f", (count > 2 ? LeadingNumber(fields[2]) : 0.0) / kMeasureYFactor);
+        row.x = Fixed4((count > 1 ? LeadingNumber(fields[1]) : 0.0) / kMeasureXFactor);
+        row.y = Fixed4((count > 2 ? LeadingNumber(fields[2]) : 0.0) / kMeasureYFactor);
         // The shown texts are the values from here on: rounded to 4 decimals.
         x.push_back(LeadingNumber(row.x));
         y.push_back(LeadingNumber(row.y));
