@@ -10,7 +10,9 @@
 //   against a bare QPainter polyline of its points (wanted: at most 30x);
 // - Compute against 100 arcs (full turns of one circle) against 1 arc
 //   (wanted: at most 2x).
-// The process keeps to the core it starts on; the rounds are interleaved and
+// Every round starts as a command starts in the program: after a paint
+// (outside the timing), and the paths a page runs as a command go through the
+// page's own control dispatch. The process keeps to the core it starts on; the rounds are interleaved and
 // repeated (9 unless --benchmark_repetitions says otherwise), and each ratio
 // printed at the end is the ratio of the two medians. The state of the upper
 // AVX registers after the paint is printed in the context.
@@ -19,19 +21,23 @@
 #include "app/CGalvoraApp.h"
 #include "app/CGalvoraView.h"
 #include "app/CMainFrame.h"
-#include "compute/ChartDrawing.h"
+#include "compute/CComputePage.h"
 #include "compute/ChartPicture.h"
 #include "compute/ChartView.h"
 #include "compute/ComputeModel.h"
 #include "compute/CutFillCompute.h"
 #include "compute/MeasurementFile.h"
+#include "platform/ComboBox.h"
 #include "platform/MemorySurface.h"
 #include "platform/Numbers.h"
 #include "platform/SafeSave.h"
+#include "res/ComputeIds.h"
 #include "res/Registry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -41,6 +47,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -51,6 +58,31 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr int kPoints = 10000;
+
+CMainFrame* g_frame = nullptr;
+
+// What painting leaves behind, as between any two commands of the program:
+// a raster fill of a small image.
+void Paint()
+{
+    static QImage image(64, 64, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), Qt::white);
+}
+
+// Runs `work` as the compute page runs a command: a click on its Compute
+// button, whose handler the bench replaces by `work`, after a paint.
+void RunAsCommand(benchmark::State& state, const std::function<void()>& work)
+{
+    CComputePage& page = g_frame->View()->ComputePage;
+    page.onClicked(res::IDC_COMPUTE, work);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Paint();
+        state.ResumeTiming();
+        page.ClickButton(res::IDC_COMPUTE);
+    }
+}
 
 // ---- Choosing a section ---------------------------------------------------
 
@@ -100,6 +132,9 @@ void BM_GetlineLoop(benchmark::State& state)
 {
     const std::string path = Files().Path(static_cast<int>(state.range(0))).toStdString();
     for (auto _ : state) {
+        state.PauseTiming();
+        Paint();
+        state.ResumeTiming();
         std::ifstream in(path, std::ios::binary);
         std::string line;
         std::size_t lines = 0;
@@ -116,13 +151,13 @@ void BM_ImportAndChooseSection(benchmark::State& state)
 {
     const QString& path = Files().Path(static_cast<int>(state.range(0)));
     auto model = std::make_unique<compute::ComputeModel>();
-    for (auto _ : state) {
+    RunAsCommand(state, [&] {
         compute::BeginMeasurementImport(*model);
         compute::MeasurementImport import;
         compute::ReadMeasurementFile(path, *model, import);
         compute::LoadMeasuredSection(*model, 0);
         benchmark::DoNotOptimize(model->MeasuredX.data());
-    }
+    });
     state.counters["points"] = static_cast<double>(model->MeasuredX.size());
 }
 BENCHMARK(BM_ImportAndChooseSection)->Arg(1)->Arg(10)->ArgName("sections")->Unit(benchmark::kMillisecond);
@@ -156,48 +191,76 @@ std::unique_ptr<compute::ComputeModel> ChartModel()
     return m;
 }
 
-struct Chart {
-    std::unique_ptr<compute::ComputeModel> model = ChartModel();
-    compute::ChartView view { *model };
-    plat::MemorySurface target { 1000, 700 };
-    compute::ChartPicture picture;
-    const compute::PixelRect rc { 0, 0, 1000, 700 };
-    Chart()
-    {
-        view.SetClientSize(rc.right, rc.bottom);
-        view.ZoomAll(true, true);
+// The compute page of the running program showing that section against the
+// design, zoomed to fit.
+CComputePage& ChartPage()
+{
+    CComputePage& page = g_frame->View()->ComputePage;
+    static bool ready = false;
+    if (!ready) {
+        auto m = ChartModel();
+        compute::ComputeModel& model = page.Model();
+        model.DesignRows[0] = m->DesignRows[0];
+        model.MeasuredX = m->MeasuredX;
+        model.MeasuredY = m->MeasuredY;
+        model.PointNames = m->PointNames;
+        model.FootX = m->FootX;
+        model.FootY = m->FootY;
+        model.Deviations = m->Deviations;
+        page.DesignCombo()->AddString("Design");
+        page.DesignCombo()->SetCurSel(0);
+        page.MeasuredCombo()->AddString("Measured");
+        page.MeasuredCombo()->SetCurSel(0);
+        page.RebuildDesignPolyline();
+        page.OnZoomAll();
+        page.item(res::IDC_CHART)->repaint();
+        ready = true;
     }
-};
+    return page;
+}
 
-// The floor: the points turned into pixels and drawn as one QPainter polyline.
+// The floor: the points turned into pixels as the page's chart places them
+// and drawn as one QPainter polyline into a surface of the chart's size.
 void BM_BareQPainterPolyline(benchmark::State& state)
 {
-    Chart c;
+    CComputePage& page = ChartPage();
+    const compute::ComputeModel& m = page.Model();
+    const QSize size = page.item(res::IDC_CHART)->size();
+    plat::MemorySurface target(size.width(), size.height());
     QPolygon points;
     for (auto _ : state) {
+        state.PauseTiming();
+        Paint();
+        state.ResumeTiming();
         points.clear();
         for (int i = 0; i < kPoints; ++i) {
             int x = 0, y = 0;
-            c.view.WorldToScreen(c.model->MeasuredX[i], c.model->MeasuredY[i], x, y);
+            page.Chart().WorldToScreen(m.MeasuredX[i], m.MeasuredY[i], x, y);
             points << QPoint(x, y);
         }
-        c.target.dc().painter().drawPolyline(points);
+        target.dc().painter().drawPolyline(points);
     }
 }
 BENCHMARK(BM_BareQPainterPolyline)->Unit(benchmark::kMillisecond);
 
-// A pan by one pixel, back and forth, then the page's paint path: the kept
-// picture drawn afresh, copied, the hot point over it.
+// A pan by one pixel, back and forth, then the chart's repaint on the page:
+// its picture drawn afresh and copied to the window.
 void BM_FullRepaintAfterPan(benchmark::State& state)
 {
-    Chart c;
+    CComputePage& page = ChartPage();
+    QWidget* chart = page.item(res::IDC_CHART);
+    const int before = page.Picture().Redraws();
     int step = 1;
     for (auto _ : state) {
-        c.view.Pan(step, 0);
+        state.PauseTiming();
+        Paint();
+        state.ResumeTiming();
+        page.Chart().Pan(step, 0);
         step = -step;
-        c.picture.Draw(c.target.dc(), c.rc, *c.model, c.view, 0, 0);
+        chart->repaint();
     }
-    state.counters["redraws"] = c.picture.Redraws();
+    state.counters["redraws"] = page.Picture().Redraws() - before;
+    state.counters["chart_width"] = chart->width();
 }
 BENCHMARK(BM_FullRepaintAfterPan)->Unit(benchmark::kMillisecond);
 
@@ -226,10 +289,10 @@ std::unique_ptr<compute::ComputeModel> TurnsModel(int turns)
 void BM_ComputeAgainstArcs(benchmark::State& state)
 {
     auto m = TurnsModel(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
+    RunAsCommand(state, [&] {
         compute::RunCompute(*m);
         benchmark::DoNotOptimize(m->CutArea);
-    }
+    });
 }
 BENCHMARK(BM_ComputeAgainstArcs)->Arg(1)->Arg(100)->ArgName("arcs")->Unit(benchmark::kMillisecond);
 
@@ -321,7 +384,7 @@ int main(int argc, char** argv)
     CGalvoraApp app(CGalvoraApp::Options { 0, true });
     if (!app.InitInstance())
         return 1;
-    CMainFrame* frame = app.MainFrame();
+    CMainFrame* frame = g_frame = app.MainFrame();
     frame->showNormal();
     frame->resize(1100, 760);
     frame->View()->ShowFunctionPage(1, 3);

@@ -12,7 +12,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 namespace compute {
 
@@ -26,11 +28,40 @@ namespace {
         return buffer;
     }
 
+    // A plain decimal "ddd.ddd" of at most 15 digits (no exponent) at p:
+    // its digits as an integer over a power of ten. Both are exact doubles,
+    // so their quotient is the decimal correctly rounded, as strtod gives it.
+    // False for any other spelling.
+    bool PlainDecimal(const char* p, const char* end, double& value)
+    {
+        static constexpr double kPowers[]
+            = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
+        std::int64_t digits = 0;
+        int count = 0, decimals = 0;
+        bool point = false;
+        for (; p != end; ++p) {
+            if (*p >= '0' && *p <= '9') {
+                if (++count > 15)
+                    return false;
+                digits = digits * 10 + (*p - '0');
+                decimals += point;
+            } else if (*p == '.' && !point) {
+                point = true;
+            } else {
+                break;
+            }
+        }
+        if (p != end && (*p == 'e' || *p == 'E'))
+            return false;
+        value = static_cast<double>(digits) / kPowers[decimals];
+        return true;
+    }
+
     // The leading number of a field as plat::ParseLeadingDouble reads it. A
-    // section holds thousands of points, so the common spellings (decimal,
-    // with or without an exponent) are read in place by std::from_chars,
-    // which rounds exactly as strtod does; whatever it does not take (a hex
-    // prefix, out of range) goes the long way.
+    // section holds thousands of points, so the common spellings are read in
+    // place: plain decimals exactly as above, others with an exponent by
+    // std::from_chars (which rounds as strtod does); whatever neither takes
+    // (a hex prefix, out of range) goes the long way.
     double LeadingNumber(std::string_view text)
     {
         const char* p = text.data();
@@ -47,24 +78,65 @@ namespace {
             return 0.0;
         const bool hex = *p == '0' && p + 1 != end && (p[1] == 'x' || p[1] == 'X');
         double value = 0;
+        if (!hex && PlainDecimal(p, end, value))
+            return negative ? -value : value;
         const auto [stop, error] = std::from_chars(p, end, value, std::chars_format::general);
         if (hex || error != std::errc() || stop == p)
             return plat::ParseLeadingDouble(std::string(text));
         return negative ? -value : value;
     }
 
-    // "%.4f" of v, as Format gives it, through std::to_chars (the same
-    // digits, exactly rounded) into a small buffer.
-    std::string Fixed4(double v)
+    // "%.4f" of v, as Format gives it, and the value that text reads back
+    // as. A section's every coordinate goes through here, so for the sizes a
+    // tunnel has the digits come from exact integer arithmetic: |v| x 10^4 is
+    // rounded half to even on its exact binary value, as printf rounds it,
+    // and the text's value is that integer over 10^4 (two exact doubles, so
+    // the quotient is the correctly rounded decimal, as strtod reads it).
+    std::string Fixed4(double v, double& shown)
     {
-        if (!std::isfinite(v))
-            return Format("%.4f", v);
-        char buffer[400];
-        const auto result
-            = std::to_chars(buffer, buffer + sizeof buffer, v + 0.0, std::chars_format::fixed, 4);
-        if (result.ec != std::errc())
-            return Format("%.4f", v);
-        return std::string(buffer, result.ptr);
+        v += 0.0; // -0 shows as "0.0000"
+        if (!(std::fabs(v) < 1e11)) {
+            const std::string text = Format("%.4f", v);
+            shown = LeadingNumber(text);
+            return text;
+        }
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        const bool negative = bits >> 63;
+        const int biased = static_cast<int>((bits >> 52) & 0x7ff);
+        std::uint64_t mantissa = bits & ((std::uint64_t { 1 } << 52) - 1);
+        if (biased != 0)
+            mantissa |= std::uint64_t { 1 } << 52;
+        const int exponent = (biased != 0 ? biased : 1) - 1075; // |v| = mantissa x 2^exponent
+        std::uint64_t tenThousandths = 0;
+        if (exponent >= 0) {
+            tenThousandths = (mantissa << exponent) * 10000; // |v| < 1e11: an integer below 2^37
+        } else if (exponent > -68) {
+            // mantissa x 10^4 < 2^67; beyond a shift of 67 it rounds to 0.
+            const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * 10000;
+            const int shift = -exponent;
+            const unsigned __int128 q = scaled >> shift;
+            const unsigned __int128 rest = scaled - (q << shift);
+            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
+            tenThousandths
+                = static_cast<std::uint64_t>(q) + ((rest > half || (rest == half && (q & 1))) ? 1 : 0);
+        }
+        char buffer[32];
+        char* p = buffer + sizeof buffer;
+        std::uint64_t n = tenThousandths;
+        for (int d = 0; d < 4; ++d, n /= 10)
+            *--p = static_cast<char>('0' + n % 10);
+        *--p = '.';
+        do {
+            *--p = static_cast<char>('0' + n % 10);
+            n /= 10;
+        } while (n != 0);
+        if (negative)
+            *--p = '-';
+        shown = static_cast<double>(tenThousandths) / 1e4;
+        if (negative)
+            shown = -shown;
+        return std::string(p, buffer + sizeof buffer);
     }
 
     // The line without its end: LF and CR LF are gone already, the CR left by
@@ -201,11 +273,12 @@ void LoadMeasuredSection(ComputeModel& model, int section)
         const int count = common::LeadingFields(line, fields, kUsedFields);
         PointRow row;
         row.name = std::string(fields[0]);
-        row.x = Fixed4((count > 1 ? LeadingNumber(fields[1]) : 0.0) / kMeasureXFactor);
-        row.y = Fixed4((count > 2 ? LeadingNumber(fields[2]) : 0.0) / kMeasureYFactor);
         // The shown texts are the values from here on: rounded to 4 decimals.
-        x.push_back(LeadingNumber(row.x));
-        y.push_back(LeadingNumber(row.y));
+        double shownX = 0, shownY = 0;
+        row.x = Fixed4((count > 1 ? LeadingNumber(fields[1]) : 0.0) / kMeasureXFactor, shownX);
+        row.y = Fixed4((count > 2 ? LeadingNumber(fields[2]) : 0.0) / kMeasureYFactor, shownY);
+        x.push_back(shownX);
+        y.push_back(shownY);
         rows.push_back(std::move(row));
     }
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -355,17 +356,36 @@ TEST(MeasurementFileSection, ShownTextsAndValuesAsPrintfAndStrtodGiveThem)
         "1.e2", "-2.5E-2", "1e", "1e+", "0x1p3", "-0x10", "abc", "", "-", ".", "+.", "1e400", "-1e400",
         "1e-400", "-1e-400", "0.03125", "-0.03125", "0.00005", "-0.00005", "-0.00004", "0.00015", "2.00025",
         "123456789.123456789", "0.000049999999999999999", "-0.0", "0", "00012.5000", "9007199254740993",
-        "1.7976931348623157e308", "4.9e-324", " \v\f\t8" };
+        "1.7976931348623157e308", "4.9e-324", "123456789012345", "1234567890123456", "0.12345678901234",
+        "0.000000000000001", "99999999999999.9", "1.2.3", "-12.", "7.5e3", "7.5E", "3.14159x2", " \v\f\t8" };
     // Random values at several magnitudes, and exact binary ties of the
     // fourth decimal (k/32 and k/64).
     std::mt19937 random(7);
     std::uniform_real_distribution<double> unit(-1, 1);
     char text[64];
     for (int i = 0; i < 1500; ++i) {
-        const double v = unit(random) * std::pow(10.0, i % 12 - 4);
+        const double v = unit(random) * std::pow(10.0, i % 17 - 5);
         std::snprintf(text, sizeof text, i % 3 == 0 ? "%.17g" : i % 3 == 1 ? "%.6f" : "%.4f", v);
         spellings.push_back(text);
     }
+    std::uniform_int_distribution<std::uint64_t> bits;
+    for (int i = 0; i < 300; ++i) {
+        // Any finite double, and one scaled into the sizes of a tunnel.
+        std::uint64_t b = bits(random);
+        double v = 0;
+        std::memcpy(&v, &b, sizeof v);
+        if (!std::isfinite(v))
+            continue;
+        std::snprintf(text, sizeof text, "%.17g", v);
+        spellings.push_back(text);
+        int exponent = 0;
+        std::snprintf(text, sizeof text, "%.17g", std::ldexp(std::frexp(v, &exponent), i % 50 - 25));
+        spellings.push_back(text);
+    }
+    for (const char* edge :
+        { "99999999999.99999", "99999999999.99995", "100000000000.00005", "-99999999999.9999", "0.96875",
+            "-0.96875", "2.03125", "0.00005000000000000001", "4.4e-16", "-4.4e-16" })
+        spellings.push_back(edge);
     for (int k = -200; k <= 200; ++k) {
         std::snprintf(text, sizeof text, "%.17g", k / 32.0);
         spellings.push_back(text);
