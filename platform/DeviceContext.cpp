@@ -6,8 +6,10 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QStaticText>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace plat {
 
@@ -46,6 +48,39 @@ namespace {
     }
 
     QString qtext(const std::string& text) { return QString::fromLocal8Bit(text); }
+
+    // Level texts on pixel images laid out once and drawn again at every
+    // repaint: a dense chart draws thousands of names, each shaped anew by
+    // drawText. Turned
+    // texts are not kept: a static text laid out under a turn places its
+    // glyphs a little differently from drawText. The key holds the bytes and
+    // the font. Bounded: emptied when it grows past kStaticTextLimit entries.
+    constexpr std::size_t kStaticTextLimit = 60000;
+
+    const QStaticText& StaticText(const std::string& text, const QFont& font, const std::string& face,
+        int pixels, int weight, bool italic)
+    {
+        static std::unordered_map<std::string, QStaticText> cache;
+        std::string key;
+        key.reserve(text.size() + face.size() + 24);
+        key.append(text).push_back('\0');
+        key.append(face).push_back('\0');
+        key.append(reinterpret_cast<const char*>(&pixels), sizeof pixels);
+        key.append(reinterpret_cast<const char*>(&weight), sizeof weight);
+        key.push_back(italic ? '1' : '0');
+        auto it = cache.find(key);
+        if (it != cache.end())
+            return it->second;
+        if (cache.size() >= kStaticTextLimit)
+            cache.clear();
+        QStaticText laidOut(qtext(text));
+        laidOut.setTextFormat(Qt::PlainText);
+        laidOut.prepare(QTransform(), font);
+        return cache.emplace(std::move(key), std::move(laidOut)).first->second;
+    }
+
+    // Line breaks and tabs lay out differently in a static text.
+    bool SingleLine(const std::string& text) { return text.find_first_of("\n\r\t") == std::string::npos; }
 
 } // namespace
 
@@ -438,34 +473,55 @@ void DeviceContext::SetPixel(int x, int y, QColor colour)
     painter_.fillRect(QRect(p, QSize(1, 1)), colour);
 }
 
-QFont DeviceContext::deviceFont() const
+QFont DeviceContext::deviceFont() const { return textFont().font; }
+
+const DeviceContext::TextFont& DeviceContext::textFont() const
 {
+    // A chart draws thousands of labels in one font (the escapement turns
+    // the painter, not the font): the font and its metrics are made once.
+    const int pixels = std::max(1, static_cast<int>(std::lround(std::abs(state_.font.height * scaleY()))));
+    if (textFont_ && textFont_->pixels == pixels && textFont_->face == state_.font.face
+        && textFont_->weight == state_.font.weight && textFont_->italic == state_.font.italic)
+        return *textFont_;
     QFont font(faceFor(state_.font.face));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(std::abs(state_.font.height * scaleY())))));
+    font.setPixelSize(pixels);
     font.setWeight(state_.font.weight >= 700 ? QFont::Bold : QFont::Normal);
     font.setItalic(state_.font.italic);
     font.setStyleStrategy(QFont::PreferMatch);
-    return font;
+    const QFontMetricsF fm(font, painter_.device());
+    textFont_ = TextFont { state_.font.face, pixels, state_.font.weight, state_.font.italic, font,
+        fm.ascent(), fm.height() };
+    return *textFont_;
 }
 
 void DeviceContext::TextOut(int x, int y, const std::string& text)
 {
     if (text.empty())
         return;
-    const QFont font = deviceFont();
-    const QFontMetricsF fm(font, painter_.device());
-    const QString s = qtext(text);
+    const TextFont& tf = textFont();
     const QPoint p = LPtoDP(QPoint(x, y));
-    painter_.save();
-    painter_.setFont(font);
-    painter_.translate(p);
+    // The same turns QPainter::translate and rotate would make, on a copy
+    // of the transform, which alone is put back: cheaper than save/restore,
+    // and every drawing call here sets its own pen.
+    const QTransform base = painter_.transform();
+    QTransform turned = base;
+    turned.translate(p.x(), p.y());
     if (state_.font.escapement != 0)
-        painter_.rotate(-state_.font.escapement / 10.0);
-    if (state_.bkMode == BackgroundMode::Opaque)
-        painter_.fillRect(QRectF(0, 0, fm.horizontalAdvance(s), fm.height()), state_.bkColour);
+        turned.rotate(-state_.font.escapement / 10.0);
+    painter_.setTransform(turned);
+    painter_.setFont(tf.font);
+    if (state_.bkMode == BackgroundMode::Opaque) {
+        const QFontMetricsF fm(tf.font, painter_.device());
+        painter_.fillRect(QRectF(0, 0, fm.horizontalAdvance(qtext(text)), tf.height), state_.bkColour);
+    }
     painter_.setPen(state_.textColour);
-    painter_.drawText(QPointF(0, fm.ascent()), s);
-    painter_.restore();
+    const QPaintEngine* engine = painter_.paintEngine();
+    if (state_.font.escapement == 0 && engine && engine->type() == QPaintEngine::Raster && SingleLine(text))
+        painter_.drawStaticText(QPointF(0, 0),
+            StaticText(text, tf.font, state_.font.face, tf.pixels, state_.font.weight, state_.font.italic));
+    else
+        painter_.drawText(QPointF(0, tf.ascent), qtext(text));
+    painter_.setTransform(base);
 }
 
 void DeviceContext::DrawText(

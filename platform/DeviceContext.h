@@ -16,10 +16,12 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,8 +187,19 @@ private:
     void setupPen(QPainter& p) const;
     void setupBrush(QPainter& p) const;
 
+    // The device font of the selected font, with the metrics text drawing needs.
+    struct TextFont {
+        std::string face;
+        int pixels = 0, weight = 0;
+        bool italic = false;
+        QFont font;
+        double ascent = 0, height = 0;
+    };
+    const TextFont& textFont() const;
+
     QPainter& painter_;
     int dpiX_, dpiY_;
+    mutable std::optional<TextFont> textFont_;
     State state_;
     std::vector<State> saved_;
 };
