@@ -86,31 +86,46 @@ namespace {
         return negative ? -value : value;
     }
 
-    // "%.4f" of v, as Format gives it, and the value that text reads back
-    // as. A section's every coordinate goes through here, so for the sizes a
-    // tunnel has the digits come from exact integer arithmetic: |v| x 10^4 is
-    // rounded half to even on its exact binary value, as printf rounds it,
-    // and the text's value is that integer over 10^4 (two exact doubles, so
-    // the quotient is the correctly rounded decimal, as strtod reads it).
-    std::string Fixed4(double v, double& shown)
+    // A coordinate rounded to 4 decimals as "%.4f" rounds it. A section's
+    // every coordinate goes through here, so for the sizes a tunnel has the
+    // rounding is exact integer arithmetic: |v| x 10^4 rounded half to even
+    // on its exact binary value, as printf rounds it, and the shown value is
+    // that integer over 10^4 (two exact doubles, so the quotient is the
+    // correctly rounded decimal, as strtod reads the text). Larger values
+    // keep v and go through Format.
+    struct Rounded4 {
+        double v = 0; // the value rounded, -0 made 0
+        double shown = 0; // what the text reads back as
+        std::uint64_t tenThousandths = 0; // |text| x 10^4 when !viaFormat
+        bool negative = false, viaFormat = false;
+    };
+
+    Rounded4 Round4(double v)
     {
-        v += 0.0; // -0 shows as "0.0000"
-        if (!(std::fabs(v) < 1e11)) {
-            const std::string text = Format("%.4f", v);
-            shown = LeadingNumber(text);
-            return text;
+        Rounded4 r;
+        r.v = v + 0.0; // -0 shows as "0.0000"
+        if (!(std::fabs(r.v) < 1e11)) {
+            r.viaFormat = true;
+            r.shown = LeadingNumber(Format("%.4f", r.v));
+            return r;
         }
         std::uint64_t bits = 0;
-        std::memcpy(&bits, &v, sizeof bits);
-        const bool negative = bits >> 63;
+        std::memcpy(&bits, &r.v, sizeof bits);
+        r.negative = bits >> 63;
         const int biased = static_cast<int>((bits >> 52) & 0x7ff);
         std::uint64_t mantissa = bits & ((std::uint64_t { 1 } << 52) - 1);
         if (biased != 0)
             mantissa |= std::uint64_t { 1 } << 52;
         const int exponent = (biased != 0 ? biased : 1) - 1075; // |v| = mantissa x 2^exponent
-        std::uint64_t tenThousandths = 0;
-        if (exponent >= 0) {
-            tenThousandths = (mantissa << exponent) * 10000; // |v| < 1e11: an integer below 2^37
+        const double scaled = std::fabs(r.v) * 1e4;
+        const double whole = std::floor(scaled);
+        const double part = scaled - whole;
+        if (scaled < 0x1p40 && std::fabs(part - 0.5) > 1e-3) {
+            // Below 2^40 the product is within 2^-13 of the exact one: a
+            // part this far from a half rounds alike either way.
+            r.tenThousandths = static_cast<std::uint64_t>(whole) + (part > 0.5 ? 1 : 0);
+        } else if (exponent >= 0) {
+            r.tenThousandths = (mantissa << exponent) * 10000; // |v| < 1e11: an integer below 2^37
         } else if (exponent > -68) {
             // mantissa x 10^4 < 2^67; beyond a shift of 67 it rounds to 0.
             const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * 10000;
@@ -118,12 +133,23 @@ namespace {
             const unsigned __int128 q = scaled >> shift;
             const unsigned __int128 rest = scaled - (q << shift);
             const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-            tenThousandths
+            r.tenThousandths
                 = static_cast<std::uint64_t>(q) + ((rest > half || (rest == half && (q & 1))) ? 1 : 0);
         }
+        r.shown = static_cast<double>(r.tenThousandths) / 1e4;
+        if (r.negative)
+            r.shown = -r.shown;
+        return r;
+    }
+
+    // The "%.4f" text of a rounded coordinate.
+    std::string Text4(const Rounded4& r)
+    {
+        if (r.viaFormat)
+            return Format("%.4f", r.v);
         char buffer[32];
         char* p = buffer + sizeof buffer;
-        std::uint64_t n = tenThousandths;
+        std::uint64_t n = r.tenThousandths;
         for (int d = 0; d < 4; ++d, n /= 10)
             *--p = static_cast<char>('0' + n % 10);
         *--p = '.';
@@ -131,11 +157,8 @@ namespace {
             *--p = static_cast<char>('0' + n % 10);
             n /= 10;
         } while (n != 0);
-        if (negative)
+        if (r.negative)
             *--p = '-';
-        shown = static_cast<double>(tenThousandths) / 1e4;
-        if (negative)
-            shown = -shown;
         return std::string(p, buffer + sizeof buffer);
     }
 
@@ -261,25 +284,23 @@ void LoadMeasuredSection(ComputeModel& model, int section)
     model.Deviations.clear();
 
     // Each line is split afresh: a short line has empty fields, never the
-    // fields of the line before it.
+    // fields of the line before it. The numbers come first, for the order;
+    // the texts are then made once, in that order, straight into the model.
     const auto& lines = model.MeasuredRows[static_cast<std::size_t>(section)];
-    std::vector<PointRow> rows;
+    std::vector<Rounded4> roundedX, roundedY;
     std::vector<double> x, y;
-    rows.reserve(lines.size());
+    roundedX.reserve(lines.size());
+    roundedY.reserve(lines.size());
     x.reserve(lines.size());
     y.reserve(lines.size());
     for (const std::string& line : lines) {
         std::string_view fields[kUsedFields];
         const int count = common::LeadingFields(line, fields, kUsedFields);
-        PointRow row;
-        row.name = std::string(fields[0]);
         // The shown texts are the values from here on: rounded to 4 decimals.
-        double shownX = 0, shownY = 0;
-        row.x = Fixed4((count > 1 ? LeadingNumber(fields[1]) : 0.0) / kMeasureXFactor, shownX);
-        row.y = Fixed4((count > 2 ? LeadingNumber(fields[2]) : 0.0) / kMeasureYFactor, shownY);
-        x.push_back(shownX);
-        y.push_back(shownY);
-        rows.push_back(std::move(row));
+        roundedX.push_back(Round4((count > 1 ? LeadingNumber(fields[1]) : 0.0) / kMeasureXFactor));
+        roundedY.push_back(Round4((count > 2 ? LeadingNumber(fields[2]) : 0.0) / kMeasureYFactor));
+        x.push_back(roundedX.back().shown);
+        y.push_back(roundedY.back().shown);
     }
 
     const std::vector<std::size_t> order = ClockwiseOrder(x, y);
@@ -288,10 +309,12 @@ void LoadMeasuredSection(ComputeModel& model, int section)
     model.MeasuredX.reserve(order.size());
     model.MeasuredY.reserve(order.size());
     for (std::size_t j : order) {
-        model.PointNames.push_back(rows[j].name);
+        std::string_view name;
+        common::LeadingFields(lines[j], &name, 1);
+        model.PointNames.emplace_back(name);
         model.MeasuredX.push_back(x[j]);
         model.MeasuredY.push_back(y[j]);
-        model.PointRows.push_back(std::move(rows[j]));
+        model.PointRows.push_back(PointRow { std::string(name), Text4(roundedX[j]), Text4(roundedY[j]) });
     }
     model.SelectedMeasured = section;
 }

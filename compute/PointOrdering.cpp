@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <numeric>
+#include <utility>
 
 namespace compute {
 
@@ -57,13 +58,16 @@ std::vector<std::size_t> ClockwiseOrder(const std::vector<double>& x, const std:
     cx /= static_cast<double>(n);
     cy /= static_cast<double>(n);
 
-    std::vector<double> angle(n);
+    // Sorted as (angle, index) pairs, the angle beside its index: a stable
+    // sort gives exactly the order of an exchange-when-smaller bubble sort,
+    // without its quadratic time.
+    std::vector<std::pair<double, std::size_t>> keyed(n);
     for (std::size_t i = 0; i < n; ++i)
-        angle[i] = VectorAngle(x[i] - cx, y[i] - cy);
-    // A stable sort gives exactly the order of an exchange-when-smaller
-    // bubble sort, without its quadratic time.
+        keyed[i] = { VectorAngle(x[i] - cx, y[i] - cy), i };
     std::stable_sort(
-        order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return angle[a] < angle[b]; });
+        keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = keyed[i].second;
 
     std::size_t start = 0;
     Side before = SideOfAxis(x[order[0]], y[order[0]]);
