@@ -7,7 +7,8 @@
 //   std::getline loop over the same file (wanted: at most 10 times as long);
 //   also for a file of 10 such sections;
 // - a full chart repaint after a pan of that section with its deviations,
-//   against a bare QPainter polyline of its points (wanted: at most 30x);
+//   against a bare QPainter polyline of its points (wanted: at most 30x),
+//   also against the device context's polyline of them;
 // - Compute against 100 arcs (full turns of one circle) against 1 arc
 //   (wanted: at most 2x).
 // Every round starts as a command starts in the program: after a paint
@@ -243,6 +244,30 @@ void BM_BareQPainterPolyline(benchmark::State& state)
 }
 BENCHMARK(BM_BareQPainterPolyline)->Unit(benchmark::kMillisecond);
 
+// The same points as the page's device context draws a polyline: each
+// segment rasterised so that its end pixel is left out.
+void BM_DeviceContextPolyline(benchmark::State& state)
+{
+    CComputePage& page = ChartPage();
+    const compute::ComputeModel& m = page.Model();
+    const QSize size = page.item(res::IDC_CHART)->size();
+    plat::MemorySurface target(size.width(), size.height());
+    std::vector<QPoint> points;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Paint();
+        state.ResumeTiming();
+        points.clear();
+        for (int i = 0; i < kPoints; ++i) {
+            int x = 0, y = 0;
+            page.Chart().WorldToScreen(m.MeasuredX[i], m.MeasuredY[i], x, y);
+            points.push_back({ x, y });
+        }
+        target.dc().Polyline(points);
+    }
+}
+BENCHMARK(BM_DeviceContextPolyline)->Unit(benchmark::kMillisecond);
+
 // A pan by one pixel, back and forth, then the chart's repaint on the page:
 // its picture drawn afresh and copied to the window.
 void BM_FullRepaintAfterPan(benchmark::State& state)
@@ -321,6 +346,7 @@ public:
             { "BM_ImportAndChooseSection/sections:1", "BM_GetlineLoop/sections:1", 10 },
             { "BM_ImportAndChooseSection/sections:10", "BM_GetlineLoop/sections:10", 0 },
             { "BM_FullRepaintAfterPan", "BM_BareQPainterPolyline", 30 },
+            { "BM_FullRepaintAfterPan", "BM_DeviceContextPolyline", 0 },
             { "BM_ComputeAgainstArcs/arcs:100", "BM_ComputeAgainstArcs/arcs:1", 2 },
         };
         std::printf("\nRatios of medians:\n");

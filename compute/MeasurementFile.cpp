@@ -94,7 +94,7 @@ namespace {
     // correctly rounded decimal, as strtod reads the text). Larger values
     // keep v and go through Format.
     struct Rounded4 {
-        double v = 0; // the value rounded, -0 made 0
+        double v = 0; // the value, -0 made 0
         double shown = 0; // what the text reads back as
         std::uint64_t tenThousandths = 0; // |text| x 10^4 when !viaFormat
         bool negative = false, viaFormat = false;
@@ -121,17 +121,18 @@ namespace {
         const double whole = std::floor(scaled);
         const double part = scaled - whole;
         if (scaled < 0x1p40 && std::fabs(part - 0.5) > 1e-3) {
-            // Below 2^40 the product is within 2^-13 of the exact one: a
-            // part this far from a half rounds alike either way.
+            // Below 2^40 the rounded product is within 2^-13 of the exact
+            // one: a part this far from a half rounds alike either way. The
+            // exact product decides the rest.
             r.tenThousandths = static_cast<std::uint64_t>(whole) + (part > 0.5 ? 1 : 0);
         } else if (exponent >= 0) {
             r.tenThousandths = (mantissa << exponent) * 10000; // |v| < 1e11: an integer below 2^37
         } else if (exponent > -68) {
             // mantissa x 10^4 < 2^67; beyond a shift of 67 it rounds to 0.
-            const unsigned __int128 scaled = static_cast<unsigned __int128>(mantissa) * 10000;
+            const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * 10000;
             const int shift = -exponent;
-            const unsigned __int128 q = scaled >> shift;
-            const unsigned __int128 rest = scaled - (q << shift);
+            const unsigned __int128 q = product >> shift;
+            const unsigned __int128 rest = product - (q << shift);
             const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
             r.tenThousandths
                 = static_cast<std::uint64_t>(q) + ((rest > half || (rest == half && (q & 1))) ? 1 : 0);
