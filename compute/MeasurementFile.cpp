@@ -143,13 +143,19 @@ namespace {
         return r;
     }
 
-    // The "%.4f" text of a rounded coordinate.
-    std::string Text4(const Rounded4& r)
+    // The "%.4f" text of a rounded coordinate into `text`, its digits
+    // written in place (short enough to need no allocation).
+    void Text4(const Rounded4& r, std::string& text)
     {
-        if (r.viaFormat)
-            return Format("%.4f", r.v);
-        char buffer[32];
-        char* p = buffer + sizeof buffer;
+        if (r.viaFormat) {
+            text = Format("%.4f", r.v);
+            return;
+        }
+        int digits = 1;
+        for (std::uint64_t n = r.tenThousandths / 100000; n != 0; n /= 10)
+            ++digits;
+        text.resize(static_cast<std::size_t>(r.negative + digits + 5));
+        char* p = text.data() + text.size();
         std::uint64_t n = r.tenThousandths;
         for (int d = 0; d < 4; ++d, n /= 10)
             *--p = static_cast<char>('0' + n % 10);
@@ -160,7 +166,6 @@ namespace {
         } while (n != 0);
         if (r.negative)
             *--p = '-';
-        return std::string(p, buffer + sizeof buffer);
     }
 
     // The line without its end: LF and CR LF are gone already, the CR left by
@@ -315,7 +320,11 @@ void LoadMeasuredSection(ComputeModel& model, int section)
         model.PointNames.emplace_back(name);
         model.MeasuredX.push_back(x[j]);
         model.MeasuredY.push_back(y[j]);
-        model.PointRows.push_back(PointRow { std::string(name), Text4(roundedX[j]), Text4(roundedY[j]) });
+        // Filled in place: moving a short string copies it once more.
+        PointRow& row = model.PointRows.emplace_back();
+        row.name.assign(name);
+        Text4(roundedX[j], row.x);
+        Text4(roundedY[j], row.y);
     }
     model.SelectedMeasured = section;
 }
