@@ -7,9 +7,11 @@
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
-#include <QStaticText>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <unordered_map>
 
 namespace plat {
@@ -50,35 +52,47 @@ namespace {
 
     QString qtext(const std::string& text) { return QString::fromLocal8Bit(text); }
 
-    // Level texts on pixel images laid out once and drawn again at every
-    // repaint: a dense chart draws thousands of names, each shaped anew by
-    // drawText. Turned
-    // texts are not kept: a static text laid out under a turn places its
-    // glyphs a little differently from drawText. The key holds the bytes and
-    // the font. Bounded: emptied when it grows past kStaticTextLimit entries.
-    constexpr std::size_t kStaticTextLimit = 60000;
+    // Texts on pixel images laid out once and drawn again at every repaint:
+    // a dense chart draws tens of thousands of labels, each shaped anew by
+    // drawText. A kept QTextLayout draws through the same text item path as
+    // drawText, so the pixels are the same, turned or not (a turn is the
+    // painter's, not the layout's). Kept per font, by the text's bytes;
+    // bounded: all are dropped when they grow past kLaidOutLimit.
+    constexpr std::size_t kLaidOutLimit = 40000;
 
-    const QStaticText& StaticText(const std::string& text, const QFont& font, const std::string& face,
-        int pixels, int weight, bool italic)
+    struct LayoutCache {
+        std::map<std::string, DeviceContext::Layouts> byFont;
+        std::size_t count = 0;
+    };
+
+    LayoutCache& KeptLayouts()
     {
-        static std::unordered_map<std::string, QStaticText> cache;
-        std::string key;
-        key.reserve(text.size() + face.size() + 24);
-        key.append(text).push_back('\0');
-        key.append(face).push_back('\0');
-        key.append(reinterpret_cast<const char*>(&pixels), sizeof pixels);
-        key.append(reinterpret_cast<const char*>(&weight), sizeof weight);
-        key.push_back(italic ? '1' : '0');
-        auto it = cache.find(key);
-        if (it != cache.end())
-            return it->second;
-        if (cache.size() >= kStaticTextLimit)
-            cache.clear();
-        QStaticText laidOut(qtext(text));
-        laidOut.setTextFormat(Qt::PlainText);
-        laidOut.prepare(QTransform(), font);
-        return cache.emplace(std::move(key), std::move(laidOut)).first->second;
+        static LayoutCache cache;
+        return cache;
     }
+
+    const QTextLayout& LaidOut(DeviceContext::Layouts& layouts, const std::string& text, const QFont& font)
+    {
+        auto it = layouts.find(text);
+        if (it != layouts.end())
+            return *it->second;
+        LayoutCache& cache = KeptLayouts();
+        if (cache.count >= kLaidOutLimit) {
+            for (auto& entry : cache.byFont)
+                entry.second.clear();
+            cache.count = 0;
+        }
+        auto layout = std::make_unique<QTextLayout>(qtext(text), font);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        layout->createLine().setPosition(QPointF(0, 0));
+        layout->endLayout();
+        ++cache.count;
+        return *layouts.emplace(text, std::move(layout)).first->second;
+    }
+
+    // One line of text: line breaks and tabs lay out differently in a layout.
+    bool SingleLine(const std::string& text) { return text.find_first_of("\n\r\t") == std::string::npos; }
 
     // Qt's raster drawing can leave the AVX upper state set (see
     // VectorState.h); each drawing call clears it on its way out, so the
@@ -89,9 +103,6 @@ namespace {
         ClearUpperStateOnReturn& operator=(const ClearUpperStateOnReturn&) = delete;
         ~ClearUpperStateOnReturn() { ClearUpperVectorState(); }
     };
-
-    // Line breaks and tabs lay out differently in a static text.
-    bool SingleLine(const std::string& text) { return text.find_first_of("\n\r\t") == std::string::npos; }
 
 } // namespace
 
@@ -508,8 +519,12 @@ const DeviceContext::TextFont& DeviceContext::textFont() const
     font.setItalic(state_.font.italic);
     font.setStyleStrategy(QFont::PreferMatch);
     const QFontMetricsF fm(font, painter_.device());
+    std::string key = state_.font.face;
+    key.push_back('\0');
+    key += std::to_string(pixels) + "," + std::to_string(state_.font.weight)
+        + (state_.font.italic ? "i" : "");
     textFont_ = TextFont { state_.font.face, pixels, state_.font.weight, state_.font.italic, font,
-        fm.ascent(), fm.height() };
+        fm.ascent(), fm.height(), &KeptLayouts().byFont[key] };
     return *textFont_;
 }
 
@@ -536,11 +551,13 @@ void DeviceContext::TextOut(int x, int y, const std::string& text)
     }
     painter_.setPen(state_.textColour);
     const QPaintEngine* engine = painter_.paintEngine();
-    if (state_.font.escapement == 0 && engine && engine->type() == QPaintEngine::Raster && SingleLine(text))
-        painter_.drawStaticText(QPointF(0, 0),
-            StaticText(text, tf.font, state_.font.face, tf.pixels, state_.font.weight, state_.font.italic));
-    else
+    if (engine && engine->type() == QPaintEngine::Raster && SingleLine(text)) {
+        const QTextLayout& layout = LaidOut(*tf.layouts, text, tf.font);
+        // The baseline where drawText puts it: tf.ascent below the corner.
+        layout.draw(&painter_, QPointF(0, tf.ascent - layout.lineAt(0).ascent()));
+    } else {
         painter_.drawText(QPointF(0, tf.ascent), qtext(text));
+    }
     painter_.setTransform(base);
 }
 

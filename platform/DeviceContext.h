@@ -21,8 +21,11 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QTextLayout>
+#include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace plat {
@@ -162,6 +165,9 @@ public:
     // Copies the `width` x `height` block at (sx, sy) of `source` to (x, y).
     void BitBlt(int x, int y, int width, int height, const MemorySurface& source, int sx, int sy);
 
+    // Texts kept laid out for one font, by their bytes (see TextOut).
+    using Layouts = std::unordered_map<std::string, std::unique_ptr<QTextLayout>>;
+
 private:
     struct State {
         Pen pen;
@@ -187,13 +193,15 @@ private:
     void setupPen(QPainter& p) const;
     void setupBrush(QPainter& p) const;
 
-    // The device font of the selected font, with the metrics text drawing needs.
+    // The device font of the selected font, with the metrics text drawing
+    // needs and the texts kept laid out in it.
     struct TextFont {
         std::string face;
         int pixels = 0, weight = 0;
         bool italic = false;
         QFont font;
         double ascent = 0, height = 0;
+        Layouts* layouts = nullptr;
     };
     const TextFont& textFont() const;
 
