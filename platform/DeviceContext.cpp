@@ -449,9 +449,47 @@ void DeviceContext::Ellipse(int left, int top, int right, int bottom)
     const QRect box = QRect(a, b - QPoint(1, 1)).normalized();
     if (box.width() < 1 || box.height() < 1)
         return;
+    const QRect shape(box.topLeft(), box.size() - QSize(1, 1));
+    // Small circles (a chart marks every point with one) are stamped from a
+    // kept image of the same circle: without antialiasing and with a
+    // one-pixel pen its pixels are whole pen or brush pixels, the same
+    // wherever it stands (a wide pen's outline may fall a pixel apart).
+    const QPaintEngine* engine = painter_.paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster && painter_.transform().isIdentity()
+        && !painter_.testRenderHint(QPainter::Antialiasing) && devicePenWidth() <= 1 && box.width() <= 32
+        && box.height() <= 32) {
+        painter_.drawImage(shape.topLeft() - QPoint(2, 2), ellipseStamp(shape.size()));
+        return;
+    }
     setupPen(painter_);
     setupBrush(painter_);
-    painter_.drawEllipse(QRect(box.topLeft(), box.size() - QSize(1, 1)));
+    painter_.drawEllipse(shape);
+}
+
+const QImage& DeviceContext::ellipseStamp(QSize size) const
+{
+    struct Stamp {
+        QSize size;
+        Pen pen;
+        Brush brush;
+        QImage image;
+    };
+    static std::vector<Stamp> stamps;
+    for (const Stamp& s : stamps)
+        if (s.size == size && s.pen == state_.pen && s.brush == state_.brush)
+            return s.image;
+    if (stamps.size() >= 64)
+        stamps.clear();
+    QImage image(size + QSize(5, 5), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    setupPen(p);
+    setupBrush(p);
+    p.drawEllipse(QRect(QPoint(2, 2), size));
+    p.end();
+    stamps.push_back({ size, state_.pen, state_.brush, image });
+    return stamps.back().image;
 }
 
 void DeviceContext::Arc(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye)

@@ -17,6 +17,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
@@ -192,6 +193,7 @@ private:
     void drawDeviceLine(QPoint a, QPoint b); // end pixel left out
     void setupPen(QPainter& p) const;
     void setupBrush(QPainter& p) const;
+    const QImage& ellipseStamp(QSize size) const; // see Ellipse
 
     // The device font of the selected font, with the metrics text drawing
     // needs and the texts kept laid out in it.

@@ -1,12 +1,14 @@
-// Text drawn through the device context is kept laid out between repaints;
-// the pixels must be those QPainter::drawText gives at the same corner and
-// turn, for the first drawing of a text and for every later one.
+// What the device context keeps between repaints (texts laid out, small
+// circles as stamps) must draw the pixels QPainter itself draws: text as
+// drawText gives it at the same corner and turn, circles as drawEllipse,
+// for the first drawing and for every later one.
 #include "platform/DeviceContext.h"
 #include "platform/MemorySurface.h"
 
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -74,7 +76,7 @@ int DifferingPixels(const QImage& a, const QImage& b)
 
 } // namespace
 
-TEST(DeviceContextText, KeptLayoutsDrawTheSamePixelsAsDrawText)
+TEST(DeviceContextKept, LaidOutTextsDrawTheSamePixelsAsDrawText)
 {
     // Texts repeated at other places and turns, overlapping, in the order a
     // chart draws its names and deviation labels.
@@ -102,5 +104,66 @@ TEST(DeviceContextText, KeptLayoutsDrawTheSamePixelsAsDrawText)
             EXPECT_EQ(DifferingPixels(drawn, expected), 0)
                 << "font height " << font.height << " weight " << font.weight << " pass " << pass;
         }
+    }
+}
+
+TEST(DeviceContextKept, StampedCirclesDrawTheSamePixelsAsDrawEllipse)
+{
+    struct Case {
+        const char* what;
+        plat::Pen pen;
+        plat::Brush brush;
+    };
+    const Case cases[] = {
+        { "default pen, white brush", plat::Pen(), plat::Brush::Solid(Qt::white) },
+        { "red pen of width 1, blue brush", plat::Pen(plat::PenStyle::Solid, 1, QColor(255, 0, 0)),
+            plat::Brush::Solid(QColor(0, 0, 255)) },
+        { "wide pen, hollow", plat::Pen(plat::PenStyle::Solid, 3, QColor(0, 128, 0)), plat::Brush::Hollow() },
+        { "dotted pen", plat::Pen(plat::PenStyle::Dot, 0, QColor(0, 0, 0)), plat::Brush::Solid(Qt::yellow) },
+        { "no pen", plat::Pen(plat::PenStyle::Null, 0, Qt::black), plat::Brush::Solid(QColor(200, 10, 10)) },
+    };
+    for (const Case& c : cases) {
+        QImage expected(420, 300, QImage::Format_RGB32);
+        expected.fill(QColor(240, 240, 240));
+        plat::MemorySurface surface(420, 300);
+        plat::DeviceContext& dc = surface.dc();
+        dc.FillSolidRect(0, 0, 420, 300, QColor(240, 240, 240));
+        dc.SelectPen(c.pen);
+        dc.SelectBrush(c.brush);
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            if (c.pen.style == plat::PenStyle::Null) {
+                painter.setPen(Qt::NoPen);
+            } else {
+                QPen pen(c.pen.colour);
+                if (c.pen.width <= 1) {
+                    pen.setWidth(0);
+                    pen.setCapStyle(Qt::FlatCap);
+                } else {
+                    pen.setWidth(c.pen.width);
+                    pen.setCapStyle(Qt::RoundCap);
+                    pen.setJoinStyle(Qt::RoundJoin);
+                }
+                if (c.pen.style == plat::PenStyle::Dot)
+                    pen.setDashPattern({ 3, 3 });
+                painter.setPen(pen);
+            }
+            if (c.brush.null)
+                painter.setBrush(Qt::NoBrush);
+            else
+                painter.setBrush(c.brush.colour);
+            // Sizes up to past the largest stamp, each at several places,
+            // overlapping their neighbours; twice over.
+            for (int round = 0; round < 2; ++round)
+                for (int size = 1; size <= 36; ++size)
+                    for (int k = 0; k < 3; ++k) {
+                        const int left = 5 + (size * 11 + k * 3 + round) % 380, top = 5 + k * 90 + size % 7;
+                        painter.drawEllipse(QRect(left, top, size - 1, size - 1));
+                        dc.Ellipse(left, top, left + size, top + size);
+                    }
+        }
+        EXPECT_EQ(DifferingPixels(surface.image().convertToFormat(QImage::Format_RGB32), expected), 0)
+            << c.what;
     }
 }
