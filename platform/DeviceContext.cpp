@@ -547,23 +547,36 @@ const DeviceContext::TextFont& DeviceContext::textFont() const
 {
     // A chart draws thousands of labels in one font (the escapement turns
     // the painter, not the font): the font and its metrics are made once.
+    // Turned texts take one of several fonts alike but for the style hint,
+    // which only guides the choice of a face and changes no pixel: each is
+    // its own font engine, and each engine keeps the glyphs of its last few
+    // turns, so labels turned every which way stay drawn from kept glyphs.
+    static constexpr QFont::StyleHint kHints[]
+        = { QFont::AnyStyle, QFont::SansSerif, QFont::Serif, QFont::TypeWriter, QFont::Decorative,
+              QFont::Monospace, QFont::Fantasy, QFont::Cursive, QFont::System };
+    static_assert(std::size(kHints) == kTextFontSlots);
+    const int escapement = state_.font.escapement;
+    const std::size_t slot = escapement == 0
+        ? 0
+        : 1 + static_cast<std::size_t>(((escapement / 10) % 360 + 360) % 360) % (kTextFontSlots - 1);
+    std::optional<TextFont>& cached = textFonts_[slot];
     const int pixels = std::max(1, static_cast<int>(std::lround(std::abs(state_.font.height * scaleY()))));
-    if (textFont_ && textFont_->pixels == pixels && textFont_->face == state_.font.face
-        && textFont_->weight == state_.font.weight && textFont_->italic == state_.font.italic)
-        return *textFont_;
+    if (cached && cached->pixels == pixels && cached->face == state_.font.face
+        && cached->weight == state_.font.weight && cached->italic == state_.font.italic)
+        return *cached;
     QFont font(faceFor(state_.font.face));
     font.setPixelSize(pixels);
     font.setWeight(state_.font.weight >= 700 ? QFont::Bold : QFont::Normal);
     font.setItalic(state_.font.italic);
-    font.setStyleStrategy(QFont::PreferMatch);
+    font.setStyleHint(kHints[slot], QFont::PreferMatch);
     const QFontMetricsF fm(font, painter_.device());
     std::string key = state_.font.face;
     key.push_back('\0');
-    key += std::to_string(pixels) + "," + std::to_string(state_.font.weight)
-        + (state_.font.italic ? "i" : "");
-    textFont_ = TextFont { state_.font.face, pixels, state_.font.weight, state_.font.italic, font,
-        fm.ascent(), fm.height(), &KeptLayouts().byFont[key] };
-    return *textFont_;
+    key += std::to_string(pixels) + "," + std::to_string(state_.font.weight) + (state_.font.italic ? "i" : "")
+        + "/" + std::to_string(slot);
+    cached = TextFont { state_.font.face, pixels, state_.font.weight, state_.font.italic, font, fm.ascent(),
+        fm.height(), &KeptLayouts().byFont[key] };
+    return *cached;
 }
 
 void DeviceContext::TextOut(int x, int y, const std::string& text)

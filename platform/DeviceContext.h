@@ -23,6 +23,7 @@
 #include <QRect>
 #include <QSize>
 #include <QTextLayout>
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -209,7 +210,8 @@ private:
 
     QPainter& painter_;
     int dpiX_, dpiY_;
-    mutable std::optional<TextFont> textFont_;
+    static constexpr std::size_t kTextFontSlots = 9;
+    mutable std::array<std::optional<TextFont>, kTextFontSlots> textFonts_;
     State state_;
     std::vector<State> saved_;
 };
