@@ -1,7 +1,6 @@
 #include "compute/CComputePage.h"
 
 #include "common/Layout.h"
-#include "compute/ChartDrawing.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
 #include "platform/DeviceContext.h"
@@ -203,11 +202,6 @@ void CComputePage::SyncChartRect()
 int CComputePage::MeasuredSelection() const { return MeasuredCombo() ? MeasuredCombo()->GetCurSel() : -1; }
 
 int CComputePage::DesignSelection() const { return DesignCombo() ? DesignCombo()->GetCurSel() : -1; }
-
-void CComputePage::DrawChart(plat::DeviceContext& dc, const compute::PixelRect& rc) const
-{
-    compute::DrawChart(dc, rc, model_, chart_, MeasuredSelection(), DesignSelection());
-}
 
 void CComputePage::OnPaintChart(plat::DeviceContext& dc)
 {

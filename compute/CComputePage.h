@@ -62,9 +62,6 @@ public:
     void OnZoomPan();
     void OnClickPointList();
 
-    // Draws the chart as the page shows it into dc, within rc (the drawing
-    // area's client rectangle).
-    void DrawChart(plat::DeviceContext& dc, const compute::PixelRect& rc) const;
     // The picture the chart keeps between repaints.
     const compute::ChartPicture& Picture() const { return picture_; }
 

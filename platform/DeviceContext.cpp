@@ -2,12 +2,17 @@
 
 #include "platform/LineRaster.h"
 #include "platform/MemorySurface.h"
+#include "platform/VectorState.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <unordered_map>
 
 namespace plat {
 
@@ -46,6 +51,58 @@ namespace {
     }
 
     QString qtext(const std::string& text) { return QString::fromLocal8Bit(text); }
+
+    // Texts on pixel images laid out once and drawn again at every repaint:
+    // a dense chart draws tens of thousands of labels, each shaped anew by
+    // drawText. A kept QTextLayout draws through the same text item path as
+    // drawText, so the pixels are the same, turned or not (a turn is the
+    // painter's, not the layout's). Kept per font, by the text's bytes;
+    // bounded: all are dropped when they grow past kLaidOutLimit.
+    constexpr std::size_t kLaidOutLimit = 40000;
+
+    struct LayoutCache {
+        std::map<std::string, DeviceContext::Layouts> byFont;
+        std::size_t count = 0;
+    };
+
+    LayoutCache& KeptLayouts()
+    {
+        static LayoutCache cache;
+        return cache;
+    }
+
+    const QTextLayout& LaidOut(DeviceContext::Layouts& layouts, const std::string& text, const QFont& font)
+    {
+        auto it = layouts.find(text);
+        if (it != layouts.end())
+            return *it->second;
+        LayoutCache& cache = KeptLayouts();
+        if (cache.count >= kLaidOutLimit) {
+            for (auto& entry : cache.byFont)
+                entry.second.clear();
+            cache.count = 0;
+        }
+        auto layout = std::make_unique<QTextLayout>(qtext(text), font);
+        layout->setCacheEnabled(true);
+        layout->beginLayout();
+        layout->createLine().setPosition(QPointF(0, 0));
+        layout->endLayout();
+        ++cache.count;
+        return *layouts.emplace(text, std::move(layout)).first->second;
+    }
+
+    // One line of text: line breaks and tabs lay out differently in a layout.
+    bool SingleLine(const std::string& text) { return text.find_first_of("\n\r\t") == std::string::npos; }
+
+    // Qt's raster drawing can leave the AVX upper state set (see
+    // VectorState.h); each drawing call clears it on its way out, so the
+    // page's numbers between two calls (label angles, texts) run at speed.
+    struct ClearUpperStateOnReturn {
+        ClearUpperStateOnReturn() = default;
+        ClearUpperStateOnReturn(const ClearUpperStateOnReturn&) = delete;
+        ClearUpperStateOnReturn& operator=(const ClearUpperStateOnReturn&) = delete;
+        ~ClearUpperStateOnReturn() { ClearUpperVectorState(); }
+    };
 
 } // namespace
 
@@ -340,18 +397,21 @@ void DeviceContext::drawDeviceLine(QPoint a, QPoint b)
 
 void DeviceContext::LineTo(int x, int y)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     drawDeviceLine(LPtoDP(state_.position), LPtoDP(QPoint(x, y)));
     state_.position = QPoint(x, y);
 }
 
 void DeviceContext::Polyline(const std::vector<QPoint>& points)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     for (std::size_t i = 1; i < points.size(); ++i)
         drawDeviceLine(LPtoDP(points[i - 1]), LPtoDP(points[i]));
 }
 
 void DeviceContext::Polygon(const std::vector<QPoint>& points)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     if (points.size() < 2)
         return;
     QPolygon polygon;
@@ -364,6 +424,7 @@ void DeviceContext::Polygon(const std::vector<QPoint>& points)
 
 void DeviceContext::Rectangle(int left, int top, int right, int bottom)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     const QPoint a = LPtoDP(QPoint(left, top));
     const QPoint b = LPtoDP(QPoint(right, bottom));
     const QRect box = QRect(a, b - QPoint(1, 1)).normalized();
@@ -382,18 +443,58 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom)
 
 void DeviceContext::Ellipse(int left, int top, int right, int bottom)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     const QPoint a = LPtoDP(QPoint(left, top));
     const QPoint b = LPtoDP(QPoint(right, bottom));
     const QRect box = QRect(a, b - QPoint(1, 1)).normalized();
     if (box.width() < 1 || box.height() < 1)
         return;
+    const QRect shape(box.topLeft(), box.size() - QSize(1, 1));
+    // Small circles (a chart marks every point with one) are stamped from a
+    // kept image of the same circle: without antialiasing and with a
+    // one-pixel pen its pixels are whole pen or brush pixels, the same
+    // wherever it stands (a wide pen's outline may fall a pixel apart).
+    const QPaintEngine* engine = painter_.paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster && painter_.transform().isIdentity()
+        && !painter_.testRenderHint(QPainter::Antialiasing) && devicePenWidth() <= 1 && box.width() <= 32
+        && box.height() <= 32) {
+        painter_.drawImage(shape.topLeft() - QPoint(2, 2), ellipseStamp(shape.size()));
+        return;
+    }
     setupPen(painter_);
     setupBrush(painter_);
-    painter_.drawEllipse(QRect(box.topLeft(), box.size() - QSize(1, 1)));
+    painter_.drawEllipse(shape);
+}
+
+const QImage& DeviceContext::ellipseStamp(QSize size) const
+{
+    struct Stamp {
+        QSize size;
+        Pen pen;
+        Brush brush;
+        QImage image;
+    };
+    static std::vector<Stamp> stamps;
+    for (const Stamp& s : stamps)
+        if (s.size == size && s.pen == state_.pen && s.brush == state_.brush)
+            return s.image;
+    if (stamps.size() >= 64)
+        stamps.clear();
+    QImage image(size + QSize(5, 5), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    setupPen(p);
+    setupBrush(p);
+    p.drawEllipse(QRect(QPoint(2, 2), size));
+    p.end();
+    stamps.push_back({ size, state_.pen, state_.brush, image });
+    return stamps.back().image;
 }
 
 void DeviceContext::Arc(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     const QPoint a = LPtoDP(QPoint(left, top));
     const QPoint b = LPtoDP(QPoint(right, bottom));
     const QRect box = QRect(a, b - QPoint(1, 1)).normalized();
@@ -417,6 +518,7 @@ void DeviceContext::Arc(int left, int top, int right, int bottom, int xs, int ys
 
 void DeviceContext::FillSolidRect(int left, int top, int right, int bottom, QColor colour)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     const QRect box
         = QRect(LPtoDP(QPoint(left, top)), LPtoDP(QPoint(right, bottom)) - QPoint(1, 1)).normalized();
     if (right == left || bottom == top)
@@ -434,43 +536,86 @@ void DeviceContext::Draw3dRect(int x, int y, int cx, int cy, QColor topLeft, QCo
 
 void DeviceContext::SetPixel(int x, int y, QColor colour)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     const QPoint p = LPtoDP(QPoint(x, y));
     painter_.fillRect(QRect(p, QSize(1, 1)), colour);
 }
 
-QFont DeviceContext::deviceFont() const
+QFont DeviceContext::deviceFont() const { return textFont().font; }
+
+const DeviceContext::TextFont& DeviceContext::textFont() const
 {
+    // A chart draws thousands of labels in one font (the escapement turns
+    // the painter, not the font): the font and its metrics are made once.
+    // Turned texts take one of several fonts alike but for the style hint,
+    // which only guides the choice of a face and changes no pixel: each is
+    // its own font engine, and each engine keeps the glyphs of its last few
+    // turns, so labels turned every which way stay drawn from kept glyphs.
+    static constexpr QFont::StyleHint kHints[]
+        = { QFont::AnyStyle, QFont::SansSerif, QFont::Serif, QFont::TypeWriter, QFont::Decorative,
+              QFont::Monospace, QFont::Fantasy, QFont::Cursive, QFont::System };
+    static_assert(std::size(kHints) == kTextFontSlots);
+    const int escapement = state_.font.escapement;
+    const std::size_t slot = escapement == 0
+        ? 0
+        : 1 + static_cast<std::size_t>(((escapement / 10) % 360 + 360) % 360) % (kTextFontSlots - 1);
+    std::optional<TextFont>& cached = textFonts_[slot];
+    const int pixels = std::max(1, static_cast<int>(std::lround(std::abs(state_.font.height * scaleY()))));
+    if (cached && cached->pixels == pixels && cached->face == state_.font.face
+        && cached->weight == state_.font.weight && cached->italic == state_.font.italic)
+        return *cached;
     QFont font(faceFor(state_.font.face));
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(std::abs(state_.font.height * scaleY())))));
+    font.setPixelSize(pixels);
     font.setWeight(state_.font.weight >= 700 ? QFont::Bold : QFont::Normal);
     font.setItalic(state_.font.italic);
-    font.setStyleStrategy(QFont::PreferMatch);
-    return font;
+    font.setStyleHint(kHints[slot], QFont::PreferMatch);
+    const QFontMetricsF fm(font, painter_.device());
+    std::string key = state_.font.face;
+    key.push_back('\0');
+    key += std::to_string(pixels) + "," + std::to_string(state_.font.weight) + (state_.font.italic ? "i" : "")
+        + "/" + std::to_string(slot);
+    cached = TextFont { state_.font.face, pixels, state_.font.weight, state_.font.italic, font, fm.ascent(),
+        fm.height(), &KeptLayouts().byFont[key] };
+    return *cached;
 }
 
 void DeviceContext::TextOut(int x, int y, const std::string& text)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     if (text.empty())
         return;
-    const QFont font = deviceFont();
-    const QFontMetricsF fm(font, painter_.device());
-    const QString s = qtext(text);
+    const TextFont& tf = textFont();
     const QPoint p = LPtoDP(QPoint(x, y));
-    painter_.save();
-    painter_.setFont(font);
-    painter_.translate(p);
+    // The same turns QPainter::translate and rotate would make, on a copy
+    // of the transform, which alone is put back: cheaper than save/restore,
+    // and every drawing call here sets its own pen.
+    const QTransform base = painter_.transform();
+    QTransform turned = base;
+    turned.translate(p.x(), p.y());
     if (state_.font.escapement != 0)
-        painter_.rotate(-state_.font.escapement / 10.0);
-    if (state_.bkMode == BackgroundMode::Opaque)
-        painter_.fillRect(QRectF(0, 0, fm.horizontalAdvance(s), fm.height()), state_.bkColour);
+        turned.rotate(-state_.font.escapement / 10.0);
+    painter_.setTransform(turned);
+    painter_.setFont(tf.font);
+    if (state_.bkMode == BackgroundMode::Opaque) {
+        const QFontMetricsF fm(tf.font, painter_.device());
+        painter_.fillRect(QRectF(0, 0, fm.horizontalAdvance(qtext(text)), tf.height), state_.bkColour);
+    }
     painter_.setPen(state_.textColour);
-    painter_.drawText(QPointF(0, fm.ascent()), s);
-    painter_.restore();
+    const QPaintEngine* engine = painter_.paintEngine();
+    if (engine && engine->type() == QPaintEngine::Raster && SingleLine(text)) {
+        const QTextLayout& layout = LaidOut(*tf.layouts, text, tf.font);
+        // The baseline where drawText puts it: tf.ascent below the corner.
+        layout.draw(&painter_, QPointF(0, tf.ascent - layout.lineAt(0).ascent()));
+    } else {
+        painter_.drawText(QPointF(0, tf.ascent), qtext(text));
+    }
+    painter_.setTransform(base);
 }
 
 void DeviceContext::DrawText(
     const std::string& text, int left, int top, int right, int bottom, unsigned flags)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     const QFont font = deviceFont();
     const QFontMetricsF fm(font, painter_.device());
     const QString s = qtext(text);
@@ -510,6 +655,7 @@ QSize DeviceContext::GetTextExtent(const std::string& text) const
 
 void DeviceContext::BitBlt(int x, int y, int width, int height, const MemorySurface& source, int sx, int sy)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     const QRect target = QRect(LPtoDP(QPoint(x, y)), LPtoDP(QPoint(x + width, y + height)) - QPoint(1, 1));
     painter_.drawImage(target, source.image(), QRect(sx, sy, width, height));
 }

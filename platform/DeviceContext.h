@@ -16,11 +16,18 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QTextLayout>
+#include <array>
+#include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace plat {
@@ -160,6 +167,9 @@ public:
     // Copies the `width` x `height` block at (sx, sy) of `source` to (x, y).
     void BitBlt(int x, int y, int width, int height, const MemorySurface& source, int sx, int sy);
 
+    // Texts kept laid out for one font, by their bytes (see TextOut).
+    using Layouts = std::unordered_map<std::string, std::unique_ptr<QTextLayout>>;
+
 private:
     struct State {
         Pen pen;
@@ -184,9 +194,24 @@ private:
     void drawDeviceLine(QPoint a, QPoint b); // end pixel left out
     void setupPen(QPainter& p) const;
     void setupBrush(QPainter& p) const;
+    const QImage& ellipseStamp(QSize size) const; // see Ellipse
+
+    // The device font of the selected font, with the metrics text drawing
+    // needs and the texts kept laid out in it.
+    struct TextFont {
+        std::string face;
+        int pixels = 0, weight = 0;
+        bool italic = false;
+        QFont font;
+        double ascent = 0, height = 0;
+        Layouts* layouts = nullptr;
+    };
+    const TextFont& textFont() const;
 
     QPainter& painter_;
     int dpiX_, dpiY_;
+    static constexpr std::size_t kTextFontSlots = 9;
+    mutable std::array<std::optional<TextFont>, kTextFontSlots> textFonts_;
     State state_;
     std::vector<State> saved_;
 };

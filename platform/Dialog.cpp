@@ -8,6 +8,7 @@
 #include "platform/ListBox.h"
 #include "platform/ListView.h"
 #include "platform/TextBytes.h"
+#include "platform/VectorState.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -91,6 +92,9 @@ QWidget* Dialog::makeControl(const ControlTemplate& c, int index)
         if (it == handlers.end() || !it->second)
             return;
         const std::function<void()> handler = it->second;
+        // The handler may compute; painting may have left the AVX upper
+        // state set, which slows every SSE instruction of that work.
+        ClearUpperVectorState();
         handler();
     };
     if (auto* b = qobject_cast<IconButton*>(w)) {
@@ -139,6 +143,7 @@ void Dialog::radioClicked(int id)
     auto it = clicked_.find(id);
     if (it != clicked_.end() && it->second) {
         const std::function<void()> handler = it->second;
+        ClearUpperVectorState();
         handler();
     }
 }

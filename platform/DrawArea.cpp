@@ -1,6 +1,7 @@
 #include "platform/DrawArea.h"
 
 #include "platform/DeviceContext.h"
+#include "platform/VectorState.h"
 
 #include <QPainter>
 
@@ -21,6 +22,8 @@ void DrawArea::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), Qt::white);
     if (handler_) {
         DeviceContext dc(painter);
+        // The erase above may leave the AVX upper state set (see VectorState.h).
+        ClearUpperVectorState();
         handler_(dc);
     }
 }

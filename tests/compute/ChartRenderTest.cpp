@@ -5,8 +5,6 @@
 #include "compute/ChartDrawing.h"
 #include "compute/CutFillCompute.h"
 #include "platform/ComboBox.h"
-#include "platform/DeviceContext.h"
-#include "platform/MemorySurface.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -111,12 +109,15 @@ struct ChartRenderFixture : ::testing::Test {
         page.ShowPointRows();
     }
 
+    // The drawing area painted as the program paints it: its paint event
+    // runs the page's paint handler.
     QImage Render()
     {
-        const QSize size = page.item(1026)->size();
-        plat::MemorySurface surface(size.width(), size.height());
-        page.DrawChart(surface.dc(), { 0, 0, size.width(), size.height() });
-        return surface.image().copy();
+        QWidget* chart = page.item(1026);
+        QImage image(chart->size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        chart->render(&image);
+        return image;
     }
 
     static int Count(const QImage& image, const QRect& box, QColor colour)

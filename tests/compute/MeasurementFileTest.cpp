@@ -5,13 +5,21 @@
 #include "compute/PointOrdering.h"
 
 #include "common/FailingDevice.h"
+#include "compute/CutFillCompute.h"
+#include "platform/Numbers.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <numbers>
+#include <random>
 #include <string>
 
 using namespace compute;
@@ -311,6 +319,173 @@ TEST(MeasurementFileSection, OrderingCases)
     std::vector<std::size_t> sorted(order);
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<std::size_t> { 0, 1, 2, 3, 4 }));
+}
+
+namespace {
+
+// The display order by its rule, step by step: an exchange-when-smaller
+// bubble sort by VectorAngle about the centroid, then the start at the last
+// place where the polar angle (atan2, in [0, 2pi)) passes from the right of
+// the vertical axis (below pi/2 or above 3pi/2) to its left (strictly
+// between them).
+std::vector<std::size_t> OrderByTheRule(const std::vector<double>& x, const std::vector<double>& y)
+{
+    const std::size_t n = x.size();
+    std::vector<std::size_t> order(n);
+    for (std::size_t i = 0; i < n; ++i)
+        order[i] = i;
+    if (n == 0)
+        return order;
+    double cx = 0, cy = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        cx += x[i];
+        cy += y[i];
+    }
+    cx /= static_cast<double>(n);
+    cy /= static_cast<double>(n);
+    std::vector<double> key(n);
+    for (std::size_t i = 0; i < n; ++i)
+        key[i] = VectorAngle(x[i] - cx, y[i] - cy);
+    for (std::size_t pass = 0; pass < n; ++pass)
+        for (std::size_t j = 0; j + 1 < n; ++j)
+            if (key[order[j + 1]] < key[order[j]])
+                std::swap(order[j], order[j + 1]);
+    auto polar = [](double px, double py) {
+        double a = std::atan2(py, px);
+        return a < 0 ? a + 2 * std::numbers::pi : a;
+    };
+    const double half = std::numbers::pi / 2, threeHalves = 3 * std::numbers::pi / 2;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i < n; ++i) {
+        const double t = polar(x[order[i]], y[order[i]]);
+        const double b = polar(x[order[i - 1]], y[order[i - 1]]);
+        if (t > half && t < threeHalves && (b < half || b > threeHalves))
+            start = i;
+    }
+    std::rotate(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(start), order.end());
+    return order;
+}
+
+} // namespace
+
+TEST(MeasurementFileSection, OrderMatchesTheRuleOnAndNearTheAxis)
+{
+    // Points on the vertical axis (either zero), a hair beside it, far up
+    // or down it, and ordinary ones: where the side of the axis is decided
+    // by the rounded polar angle, the order must not change.
+    const double special[] = { 0.0, -0.0, 1e-300, -1e-300, 1e-4, -1e-4, 5e-324, -5e-324, 1e12, -1e12, 1e300,
+        -1e300, 1, -1, 2.5, -2.5, 1e-10, -1e-10, 3e5, -3e5 };
+    std::mt19937 random(20261212);
+    std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(special)) - 1);
+    std::uniform_int_distribution<int> size(1, 12);
+    std::uniform_real_distribution<double> plain(-8, 8);
+    std::bernoulli_distribution useSpecial(0.6);
+    for (int round = 0; round < 4000; ++round) {
+        std::vector<double> x, y;
+        const int n = size(random);
+        for (int i = 0; i < n; ++i) {
+            x.push_back(useSpecial(random) ? special[pick(random)] : plain(random));
+            y.push_back(useSpecial(random) ? special[pick(random)] : plain(random));
+        }
+        ASSERT_EQ(ClockwiseOrder(x, y), OrderByTheRule(x, y)) << "round " << round;
+    }
+    // A measured outline round the origin, every point 4-decimal.
+    std::vector<double> x, y;
+    for (int i = 0; i < 2000; ++i) {
+        const double a = 2 * std::numbers::pi * i / 2000;
+        x.push_back(std::round(5.2 * std::cos(a) * 1e4) / 1e4);
+        y.push_back(std::round((3 + 5.2 * std::sin(a)) * 1e4) / 1e4);
+    }
+    EXPECT_EQ(ClockwiseOrder(x, y), OrderByTheRule(x, y));
+}
+
+TEST(MeasurementFileSection, ShownTextsAndValuesAsPrintfAndStrtodGiveThem)
+{
+    // Field spellings a file may hold, each read as plat::ParseLeadingDouble
+    // reads it, shown as "%.4f" and read back with strtod.
+    std::vector<std::string> spellings = { "1", "-1", "+2.5", "  7.25xyz", "\t-3", ".5", "-.5", "5.", "1e3",
+        "1.e2", "-2.5E-2", "1e", "1e+", "0x1p3", "-0x10", "abc", "", "-", ".", "+.", "1e400", "-1e400",
+        "1e-400", "-1e-400", "0.03125", "-0.03125", "0.00005", "-0.00005", "-0.00004", "0.00015", "2.00025",
+        "123456789.123456789", "0.000049999999999999999", "-0.0", "0", "00012.5000", "9007199254740993",
+        "1.7976931348623157e308", "4.9e-324", "123456789012345", "1234567890123456", "0.12345678901234",
+        "0.000000000000001", "99999999999999.9", "1.2.3", "-12.", "7.5e3", "7.5E", "3.14159x2", " \v\f\t8" };
+    // Random values at several magnitudes, and exact binary ties of the
+    // fourth decimal (k/32 and k/64).
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> unit(-1, 1);
+    char text[64];
+    for (int i = 0; i < 1500; ++i) {
+        const double v = unit(random) * std::pow(10.0, i % 17 - 5);
+        std::snprintf(text, sizeof text, i % 3 == 0 ? "%.17g" : i % 3 == 1 ? "%.6f" : "%.4f", v);
+        spellings.push_back(text);
+    }
+    std::uniform_int_distribution<std::uint64_t> bits;
+    for (int i = 0; i < 300; ++i) {
+        // Any finite double, and one scaled into the sizes of a tunnel.
+        std::uint64_t b = bits(random);
+        double v = 0;
+        std::memcpy(&v, &b, sizeof v);
+        if (!std::isfinite(v))
+            continue;
+        std::snprintf(text, sizeof text, "%.17g", v);
+        spellings.push_back(text);
+        int exponent = 0;
+        std::snprintf(text, sizeof text, "%.17g", std::ldexp(std::frexp(v, &exponent), i % 50 - 25));
+        spellings.push_back(text);
+    }
+    for (const char* edge :
+        { "99999999999.99999", "99999999999.99995", "100000000000.00005", "-99999999999.9999", "0.96875",
+            "-0.96875", "2.03125", "0.00005000000000000001", "4.4e-16", "-4.4e-16" })
+        spellings.push_back(edge);
+    for (int k = -200; k <= 200; ++k) {
+        std::snprintf(text, sizeof text, "%.17g", k / 32.0);
+        spellings.push_back(text);
+        std::snprintf(text, sizeof text, "%.17g", k / 64.0 + 1000);
+        spellings.push_back(text);
+    }
+
+    std::string file = ">>12005.5,12005.5,s\n";
+    for (std::size_t i = 0; i < spellings.size(); ++i)
+        file += "P" + std::to_string(i) + "," + spellings[i] + "," + spellings[spellings.size() - 1 - i]
+            + "\n";
+    auto m = NewModel();
+    Import(*m, { file });
+    LoadMeasuredSection(*m, 0);
+    ASSERT_EQ(m->PointRows.size(), spellings.size());
+
+    auto shown = [](const std::string& field, double factor) {
+        char out[400];
+        std::snprintf(out, sizeof out, "%.4f", plat::ParseLeadingDouble(field) / factor + 0.0);
+        return std::string(out);
+    };
+    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (std::size_t k = 0; k < m->PointRows.size(); ++k) {
+        const PointRow& row = m->PointRows[k];
+        const std::size_t i = std::stoul(row.name.substr(1));
+        const std::string xText = shown(spellings[i], kMeasureXFactor);
+        const std::string yText = shown(spellings[spellings.size() - 1 - i], kMeasureYFactor);
+        EXPECT_EQ(row.x, xText) << "'" << spellings[i] << "'";
+        EXPECT_EQ(row.y, yText) << "'" << spellings[spellings.size() - 1 - i] << "'";
+        EXPECT_TRUE(same(m->MeasuredX[k], std::strtod(xText.c_str(), nullptr))) << row.x;
+        EXPECT_TRUE(same(m->MeasuredY[k], std::strtod(yText.c_str(), nullptr))) << row.y;
+        EXPECT_EQ(m->PointNames[k], row.name);
+    }
+}
+
+TEST(MeasurementFileRead, HeaderChainagesReadAsTheLeadingNumber)
+{
+    const char* fields[] = { "12005.5", " +1e3", "-0.5abc", "0x20", "1e400", ".25", "K12+5.50", "" };
+    std::string file;
+    for (const char* f : fields)
+        file += std::string(">>") + f + "," + f + ",s\n";
+    auto m = NewModel();
+    Import(*m, { file });
+    ASSERT_EQ(m->MeasuredCount, static_cast<int>(std::size(fields)));
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const double expected = plat::ParseLeadingDouble(fields[i]);
+        EXPECT_EQ(m->MeasuredChainages[i], expected) << fields[i];
+        EXPECT_EQ(m->MeasuredNames[i], FormatChainage(expected)) << fields[i];
+    }
 }
 
 TEST(MeasurementFileSection, EmptyOrMissingSection)
