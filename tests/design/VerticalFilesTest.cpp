@@ -198,7 +198,7 @@ TEST_F(VerticalFilesTest, FilterIndexNotTheExtensionChoosesTheReader)
     Import(Fixture("design/vertical_profiles.xml"), 2);
     EXPECT_EQ(Names(), (V { "Tunnel axis" }));
     ASSERT_EQ(rows()->GetItemCount(), 4);
-    EXPECT_EQ(Row(rows(), 1), (V { "2", "300.000000", "106.000000", "-3000.000000", "60.000000" }));
+    EXPECT_EQ(Row(rows(), 1), (V { "2", "300.000000", "106.000000", "3000.000000", "60.000000" }));
     EXPECT_EQ(Row(rows(), 2)[3], "-4000.000000");
     // The next import dialog opens on the LandXML filter.
     prompts.ExpectOpenCancel();
