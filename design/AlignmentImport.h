@@ -5,6 +5,7 @@
 #include "common/Block.h"
 
 #include <QString>
+#include <string>
 #include <vector>
 
 namespace design {
@@ -18,6 +19,9 @@ struct AlignmentImport {
     std::vector<common::Block> alignments;
     // Alignments found beyond the slot count and left out.
     int droppedAlignments = 0;
+    // LandXML: elements left out because their texts cannot be stored, each
+    // named by its alignment and place.
+    std::vector<std::string> refusedElements;
 };
 
 // A reader's result as an import. A file that failed part-way is not

@@ -15,7 +15,6 @@
 #include "platform/TextBytes.h"
 #include "res/DesignIds.h"
 
-
 namespace design {
 
 using namespace res;
@@ -265,15 +264,6 @@ void CDesignPage::ShowImportedEntries(std::vector<common::Block>& blocks)
     for (common::Block& block : blocks)
         AppendEntry(block.name, std::move(block.records));
     ShowFirstEntry();
-}
-
-void CDesignPage::TellEntriesLeftOut(int stringId, std::size_t kept, int dropped)
-{
-    if (dropped <= 0)
-        return;
-    const std::size_t held = kept + static_cast<std::size_t>(dropped);
-    plat::MessageBox(plat::LoadStringWith(stringId, std::to_string(held), "%d"), plat::MsgButtons::Ok,
-        plat::MsgIcon::Exclamation);
 }
 
 int CDesignPage::FirstUnsavableEntry() const

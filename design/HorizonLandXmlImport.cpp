@@ -35,13 +35,14 @@ namespace {
     }
 
     // A record that the .HLN file reads back as it is and whose fields pass
-    // the checks of typed ones: chainage, N and E numbers, a storable radius.
+    // the checks of typed ones: chainage, N and E numbers, a storable radius
+    // (which LandXML writes as a number).
     bool IsStorableRecord(const std::string& record)
     {
         std::vector<std::string> f;
         return SplitAlignmentRecord(record, f) && IsNumberText(f[kHorizonChainage])
-            && IsStorableRadiusText(f[kHorizonRadius]) && IsNumberText(f[kHorizonNorth])
-            && IsNumberText(f[kHorizonEast]);
+            && IsStorableRadiusText(f[kHorizonRadius]) && IsNumberText(f[kHorizonRadius])
+            && IsNumberText(f[kHorizonNorth]) && IsNumberText(f[kHorizonEast]);
     }
 
     // Builds one alignment from the tags inside its element.

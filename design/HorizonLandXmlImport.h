@@ -43,7 +43,8 @@ struct HorizonLandXmlResult {
 // record), separated in the file by any white space, or of the CgPoint that
 // its pntRef names. Values are copied as XML gives them; an element without
 // staStart gets the chainage reached by the lengths before it ("%.6f"). A
-// record that would not read back, or whose chainage, N or E is no number,
+// record that would not read back, or whose chainage, radius, N or E is no
+// number,
 // is left out and named in refusedElements. An alignment without elements
 // gets no records.
 HorizonLandXmlResult ReadHorizonLandXml(std::string_view bytes, int slotCount = 100);

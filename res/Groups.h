@@ -12,4 +12,5 @@ void RegisterPrintResources();       // PrintResources.cpp: print settings, prin
 void RegisterHorizonResources();     // HorizonResources.cpp: horizontal alignment page and its files
 void RegisterVerticalResources();    // VerticalResources.cpp: vertical alignment page and its files
 void RegisterExportResources();      // ExportResources.cpp: DXF and Excel exports
+void RegisterImportResources();      // ImportResources.cpp: what the design pages' imports found or left out
 }

@@ -19,6 +19,7 @@ void RegisterResources()
         RegisterHorizonResources();
         RegisterVerticalResources();
         RegisterExportResources();
+        RegisterImportResources();
     });
 }
 

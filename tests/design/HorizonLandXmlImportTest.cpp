@@ -382,7 +382,7 @@ TEST(HorizonLandXml, HostileTextsReadBackOrAreRefused)
     } cases[] = {
         { "plain", "5", "250", "1 2", false },
         { "line break in staStart", "1\n0", "250", "1 2", true }, // "1 0" is no number
-        { "line break in radius", "5", "2\n50", "1 2", false }, // "2 50", as the radius field takes it
+        { "line break in radius", "5", "2\n50", "1 2", true }, // "2 50" is no number
         { "radius EndRoad", "5", "EndRoad", "1 2", true }, { "staStart >>X", ">>X", "250", "1 2", true },
         { "radius with a written line break", "5", "25&#10;0", "1 2", true },
         { "radius with a comma", "5", "2,50", "1 2", true },
