@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace common {
 
@@ -110,7 +111,11 @@ public:
                     out += u'<';
                     out += qc;
                     m_count = 0;
-                    m_state = c == u'>' ? State::Text : State::StartTag;
+                    m_declared = 0;
+                    m_name.clear();
+                    m_state = State::StartTag;
+                    if (c == u'>' && !EndStartTag(false))
+                        return false;
                 }
                 break;
             case State::Bang:
@@ -180,8 +185,17 @@ public:
                 } else if (c == u'=') {
                     if (++m_count > XmlElementReader::kMaxAttributes)
                         return false;
+                    // "xmlns" or "xmlns:prefix" declares a namespace.
+                    if (m_name.startsWith(u"xmlns") && (m_name.size() == 5 || m_name[5] == u':'))
+                        ++m_declared;
+                    m_name.clear();
                 } else if (c == u'>') {
-                    m_state = State::Text;
+                    if (!EndStartTag(m_last == u'/'))
+                        return false;
+                } else if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n') {
+                    m_name.clear();
+                } else if (m_name.size() < 6) {
+                    m_name += qc;
                 }
                 break;
             case State::Quoted:
@@ -191,10 +205,16 @@ public:
                 break;
             case State::EndTag:
                 out += qc;
-                if (c == u'>')
+                if (c == u'>') {
                     m_state = State::Text;
+                    if (!m_open.empty()) {
+                        m_inScope -= m_open.back();
+                        m_open.pop_back();
+                    }
+                }
                 break;
             }
+            m_last = c;
         }
         return true;
     }
@@ -209,6 +229,20 @@ public:
     }
 
 private:
+    // The end of a start tag: its namespace declarations join those of the
+    // elements it is inside, while it is open. False when they are too many.
+    bool EndStartTag(bool empty)
+    {
+        m_state = State::Text;
+        if (m_inScope + m_declared > XmlElementReader::kMaxNamespaces)
+            return false;
+        if (!empty) {
+            m_open.push_back(m_declared);
+            m_inScope += m_declared;
+        }
+        return true;
+    }
+
     enum class State { Text, Lt, Bang, BangDash, Comment, CData, Declaration, Pi, StartTag, Quoted, EndTag };
 
     // "<!" followed by anything but a comment: a CDATA section, DOCTYPE
@@ -229,7 +263,12 @@ private:
     State m_state = State::Text;
     int m_count = 0; // attributes, dashes, brackets or a '?', as the state needs
     char16_t m_quote = 0;
+    char16_t m_last = 0;
     bool m_rootSeen = false;
+    QString m_name; // the first characters of the attribute name being read
+    int m_declared = 0; // namespace declarations of the start tag being read
+    std::vector<int> m_open; // those of each open element (the XML reader stops at 10000)
+    int m_inScope = 0;
 };
 
 // An entity the file uses without declaring it (an HTML name such as &deg;)
@@ -264,14 +303,16 @@ bool XmlElementReader::Feed()
 {
     if (m_ended || m_refused)
         return false;
-    // A token that stays open over many pieces (a long CDATA section or
-    // text) is copied again by the reader with each: the pieces grow while
-    // it lasts, so the copies add up to a few times its length.
+    // The XML reader copies again what it holds of an unfinished token (a
+    // long CDATA section or text) with each piece: a piece at least as
+    // large as that keeps the copies a few times the token's length.
+    // Comments cost nothing here: their bodies never reach the reader.
     if (m_progress)
-        m_chunk = std::min(m_chunk, kMaxChunk);
-    const std::size_t n = std::min(m_chunk, m_bytes.size() - m_fed);
-    m_chunk *= 2;
+        m_handed = 0;
     m_progress = false;
+    const std::size_t want = std::max(m_chunk, m_handed);
+    m_chunk = std::min(m_chunk * 2, kMaxChunk);
+    const std::size_t n = std::min(want, m_bytes.size() - m_fed);
 
     const QString decoded
         = m_decoder.decode(QByteArrayView(m_bytes.data() + m_fed, static_cast<qsizetype>(n)));
@@ -286,6 +327,7 @@ bool XmlElementReader::Feed()
         m_scanner->Finish(piece);
         m_ended = true;
     }
+    m_handed += static_cast<std::size_t>(piece.size());
     m_reader->addData(piece);
     return true;
 }

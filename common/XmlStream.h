@@ -29,6 +29,9 @@ public:
     // A start tag with more attributes than this is refused: no LandXML tag
     // comes near it, and the XML reader's checks grow with its square.
     static constexpr int kMaxAttributes = 256;
+    // So are namespace declarations beyond this many in scope at once: the
+    // XML reader looks a prefix up through all of them.
+    static constexpr int kMaxNamespaces = 256;
 
     enum class Token { Start, End, Done };
 
@@ -54,7 +57,8 @@ public:
 
     // True when the XML ended on a fault rather than at its end.
     bool Failed() const { return m_failed; }
-    // True when it ended at a tag refused for its attributes (Failed too).
+    // True when it ended at a tag refused for its attributes or namespace
+    // declarations (Failed too).
     bool Refused() const { return m_refused; }
 
 private:
@@ -66,6 +70,7 @@ private:
     QStringDecoder m_decoder;
     std::size_t m_fed = 0; // bytes of m_bytes decoded and handed on
     std::size_t m_chunk = 0;
+    std::size_t m_handed = 0; // characters given to the reader since its last token
     bool m_progress = false; // a token came out since the last piece was fed
     bool m_ended = false; // everything, our own root's end included, is fed
     bool m_skipWrapper = true;

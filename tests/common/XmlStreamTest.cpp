@@ -154,6 +154,39 @@ TEST(XmlElementReader, RefusesTagsWithFarTooManyAttributes)
     }
 }
 
+// Namespace declarations count while their element is open: many on
+// siblings are read, too many in scope at once are refused.
+TEST(XmlElementReader, RefusesFarTooManyNamespacesInScope)
+{
+    auto read = [](const std::string& xml, int* starts) {
+        XmlElementReader reader(xml);
+        *starts = 0;
+        for (Token t = reader.Next(); t != Token::Done; t = reader.Next())
+            *starts += t == Token::Start;
+        return reader.Refused();
+    };
+    const int limit = XmlElementReader::kMaxNamespaces;
+    auto nested = [](int n) {
+        std::string xml = "<r xmlns:p=\"u\">";
+        for (int i = 1; i < n; ++i)
+            xml += "<p:e xmlns:q" + std::to_string(i) + "=\"u\">";
+        for (int i = 1; i < n; ++i)
+            xml += "</p:e>";
+        return xml + "</r>";
+    };
+    std::string siblings = "<LandXML xmlns=\"http://www.landxml.org/schema/LandXML-1.2\">";
+    for (int i = 0; i < 5 * limit; ++i)
+        siblings
+            += "<Alignment xmlns=\"http://www.landxml.org/schema/LandXML-1.2\" xmlns:x=\"u\" name=\"A\"/>";
+    siblings += "</LandXML>";
+    int starts = 0;
+    EXPECT_FALSE(read(nested(limit), &starts));
+    EXPECT_EQ(starts, limit);
+    EXPECT_TRUE(read(nested(limit + 1), &starts));
+    EXPECT_FALSE(read(siblings, &starts));
+    EXPECT_EQ(starts, 5 * limit + 1);
+}
+
 TEST(XmlElementReader, LargeInputReadAcrossItsPieces)
 {
     // Values of every length straddle the places where the input is handed
