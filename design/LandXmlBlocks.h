@@ -65,7 +65,10 @@ template <class Result> Result RefusedLandXml()
 {
     Result refused;
     refused.ok = false;
-    refused.error = QStringLiteral("a tag holds more than %1 attributes; the file is not read as LandXML.")
+    // Both limits are the same number.
+    static_assert(common::XmlElementReader::kMaxAttributes == common::XmlElementReader::kMaxNamespaces);
+    refused.error = QStringLiteral(
+        "a tag holds more than %1 attributes or namespace declarations; the file is not read as LandXML.")
                         .arg(common::XmlElementReader::kMaxAttributes);
     return refused;
 }

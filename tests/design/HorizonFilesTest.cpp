@@ -334,3 +334,23 @@ TEST_F(HorizonFilesTest, ImportThatFindsNothingKeepsThePageAndSaysSo)
     EXPECT_EQ(
         records(), (std::vector<std::string> { "0,0,99999999.999,1,2", "10.000000,3,99999999.999,3,4" }));
 }
+
+// A LandXML file with a tag far beyond what LandXML writes is not read at
+// all: the page stays and the message names the file and the reason.
+TEST_F(HorizonFilesTest, LandXmlWithAFarTooLargeTagIsNotRead)
+{
+    MakeAlignments();
+    std::string xml = "<LandXML><Alignments><Alignment name=\"A\" staStart=\"0\" length=\"1\"/><Alignment";
+    for (int i = 0; i < 300; ++i)
+        xml += " a" + std::to_string(i) + "=\"1\"";
+    WriteBytes(Path("wide_tag.xml"), xml + "/></Alignments></LandXML>\n");
+    prompts.ExpectOpen({ Path("wide_tag.xml") }, 1);
+    prompts.ExpectMessage("The alignment file could not be read:\n" + Path("wide_tag.xml")
+            + ": a tag holds more than 256 attributes or namespace declarations; the file is not read as "
+              "LandXML.",
+        plat::IDOK, plat::MsgIcon::Stop);
+    Press(IDC_IMPORT);
+    EXPECT_EQ(Names(), (std::vector<std::string> { "Main", "Empty" }));
+    EXPECT_EQ(records().size(), 2u);
+    EXPECT_EQ(page.Modified, 1);
+}

@@ -493,4 +493,26 @@ TEST_F(TransectFilesTest, ImportStopsAtTheLastSlot)
     EXPECT_EQ(sections()->GetText(999), "S999");
 }
 
+// A LandXML file with a tag far beyond what LandXML writes is not read at
+// all: the page stays and the message names the file and the reason.
+TEST_F(TransectFilesTest, LandXmlWithAFarTooLargeTagIsNotRead)
+{
+    MakeTwoSections();
+    std::string xml = "<LandXML><TunnelCoordGeom name=\"T\"";
+    for (int i = 0; i < 20; ++i)
+        xml += " xmlns:p" + std::to_string(i) + "=\"u\"";
+    xml += ">";
+    for (int i = 0; i < 300; ++i)
+        xml += "<Line xmlns:q" + std::to_string(i) + "=\"u\">";
+    WriteBytes(Path("deep.xml"), xml);
+    prompts.ExpectOpen({ Path("deep.xml") }, 1);
+    prompts.ExpectMessage("The cross-section file could not be read:\n" + Path("deep.xml")
+            + ": a tag holds more than 256 attributes or namespace declarations; the file is not read as "
+              "LandXML.",
+        plat::IDOK, plat::MsgIcon::Stop);
+    Press(IDC_IMPORT);
+    EXPECT_EQ(SectionNames(), (std::vector<std::string> { "S1", "S2" }));
+    EXPECT_EQ(records(0).size(), 2u);
+}
+
 } // namespace
