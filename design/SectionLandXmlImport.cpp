@@ -36,11 +36,9 @@ namespace {
         return true;
     }
 
-    // A radius text that a record can carry as it is.
-    bool FitRadiusText(const std::string& text)
-    {
-        return !text.empty() && text.find_first_of(",\r\n") == std::string::npos && LeadingNumber(text) > 0;
-    }
+    // A radius text that a record can carry as it is: a positive number, as
+    // a typed radius is.
+    bool FitRadiusText(const std::string& text) { return IsNumberText(text) && LeadingNumber(text) > 0; }
 
     // One child element of a section: its kind, the attributes a curve
     // needs and the texts of its points.

@@ -137,6 +137,9 @@ TEST(SectionLandXmlImport, RadiusTextAsWrittenOrMeasured)
         { "", "2.5000" }, // missing: measured from the centre
         { "2,5", "2.5000" }, // a comma would split the record
         { "abc", "2.5000" },
+        { "2.5abc", "2.5000" }, // no number a typed radius could be
+        { "2.5 ", "2.5000" }, // a blank after it (a line break read as one)
+        { "-2.5", "2.5000" },
     };
     for (const Case& c : cases) {
         SectionLandXmlResult r

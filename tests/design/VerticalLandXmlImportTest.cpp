@@ -413,3 +413,15 @@ TEST(VerticalLandXml, CrestAndSagHaveOneSignWithAndWithoutDesc)
         }
     }
 }
+
+// Element texts as XML gives them: a comment, a CDATA section or an entity
+// inside a point's text, a character reference in a name.
+TEST(VerticalLandXml, TextsAsXmlGivesThem)
+{
+    const V records = Records(Xml(Profile("A&#44;B &amp; C",
+        { "<PVI><!--,bp-->0 100</PVI>", "<PVI><![CDATA[200]]> 104</PVI>", "<PVI>400&#32;100</PVI>" })));
+    EXPECT_EQ(records, (V { "0,100,0.0000,0.0000", "200,104,0.0000,0.0000", "400,100,0.0000,0.0000" }));
+    const auto read = design::ReadVerticalLandXml(Xml(Profile("A&#44;B &amp; C", { "<PVI>0 1</PVI>" })));
+    ASSERT_EQ(read.profiles.size(), 1u);
+    EXPECT_EQ(read.profiles[0].name, "A B & C"); // the comma a blank, as the file can hold it
+}
