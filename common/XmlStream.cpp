@@ -75,13 +75,14 @@ namespace {
 } // namespace
 
 // A look at the text before the XML reader gets it, one piece at a time:
-// start tags with far too many attributes are refused, comments reach the
-// reader without their contents (however long, they cost nothing to keep),
-// and our own root goes in before the first element.
+// start tags with far too many attributes, and far too many namespace
+// declarations in scope, are refused; comments reach the reader without
+// their contents (however long, they cost nothing to keep); and our own
+// root goes in before the first element.
 class XmlScanner {
 public:
     // Appends what the reader is to get of `in` to `out`; false at a start
-    // tag with more than kMaxAttributes attributes.
+    // tag beyond kMaxAttributes or kMaxNamespaces.
     bool Scan(QStringView in, QString& out)
     {
         for (const QChar qc : in) {
