@@ -387,7 +387,7 @@ TEST(VerticalLandXml, SampleFilesOfRoadDesignProgramsGiveTheirProfiles)
 }
 
 // One sign for both ways of writing a vertical curve: a crest is positive
-// (the Part's crest with desc="-2000", the sample road's crest of 5000 m),
+// (a crest written with desc="-2000" gives +2000; the sample road's crest is +5000),
 // a sag negative, whether the radius is in desc or comes from the grades.
 TEST(VerticalLandXml, CrestAndSagHaveOneSignWithAndWithoutDesc)
 {
