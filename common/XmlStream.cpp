@@ -85,15 +85,21 @@ public:
     // tag beyond kMaxAttributes or kMaxNamespaces.
     bool Scan(QStringView in, QString& out)
     {
-        for (const QChar qc : in) {
+        for (qsizetype i = 0; i < in.size(); ++i) {
+            const QChar qc = in[i];
             const char16_t c = qc.unicode();
             switch (m_state) {
-            case State::Text:
-                if (c == u'<')
+            case State::Text: {
+                // Text goes out whole up to the next tag.
+                qsizetype lt = in.indexOf(u'<', i);
+                if (lt < 0)
+                    lt = in.size();
+                out += in.sliced(i, lt - i);
+                i = lt;
+                if (i < in.size())
                     m_state = State::Lt; // what it opens decides what goes out
-                else
-                    out += qc;
-                break;
+                continue;
+            }
             case State::Lt:
                 if (c == u'!') {
                     out += u"<!";
@@ -199,11 +205,18 @@ public:
                     m_name += qc;
                 }
                 break;
-            case State::Quoted:
-                out += qc;
-                if (c == m_quote)
+            case State::Quoted: {
+                // A value goes out whole up to its closing quote.
+                qsizetype close = in.indexOf(QChar(m_quote), i);
+                if (close < 0)
+                    close = in.size() - 1;
+                else
                     m_state = State::StartTag;
-                break;
+                out += in.sliced(i, close - i + 1);
+                i = close;
+                m_last = m_quote;
+                continue;
+            }
             case State::EndTag:
                 out += qc;
                 if (c == u'>') {
@@ -370,8 +383,11 @@ XmlElementReader::Token XmlElementReader::Next()
                 m_done = true; // the end of our own root
                 return Token::Done;
             }
-            m_text = m_chars.toLocal8Bit().toStdString();
+            // Most end tags are never asked for their text: it is converted
+            // when it is.
+            m_endText.swap(m_chars);
             m_chars.clear();
+            m_textReady = false;
             m_closing = true;
             return Token::End;
         case QXmlStreamReader::Invalid:
@@ -388,6 +404,15 @@ XmlElementReader::Token XmlElementReader::Next()
         }
     }
     return Token::Done;
+}
+
+const std::string& XmlElementReader::Text() const
+{
+    if (!m_textReady) {
+        m_text = m_endText.toLocal8Bit().toStdString();
+        m_textReady = true;
+    }
+    return m_text;
 }
 
 bool XmlElementReader::Is(std::string_view name) const

@@ -53,7 +53,7 @@ public:
     // At End: the character data after the last tag inside the element, in
     // the local 8-bit encoding; for an element without child elements, all
     // of its text. "" for an empty element.
-    const std::string& Text() const { return m_text; }
+    const std::string& Text() const;
 
     // True when the XML ended on a fault rather than at its end.
     bool Failed() const { return m_failed; }
@@ -80,7 +80,9 @@ private:
     bool m_done = false;
     int m_depth = 0;
     QString m_chars; // character data since the last tag
-    std::string m_text;
+    QString m_endText; // that of the element just ended
+    mutable std::string m_text; // m_endText converted when first asked for
+    mutable bool m_textReady = true;
 };
 
 // The values of an element's text separated by XML white space (blanks,
