@@ -423,7 +423,8 @@ bool XmlElementReader::Is(std::string_view name) const
 std::string XmlElementReader::Attribute(std::string_view name) const
 {
     const QLatin1StringView key(name.data(), static_cast<qsizetype>(name.size()));
-    for (const QXmlStreamAttribute& a : m_reader->attributes()) {
+    const QXmlStreamAttributes attributes = m_reader->attributes(); // const: read in place
+    for (const QXmlStreamAttribute& a : attributes) {
         if (a.qualifiedName() == key)
             return a.value().toString().toLocal8Bit().toStdString();
     }
