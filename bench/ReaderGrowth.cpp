@@ -61,6 +61,54 @@ std::string Sections(int n)
     return xml + "</LandXML>\n";
 }
 
+// One start tag of n attributes, and one of n namespace declarations with
+// prefixed attributes: refused after the first few hundred.
+std::string ManyAttributes(int n)
+{
+    std::string xml = "<LandXML><Alignments><Alignment name=\"A\"";
+    for (int i = 0; i < n; ++i)
+        xml += " a" + std::to_string(i) + "=\"1\"";
+    return xml + "/></Alignments></LandXML>\n";
+}
+
+std::string NamespacePrefixes(int n)
+{
+    std::string xml = "<LandXML><Alignments><Alignment name=\"A\"";
+    for (int i = 0; i < n; ++i)
+        xml += " xmlns:p" + std::to_string(i) + "=\"u\" p" + std::to_string(i) + ":a=\"1\"";
+    return xml + "/></Alignments></LandXML>\n";
+}
+
+// Sibling tags just below the limits: each read whole.
+std::string TagsNearTheLimits(int n)
+{
+    std::string tag = "<Alignment name=\"A\"";
+    for (int i = 0; i < 250; ++i)
+        tag += " a" + std::to_string(i) + "=\"1\"";
+    for (int i = 0; i < 4; ++i)
+        tag += " xmlns:p" + std::to_string(i) + "=\"u\"";
+    tag += "/>\n";
+    std::string xml = "<LandXML><Alignments>\n";
+    for (int i = 0; i < n; ++i)
+        xml += tag;
+    return xml + "</Alignments></LandXML>\n";
+}
+
+// One comment, or one CDATA section inside a point, of n bytes.
+std::string HugeComment(int n)
+{
+    return "<LandXML><!--" + std::string(static_cast<std::size_t>(n), 'c') + "-->" + Alignments(1).substr(31);
+}
+
+std::string HugeCData(int n)
+{
+    return "<LandXML><Alignments><Alignment name=\"A\" staStart=\"0\" length=\"1\"><CoordGeom><Line "
+           "staStart=\"0\">"
+           "<Start><![CDATA[1 2 "
+        + std::string(static_cast<std::size_t>(n), 'd')
+        + "]]></Start><End>3 4</End></Line></CoordGeom></Alignment></Alignments></LandXML>\n";
+}
+
 std::string MeasuredPoints(int n)
 {
     std::string obs;
@@ -115,6 +163,11 @@ const Case kCases[] = {
     { "LandXmlUnclosedAlignments", UnclosedAlignments, ReadHorizontal, 2400 },
     { "LandXmlProfilesOnOneLine", ProfilesOnOneLine, ReadVertical, 10000 },
     { "LandXmlSections", Sections, ReadSection, 10000 },
+    { "LandXmlManyAttributes", ManyAttributes, ReadHorizontal, 100000 },
+    { "LandXmlNamespacePrefixes", NamespacePrefixes, ReadVertical, 50000 },
+    { "LandXmlTagsNearTheLimits", TagsNearTheLimits, ReadSection, 400 },
+    { "LandXmlHugeComment", HugeComment, ReadHorizontal, 25000000 },
+    { "LandXmlHugeCData", HugeCData, ReadHorizontal, 25000000 },
     { "MeasuredPoints", MeasuredPoints, ReadMeasured, 100000 },
     { "MeasuredLongLine", MeasuredLongLine, ReadMeasured, 250000 },
 };

@@ -1,10 +1,13 @@
 #include "common/XmlStream.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QXmlStreamEntityResolver>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace common {
 
@@ -19,79 +22,328 @@ namespace {
     constexpr int kMaxDepth = 10000;
 
     // Several top-level elements are read inside a root of our own.
-    constexpr std::string_view kWrapperStart = "<_>";
-    constexpr std::string_view kWrapperEnd = "</_>";
+    constexpr char16_t kWrapperStart[] = u"<_>";
+    constexpr char16_t kWrapperEnd[] = u"</_>";
 
     bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
-    bool IsNameEnd(char c) { return IsXmlSpace(c) || c == '=' || c == '/' || c == '>'; }
+    // The encoding an XML declaration names ("" when there is none), read
+    // from the first bytes of an ASCII-compatible file.
+    std::string DeclaredEncoding(std::string_view bytes)
+    {
+        if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+            bytes.remove_prefix(3);
+        if (bytes.substr(0, 5) != "<?xml")
+            return {};
+        const std::size_t end = bytes.find("?>");
+        const std::string_view decl = bytes.substr(0, std::min(end, std::size_t { 200 }));
+        const std::size_t key = decl.find("encoding");
+        if (key == std::string_view::npos)
+            return {};
+        std::size_t i = key + 8;
+        while (i < decl.size() && (IsXmlSpace(decl[i]) || decl[i] == '='))
+            ++i;
+        if (i >= decl.size() || (decl[i] != '"' && decl[i] != '\''))
+            return {};
+        const std::size_t close = decl.find(decl[i], i + 1);
+        if (close == std::string_view::npos)
+            return {};
+        return std::string(decl.substr(i + 1, close - i - 1));
+    }
+
+    // The decoder of the file: a byte order mark or the UTF-16 form of its
+    // first "<" first, then its declaration; UTF-8 when it says nothing. An
+    // encoding this platform cannot decode is read as local 8-bit text.
+    QStringDecoder DecoderFor(std::string_view bytes)
+    {
+        const QByteArrayView head(
+            bytes.data(), static_cast<qsizetype>(std::min<std::size_t>(bytes.size(), 4)));
+        const std::optional<QStringConverter::Encoding> detected
+            = QStringConverter::encodingForData(head, u'<');
+        if (detected && *detected != QStringConverter::Utf8)
+            return QStringDecoder(*detected);
+        const std::string declared = DeclaredEncoding(bytes);
+        if (!declared.empty()) {
+            QStringDecoder named(declared.c_str());
+            if (named.isValid())
+                return named;
+            return QStringDecoder(QStringConverter::System);
+        }
+        return QStringDecoder(QStringConverter::Utf8);
+    }
 
 } // namespace
 
+// A look at the text before the XML reader gets it, one piece at a time:
+// start tags with far too many attributes, and far too many namespace
+// declarations in scope, are refused; comments reach the reader without
+// their contents (however long, they cost nothing to keep); and our own
+// root goes in before the first element.
+class XmlScanner {
+public:
+    // Appends what the reader is to get of `in` to `out`; false at a start
+    // tag beyond kMaxAttributes or kMaxNamespaces.
+    bool Scan(QStringView in, QString& out)
+    {
+        for (qsizetype i = 0; i < in.size(); ++i) {
+            const QChar qc = in[i];
+            const char16_t c = qc.unicode();
+            switch (m_state) {
+            case State::Text: {
+                // Text goes out whole up to the next tag.
+                qsizetype lt = in.indexOf(u'<', i);
+                if (lt < 0)
+                    lt = in.size();
+                out += in.sliced(i, lt - i);
+                i = lt;
+                if (i < in.size())
+                    m_state = State::Lt; // what it opens decides what goes out
+                continue;
+            }
+            case State::Lt:
+                if (c == u'!') {
+                    out += u"<!";
+                    m_state = State::Bang;
+                } else if (c == u'?') {
+                    out += u"<?";
+                    m_state = State::Pi;
+                    m_count = 0;
+                } else if (c == u'/') {
+                    out += u"</";
+                    m_state = State::EndTag;
+                } else {
+                    if (!m_rootSeen)
+                        out += kWrapperStart;
+                    m_rootSeen = true;
+                    out += u'<';
+                    out += qc;
+                    m_count = 0;
+                    m_declared = 0;
+                    m_name.clear();
+                    m_state = State::StartTag;
+                    if (c == u'>' && !EndStartTag(false))
+                        return false;
+                }
+                break;
+            case State::Bang:
+                if (c == u'-') {
+                    m_state = State::BangDash;
+                } else {
+                    out += qc;
+                    EnterDeclaration(c);
+                }
+                break;
+            case State::BangDash:
+                if (c == u'-') {
+                    out += u"--";
+                    m_state = State::Comment;
+                    m_count = 0;
+                } else {
+                    out += u'-';
+                    out += qc;
+                    EnterDeclaration(c);
+                }
+                break;
+            case State::Comment:
+                if (c == u'-') {
+                    ++m_count;
+                } else if (c == u'>' && m_count >= 2) {
+                    out += u"-->";
+                    m_state = State::Text;
+                } else {
+                    m_count = 0;
+                }
+                break;
+            case State::CData:
+                out += qc;
+                if (c == u']')
+                    ++m_count;
+                else if (c == u'>' && m_count >= 2)
+                    m_state = State::Text;
+                else
+                    m_count = 0;
+                break;
+            case State::Declaration:
+                out += qc;
+                if (m_quote) {
+                    if (c == m_quote)
+                        m_quote = 0;
+                } else if (c == u'"' || c == u'\'') {
+                    m_quote = c;
+                } else if (c == u'[') {
+                    ++m_count;
+                } else if (c == u']') {
+                    --m_count;
+                } else if (c == u'>' && m_count <= 0) {
+                    m_state = State::Text;
+                }
+                break;
+            case State::Pi:
+                out += qc;
+                if (c == u'>' && m_count == 1)
+                    m_state = State::Text;
+                m_count = c == u'?' ? 1 : 0;
+                break;
+            case State::StartTag:
+                out += qc;
+                if (c == u'"' || c == u'\'') {
+                    m_quote = c;
+                    m_state = State::Quoted;
+                } else if (c == u'=') {
+                    if (++m_count > XmlElementReader::kMaxAttributes)
+                        return false;
+                    // "xmlns" or "xmlns:prefix" declares a namespace.
+                    if (m_name.startsWith(u"xmlns") && (m_name.size() == 5 || m_name[5] == u':'))
+                        ++m_declared;
+                    m_name.clear();
+                } else if (c == u'>') {
+                    if (!EndStartTag(m_last == u'/'))
+                        return false;
+                } else if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n') {
+                    m_name.clear();
+                } else if (m_name.size() < 6) {
+                    m_name += qc;
+                }
+                break;
+            case State::Quoted: {
+                // A value goes out whole up to its closing quote.
+                qsizetype close = in.indexOf(QChar(m_quote), i);
+                if (close < 0)
+                    close = in.size() - 1;
+                else
+                    m_state = State::StartTag;
+                out += in.sliced(i, close - i + 1);
+                i = close;
+                m_last = m_quote;
+                continue;
+            }
+            case State::EndTag:
+                out += qc;
+                if (c == u'>') {
+                    m_state = State::Text;
+                    if (!m_open.empty()) {
+                        m_inScope -= m_open.back();
+                        m_open.pop_back();
+                    }
+                }
+                break;
+            }
+            m_last = c;
+        }
+        return true;
+    }
+
+    // After the last piece: what is still held back, and the end of our root.
+    void Finish(QString& out)
+    {
+        if (m_state == State::Lt)
+            out += u'<';
+        if (m_rootSeen)
+            out += kWrapperEnd;
+    }
+
+private:
+    // The end of a start tag: its namespace declarations join those of the
+    // elements it is inside, while it is open. False when they are too many.
+    bool EndStartTag(bool empty)
+    {
+        m_state = State::Text;
+        if (m_inScope + m_declared > XmlElementReader::kMaxNamespaces)
+            return false;
+        if (!empty) {
+            m_open.push_back(m_declared);
+            m_inScope += m_declared;
+        }
+        return true;
+    }
+
+    enum class State { Text, Lt, Bang, BangDash, Comment, CData, Declaration, Pi, StartTag, Quoted, EndTag };
+
+    // "<!" followed by anything but a comment: a CDATA section, DOCTYPE
+    // with its internal subset, or another declaration.
+    void EnterDeclaration(char16_t c)
+    {
+        m_count = 0;
+        m_quote = 0;
+        if (c == u'[') {
+            m_state = State::CData;
+        } else if (c == u'>') {
+            m_state = State::Text;
+        } else {
+            m_state = State::Declaration;
+        }
+    }
+
+    State m_state = State::Text;
+    int m_count = 0; // attributes, dashes, brackets or a '?', as the state needs
+    char16_t m_quote = 0;
+    char16_t m_last = 0;
+    bool m_rootSeen = false;
+    QString m_name; // the first characters of the attribute name being read
+    int m_declared = 0; // namespace declarations of the start tag being read
+    std::vector<int> m_open; // those of each open element (the XML reader stops at 10000)
+    int m_inScope = 0;
+};
+
 // An entity the file uses without declaring it (an HTML name such as &deg;)
-// would end the reading; it stands for a blank instead. The texts handed out
-// are the file's own, with the reference as written.
+// would end the reading; it stands for a blank instead.
 class XmlEntityKeeper : public QXmlStreamEntityResolver {
 public:
     QString resolveUndeclaredEntity(const QString&) override { return QStringLiteral(" "); }
 };
 
+namespace {
+    XmlEntityKeeper& EntityKeeper()
+    {
+        static XmlEntityKeeper keeper;
+        return keeper;
+    }
+} // namespace
+
 XmlElementReader::XmlElementReader(std::string_view bytes)
     : m_bytes(bytes)
-    , m_entities(std::make_unique<XmlEntityKeeper>())
+    , m_reader(std::make_unique<QXmlStreamReader>())
+    , m_scanner(std::make_unique<XmlScanner>())
+    , m_decoder(DecoderFor(bytes))
+    , m_chunk(kFirstChunk)
 {
-    // A UTF-8 byte order mark is no character of the text.
-    Restart(bytes.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0);
+    m_reader->setEntityResolver(&EntityKeeper());
+    Feed();
 }
 
 XmlElementReader::~XmlElementReader() = default;
 
-void XmlElementReader::Restart(std::size_t at)
+bool XmlElementReader::Feed()
 {
-    m_reader = std::make_unique<QXmlStreamReader>();
-    m_reader->setEntityResolver(m_entities.get());
-    m_base = at;
-    m_fed = at;
-    m_chunk = kFirstChunk;
-    m_shift = 0;
-    if (m_wrapped) {
-        m_skipWrapper = true;
-        m_reader->addData(QString::fromLatin1(kWrapperStart.data(), kWrapperStart.size()));
-        m_shift = static_cast<std::ptrdiff_t>(kWrapperStart.size());
-    }
-    Feed();
-}
+    if (m_ended || m_refused)
+        return false;
+    // The XML reader copies again what it holds of an unfinished token (a
+    // long CDATA section or text) with each piece: a piece at least as
+    // large as that keeps the copies a few times the token's length.
+    // Comments cost nothing here: their bodies never reach the reader.
+    if (m_progress)
+        m_handed = 0;
+    m_progress = false;
+    const std::size_t want = std::max(m_chunk, m_handed);
+    m_chunk = std::min(m_chunk * 2, kMaxChunk);
+    const std::size_t n = std::min(want, m_bytes.size() - m_fed);
 
-void XmlElementReader::Feed()
-{
-    if (m_fed < m_bytes.size()) {
-        const std::size_t n = std::min(m_chunk, m_bytes.size() - m_fed);
-        // One character per byte: the reader's offsets are byte offsets.
-        m_reader->addData(QString::fromLatin1(m_bytes.data() + m_fed, static_cast<qsizetype>(n)));
-        m_fed += n;
-        m_chunk = std::min(m_chunk * 2, kMaxChunk);
+    const QString decoded
+        = m_decoder.decode(QByteArrayView(m_bytes.data() + m_fed, static_cast<qsizetype>(n)));
+    m_fed += n;
+    QString piece;
+    piece.reserve(decoded.size() + 8);
+    if (!m_scanner->Scan(decoded, piece)) {
+        m_refused = true;
+        return false;
     }
-    if (m_fed == m_bytes.size() && m_wrapped && !m_wrapperClosed) {
-        m_reader->addData(QString::fromLatin1(kWrapperEnd.data(), kWrapperEnd.size()));
-        m_wrapperClosed = true;
+    if (m_fed == m_bytes.size()) {
+        m_scanner->Finish(piece);
+        m_ended = true;
     }
-}
-
-std::size_t XmlElementReader::Offset() const
-{
-    const std::ptrdiff_t at = static_cast<std::ptrdiff_t>(m_base)
-        + static_cast<std::ptrdiff_t>(m_reader->characterOffset()) - m_shift;
-    return static_cast<std::size_t>(
-        std::clamp<std::ptrdiff_t>(at, 0, static_cast<std::ptrdiff_t>(m_bytes.size())));
-}
-
-std::size_t XmlElementReader::TagStart(std::size_t end) const
-{
-    // No '<' can stand inside a tag, so the last one before its end opens it.
-    if (end == 0)
-        return 0;
-    const std::size_t lt = m_bytes.rfind('<', end - 1);
-    return lt == std::string_view::npos ? 0 : lt;
+    m_handed += static_cast<std::size_t>(piece.size());
+    m_reader->addData(piece);
+    return true;
 }
 
 XmlElementReader::Token XmlElementReader::Next()
@@ -102,7 +354,10 @@ XmlElementReader::Token XmlElementReader::Next()
         --m_depth;
     }
     while (!m_done) {
-        switch (m_reader->readNext()) {
+        const QXmlStreamReader::TokenType token = m_reader->readNext();
+        if (token != QXmlStreamReader::Invalid)
+            m_progress = true;
+        switch (token) {
         case QXmlStreamReader::StartElement:
             if (m_skipWrapper) {
                 m_skipWrapper = false; // our own root
@@ -113,43 +368,31 @@ XmlElementReader::Token XmlElementReader::Next()
                 m_done = true;
                 return Token::Done;
             }
-            m_tagEnd = Offset();
-            m_tagStart = TagStart(m_tagEnd);
             ++m_depth;
-            m_contentStart.push_back(m_tagEnd);
-            m_text = {};
+            m_chars.clear();
             return Token::Start;
-        case QXmlStreamReader::EndElement: {
+        case QXmlStreamReader::Characters:
+            m_chars += m_reader->text();
+            continue;
+        case QXmlStreamReader::EntityReference:
+            // A declared entity the reader does not replace itself.
+            m_chars += m_reader->text();
+            continue;
+        case QXmlStreamReader::EndElement:
             if (m_depth == 0) {
                 m_done = true; // the end of our own root
                 return Token::Done;
             }
-            const std::size_t end = Offset();
-            const std::size_t contentStart = m_contentStart.back();
-            m_contentStart.pop_back();
-            const std::size_t endTag = TagStart(end);
-            m_text = endTag > contentStart ? m_bytes.substr(contentStart, endTag - contentStart)
-                                           : std::string_view();
-            if (m_depth == 1) {
-                ++m_closedTopLevel;
-                m_topLevelEnd = end;
-            }
+            // Most end tags are never asked for their text: it is converted
+            // when it is.
+            m_endText.swap(m_chars);
+            m_chars.clear();
+            m_textReady = false;
             m_closing = true;
             return Token::End;
-        }
         case QXmlStreamReader::Invalid:
-            if (m_reader->error() == QXmlStreamReader::PrematureEndOfDocumentError
-                && (m_fed < m_bytes.size() || (m_wrapped && !m_wrapperClosed))) {
-                Feed();
+            if (m_reader->error() == QXmlStreamReader::PrematureEndOfDocumentError && Feed())
                 continue;
-            }
-            if (!m_wrapped && m_closedTopLevel > 0 && m_depth == 0) {
-                // More after the first top-level element: the rest is read
-                // as the children of a root of our own.
-                m_wrapped = true;
-                Restart(m_topLevelEnd);
-                continue;
-            }
             m_failed = true;
             m_done = true;
             return Token::Done;
@@ -163,6 +406,15 @@ XmlElementReader::Token XmlElementReader::Next()
     return Token::Done;
 }
 
+const std::string& XmlElementReader::Text() const
+{
+    if (!m_textReady) {
+        m_text = m_endText.toLocal8Bit().toStdString();
+        m_textReady = true;
+    }
+    return m_text;
+}
+
 bool XmlElementReader::Is(std::string_view name) const
 {
     return m_reader->name() == QLatin1StringView(name.data(), static_cast<qsizetype>(name.size()));
@@ -170,37 +422,13 @@ bool XmlElementReader::Is(std::string_view name) const
 
 std::string XmlElementReader::Attribute(std::string_view name) const
 {
-    // The start tag as written; the reader has checked it is well formed.
-    const std::string_view tag = m_bytes.substr(m_tagStart, m_tagEnd - m_tagStart);
-    std::size_t i = 1;
-    while (i < tag.size() && !IsNameEnd(tag[i]))
-        ++i;
-    for (;;) {
-        while (i < tag.size() && IsXmlSpace(tag[i]))
-            ++i;
-        const std::size_t nameStart = i;
-        while (i < tag.size() && !IsNameEnd(tag[i]))
-            ++i;
-        if (i == nameStart)
-            return {};
-        const std::string_view key = tag.substr(nameStart, i - nameStart);
-        while (i < tag.size() && IsXmlSpace(tag[i]))
-            ++i;
-        if (i >= tag.size() || tag[i] != '=')
-            return {};
-        ++i;
-        while (i < tag.size() && IsXmlSpace(tag[i]))
-            ++i;
-        if (i >= tag.size())
-            return {};
-        const char quote = tag[i++];
-        const std::size_t close = tag.find(quote, i);
-        if (close == std::string_view::npos)
-            return {};
-        if (key == name)
-            return std::string(tag.substr(i, close - i));
-        i = close + 1;
+    const QLatin1StringView key(name.data(), static_cast<qsizetype>(name.size()));
+    const QXmlStreamAttributes attributes = m_reader->attributes(); // const: read in place
+    for (const QXmlStreamAttribute& a : attributes) {
+        if (a.qualifiedName() == key)
+            return a.value().toString().toLocal8Bit().toStdString();
     }
+    return {};
 }
 
 int SplitXmlValues(std::string_view text, std::string_view* values, int max)

@@ -5,6 +5,7 @@
 #include "common/Block.h"
 
 #include <QString>
+#include <string>
 #include <vector>
 
 namespace design {
@@ -20,6 +21,9 @@ struct AlignmentImport {
     int droppedAlignments = 0;
     // Lines of a RoadFile that were not read: the page tells the user.
     common::LinesNotRead notRead;
+    // LandXML: elements left out because their texts cannot be stored, each
+    // named by its alignment and place.
+    std::vector<std::string> refusedElements;
 };
 
 // A reader's result as an import. A file that failed part-way is not

@@ -275,15 +275,6 @@ void CDesignPage::ShowImportedEntries(std::vector<common::Block>& blocks)
     ShowFirstEntry();
 }
 
-void CDesignPage::TellEntriesLeftOut(int stringId, std::size_t kept, int dropped)
-{
-    if (dropped <= 0)
-        return;
-    const std::size_t held = kept + static_cast<std::size_t>(dropped);
-    plat::MessageBox(plat::LoadStringWith(stringId, std::to_string(held), "%d"), plat::MsgButtons::Ok,
-        plat::MsgIcon::Exclamation);
-}
-
 int CDesignPage::FirstUnsavableEntry() const
 {
     for (int i = 0; i < Table.Count(); ++i) {

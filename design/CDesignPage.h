@@ -146,9 +146,6 @@ protected:
     // End of an import read whole: the page's entries are replaced by
     // `blocks` (moved from) and the first is shown.
     void ShowImportedEntries(std::vector<common::Block>& blocks);
-    // When an import left `dropped` entries out: message `stringId` with the
-    // number of entries the file held (kept + dropped) in place of "%d".
-    void TellEntriesLeftOut(int stringId, std::size_t kept, int dropped);
     // The export's save dialog with filter string `filterStringId`; `path`
     // is the chosen name after `exportPath` (the page's extension rule).
     // When that file exists, question `replaceStringId` ("%s": the path)

@@ -11,7 +11,11 @@ HorizonImport ReadHorizonImport(const QString& path, int filterIndex, int slotCo
     if (filterIndex == 1)
         return ReadRoadFileImport(path, slotCount);
     HorizonLandXmlResult read = ReadHorizonLandXmlFile(path, slotCount);
-    return MakeAlignmentImport(read.ok, read.error, std::move(read.alignments), read.droppedAlignments);
+    HorizonImport imported
+        = MakeAlignmentImport(read.ok, read.error, std::move(read.alignments), read.droppedAlignments);
+    if (read.ok)
+        imported.refusedElements = std::move(read.refusedElements);
+    return imported;
 }
 
 std::string HlnExportPath(const std::string& chosen) { return WithExportExtension(chosen, ".HLN"); }

@@ -2,7 +2,9 @@
 
 #include "common/InfiniteRadius.h"
 #include "common/XmlStream.h"
+#include "design/HorizonRecord.h"
 #include "design/ImportFile.h"
+#include "design/ImportNumbers.h"
 #include "design/LandXmlBlocks.h"
 #include "platform/Numbers.h"
 
@@ -18,18 +20,39 @@ namespace {
     struct Element {
         int depth = 0;
         const char* type = nullptr; // ",0," line, ",1," curve, ",2," spiral; null: passed over
+        const char* kind = "";
         std::string station, radius;
         double length = 0;
         std::optional<std::string> start, end; // the texts of its first Start and End
+        std::string startRef, endRef; // their pntRef attributes
     };
 
-    std::string Sign(const XmlElementReader& xml) { return xml.Attribute("rot") == "ccw" ? "-" : ""; }
+    // A radius as the record holds it: "-" for a counter-clockwise turn in
+    // front of the size, whatever sign the file wrote.
+    std::string SignedRadius(const XmlElementReader& xml, const std::string& radius)
+    {
+        return (xml.Attribute("rot") == "ccw" ? "-" : "") + UnsignedText(radius);
+    }
+
+    // A record that the .HLN file reads back as it is and whose fields pass
+    // the checks of typed ones: chainage, N and E numbers, a storable radius
+    // (which LandXML writes as a number).
+    bool IsStorableRecord(const std::string& record)
+    {
+        std::vector<std::string> f;
+        return SplitAlignmentRecord(record, f) && IsNumberText(f[kHorizonChainage])
+            && IsStorableRadiusText(f[kHorizonRadius]) && IsNumberText(f[kHorizonRadius])
+            && IsNumberText(f[kHorizonNorth]) && IsNumberText(f[kHorizonEast]);
+    }
 
     // Builds one alignment from the tags inside its element.
     class AlignmentReader {
     public:
-        explicit AlignmentReader(const XmlElementReader& xml)
-            : m_chainage(plat::ParseLeadingDouble(xml.Attribute("staStart")))
+        AlignmentReader(
+            const XmlElementReader& xml, const LandXmlPoints& points, std::vector<std::string>& refused)
+            : m_points(points)
+            , m_refused(refused)
+            , m_chainage(plat::ParseLeadingDouble(xml.Attribute("staStart")))
             , m_end(m_chainage + plat::ParseLeadingDouble(xml.Attribute("length")))
         {
             m_alignment.name = xml.Attribute("name");
@@ -43,10 +66,13 @@ namespace {
             } else if (m_geometry && !m_element && depth == *m_geometry + 1) {
                 m_element = StartElement(xml);
             } else if (m_element && depth == m_element->depth + 1) {
-                if (xml.Is("Start") && !m_element->start)
+                if (xml.Is("Start") && !m_element->start) {
                     m_point = &m_element->start;
-                else if (xml.Is("End") && !m_element->end)
+                    m_element->startRef = xml.Attribute("pntRef");
+                } else if (xml.Is("End") && !m_element->end) {
                     m_point = &m_element->end;
+                    m_element->endRef = xml.Attribute("pntRef");
+                }
             }
         }
 
@@ -54,7 +80,9 @@ namespace {
         {
             const int depth = xml.Depth();
             if (m_element && depth == m_element->depth + 1 && m_point) {
-                *m_point = common::XmlPointText(xml.Text());
+                const std::string& ref
+                    = m_point == &m_element->start ? m_element->startRef : m_element->endRef;
+                *m_point = common::XmlPointText(PointText(xml.Text(), ref, m_points));
                 m_point = nullptr;
             } else if (m_element && depth == m_element->depth) {
                 AddRecord(*m_element);
@@ -70,8 +98,9 @@ namespace {
         common::Block Finish()
         {
             if (m_elements > 0)
-                m_alignment.records.push_back(plat::Format("%.6f", m_end) + ",3,"
-                    + std::string(common::kInfiniteRadiusText) + "," + m_lastEnd);
+                Keep(plat::Format("%.6f", m_end) + ",3," + std::string(common::kInfiniteRadiusText) + ","
+                        + m_lastEnd,
+                    "end point");
             return std::move(m_alignment);
         }
 
@@ -84,13 +113,17 @@ namespace {
             e.length = plat::ParseLeadingDouble(xml.Attribute("length"));
             if (xml.Is("Curve")) {
                 e.type = ",1,";
-                e.radius = Sign(xml) + xml.Attribute("radius");
+                e.kind = "Curve";
+                e.radius = SignedRadius(xml, xml.Attribute("radius"));
             } else if (xml.Is("Spiral")) {
                 e.type = ",2,";
+                e.kind = "Spiral";
                 const std::string start = xml.Attribute("radiusStart");
-                e.radius = start == "INF" ? std::string(common::kInfiniteRadiusText) : Sign(xml) + start;
+                e.radius = IsInfiniteText(start) ? std::string(common::kInfiniteRadiusText)
+                                                 : SignedRadius(xml, start);
             } else if (xml.Is("Line")) {
                 e.type = ",0,";
+                e.kind = "Line";
                 e.radius = std::string(common::kInfiniteRadiusText);
             }
             return e;
@@ -108,10 +141,22 @@ namespace {
                 m_chainage = plat::ParseLeadingDouble(station);
             m_chainage += e.length;
             m_lastEnd = e.end.value_or(std::string());
-            m_alignment.records.push_back(
-                station + e.type + e.radius + "," + e.start.value_or(std::string()));
+            Keep(station + e.type + e.radius + "," + e.start.value_or(std::string()),
+                "element " + std::to_string(m_elements) + " (" + e.kind + ")");
         }
 
+        // A record the file could not read back, or that a typed element
+        // could not hold, is left out and named.
+        void Keep(std::string record, const std::string& what)
+        {
+            if (IsStorableRecord(record))
+                m_alignment.records.push_back(std::move(record));
+            else
+                m_refused.push_back("\"" + m_alignment.name + "\", " + what);
+        }
+
+        const LandXmlPoints& m_points;
+        std::vector<std::string>& m_refused;
         double m_chainage;
         double m_end;
         common::Block m_alignment;
@@ -127,11 +172,16 @@ namespace {
 
 HorizonLandXmlResult ReadHorizonLandXml(std::string_view bytes, int slotCount)
 {
-    HorizonLandXmlResult result;
-    // An alignment never runs into the next one, even unclosed.
-    ReadLandXmlBlocks<AlignmentReader>(bytes, "Alignment", slotCount, SameNameInside::StartsNext,
-        result.alignments, result.droppedAlignments);
-    return result;
+    LandXmlPoints points;
+    for (;;) {
+        HorizonLandXmlResult result;
+        // An alignment never runs into the next one, even unclosed.
+        if (!ReadLandXmlBlocks<AlignmentReader>(bytes, "Alignment", slotCount, SameNameInside::StartsNext,
+                result.alignments, result.droppedAlignments, points, result.refusedElements))
+            return RefusedLandXml<HorizonLandXmlResult>();
+        if (!points.NeedsSecondPass())
+            return result;
+    }
 }
 
 HorizonLandXmlResult ReadHorizonLandXmlFile(const QString& path, int slotCount)

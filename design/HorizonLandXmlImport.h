@@ -19,7 +19,12 @@ struct HorizonLandXmlResult {
     std::vector<common::Block> alignments;
     // Alignments found beyond the slot count and left out.
     int droppedAlignments = 0;
-    // False when the file could not be opened or read; nothing else is set.
+    // Elements left out because a text of their record would not read back
+    // from the .HLN file or is no value a typed element could hold: the
+    // alignment's name and which element ("\"Main\", element 2 (Curve)").
+    std::vector<std::string> refusedElements;
+    // False when the file could not be opened or read, or was refused for a
+    // tag far beyond LandXML; nothing else is set.
     bool ok = true;
     QString error;
 };
@@ -29,15 +34,19 @@ struct HorizonLandXmlResult {
 // ends where the next begins), named by its name attribute; the children of
 // its first CoordGeom give its records:
 //   Line    staStart,0,99999999.999,N,E
-//   Curve   staStart,1,[-]radius,N,E         "-" when rot is "ccw"
-//   Spiral  staStart,2,[-]radiusStart,N,E    "-" when rot is "ccw"; INF gives
-//                                            99999999.999
+//   Curve   staStart,1,[-]radius,N,E         "-" when rot is "ccw" (any
+//                                            sign the file wrote dropped)
+//   Spiral  staStart,2,[-]radiusStart,N,E    the same; INF (any case, blanks
+//                                            around it) gives 99999999.999
 //   end     staStart + length "%.6f",3,99999999.999,N,E of the last End
 // N,E being the first two values of the element's Start (its End for the end
-// record), separated in the file by any white space. Values are copied as
-// written, entity references included; an element without staStart gets the
-// chainage reached by the lengths before it ("%.6f"). An alignment without
-// elements gets no records.
+// record), separated in the file by any white space, or of the CgPoint that
+// its pntRef names. Values are copied as XML gives them; an element without
+// staStart gets the chainage reached by the lengths before it ("%.6f"). A
+// record that would not read back, or whose chainage, radius, N or E is no
+// number,
+// is left out and named in refusedElements. An alignment without elements
+// gets no records.
 HorizonLandXmlResult ReadHorizonLandXml(std::string_view bytes, int slotCount = 100);
 
 // The same for a named file; ok is false with an error naming the file when

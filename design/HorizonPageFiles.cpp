@@ -3,12 +3,15 @@
 #include "design/CHorizonPage.h"
 
 #include "design/HorizonFiles.h"
+#include "design/ImportKind.h"
+#include "design/ImportMessages.h"
 #include "design/ImportNotes.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
 #include "platform/TextBytes.h"
 #include "res/DesignIds.h"
 #include "res/HorizonIds.h"
+#include "res/ImportIds.h"
 
 #include <QString>
 
@@ -22,19 +25,25 @@ void CHorizonPage::OnImportAlignment()
         return;
 
     // The file is read whole before the page changes, so a file that cannot
-    // be read leaves the user's alignments alone.
-    HorizonImport imported
-        = ReadHorizonImport(plat::ToDisplay(path), filterIndex, AlignmentTable().SlotCount());
+    // be read, or holds no alignment, leaves the user's alignments alone.
+    // Its extension names its kind before the remembered filter does.
+    const int kind = ImportFilterOfFile(path, filterIndex, { ".HLN", ".xml" });
+    HorizonImport imported = ReadHorizonImport(plat::ToDisplay(path), kind, AlignmentTable().SlotCount());
     if (!imported.ok) {
         plat::MessageBox(
             plat::LoadStringWith(res::IDS_HORIZON_READ_FAILED, plat::FromDisplay(imported.error)),
             plat::MsgButtons::Ok, plat::MsgIcon::Stop);
         return;
     }
+    if (imported.alignments.empty()) {
+        TellNothingFound(res::IDS_IMPORT_NO_ALIGNMENT, path);
+        return;
+    }
 
     const std::size_t kept = imported.alignments.size();
     ShowImportedEntries(imported.alignments);
-    TellEntriesLeftOut(res::IDS_HORIZON_TOO_MANY, kept, imported.droppedAlignments);
+    TellElementsLeftOut(path, imported.refusedElements);
+    TellImportLeftOut(res::IDS_HORIZON_TOO_MANY, path, kept, imported.droppedAlignments);
     TellLinesNotRead(path, imported.notRead);
 }
 

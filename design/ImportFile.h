@@ -16,7 +16,8 @@ namespace design {
 // a std::string&& (a parser that takes a std::string_view reads them in
 // place; one that takes the string may let them go before it is done). When
 // the file cannot be opened or read: a default Result with ok false and the
-// error naming the file. Result needs the members `bool ok` and `QString error`.
+// error naming the file; a parse that refuses the bytes gets the file's name
+// put before its error. Result needs the members `bool ok` and `QString error`.
 template <class Result, class Parse> Result ReadImportFile(const QString& path, Parse parse)
 {
     std::string bytes;
@@ -27,7 +28,10 @@ template <class Result, class Parse> Result ReadImportFile(const QString& path, 
         failed.error = error;
         return failed;
     }
-    return parse(std::move(bytes));
+    Result result = parse(std::move(bytes));
+    if (!result.ok)
+        result.error = path + ": " + result.error;
+    return result;
 }
 
 } // namespace design

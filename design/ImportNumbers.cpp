@@ -35,4 +35,43 @@ double LeadingNumber(std::string_view text)
     return std::isfinite(v) ? v : 0.0;
 }
 
+namespace {
+    bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+    std::string_view Trimmed(std::string_view text)
+    {
+        while (!text.empty() && IsBlank(text.front()))
+            text.remove_prefix(1);
+        while (!text.empty() && IsBlank(text.back()))
+            text.remove_suffix(1);
+        return text;
+    }
+} // namespace
+
+bool IsNumberText(std::string_view text)
+{
+    if (text.empty() || IsBlank(text.front()))
+        return false;
+    const std::string s(text);
+    char* end = nullptr;
+    const double v = std::strtod(s.c_str(), &end);
+    return end != s.c_str() && *end == '\0' && std::isfinite(v);
+}
+
+bool IsInfiniteText(std::string_view text)
+{
+    std::string lower(Trimmed(text));
+    for (char& c : lower)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return lower == "inf" || lower == "infinity";
+}
+
+std::string UnsignedText(std::string_view text)
+{
+    text = Trimmed(text);
+    if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+        text.remove_prefix(1);
+    return std::string(text);
+}
+
 } // namespace design

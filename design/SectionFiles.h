@@ -13,8 +13,8 @@ namespace design {
 
 enum class SectionFileKind { Tln, Dxf, LandXml };
 
-// The import dialog's filter index chooses the reader, not the file's
-// extension: 1 .TLN, 2 DXF, any other LandXML.
+// The reader of a filter index: 1 .TLN, 2 DXF, any other LandXML. The page
+// lets a file's extension name the index first (ImportFilterOfFile).
 SectionFileKind SectionFileKindOfFilter(int filterIndex);
 
 struct SectionImport {

@@ -36,11 +36,9 @@ namespace {
         return true;
     }
 
-    // A radius text that a record can carry as it is.
-    bool FitRadiusText(const std::string& text)
-    {
-        return !text.empty() && text.find_first_of(",\r\n") == std::string::npos && LeadingNumber(text) > 0;
-    }
+    // A radius text that a record can carry as it is: a positive number, as
+    // a typed radius is.
+    bool FitRadiusText(const std::string& text) { return IsNumberText(text) && LeadingNumber(text) > 0; }
 
     // One child element of a section: its kind, the attributes a curve
     // needs and the texts of its points.
@@ -49,6 +47,7 @@ namespace {
         bool curve = false, line = false;
         std::string rot, radius;
         std::optional<std::string> start, centre, end;
+        std::string pointRef; // pntRef of the point being read
     };
 
     bool ReadCurve(const Child& c, SectionElement& e)
@@ -100,8 +99,9 @@ namespace {
             int nextName = 0; // the point names run on through the whole file
         };
 
-        SectionReader(const common::XmlElementReader& xml, Totals& totals)
-            : m_totals(totals)
+        SectionReader(const common::XmlElementReader& xml, const LandXmlPoints& points, Totals& totals)
+            : m_points(points)
+            , m_totals(totals)
             , m_depth(xml.Depth())
             , m_name(common::HeaderSafeName(xml.Attribute("name")))
         {
@@ -124,6 +124,8 @@ namespace {
                                           : nullptr;
                 if (m_point && *m_point)
                     m_point = nullptr; // the first of each counts
+                if (m_point)
+                    m_child->pointRef = xml.Attribute("pntRef");
             }
         }
 
@@ -131,7 +133,7 @@ namespace {
         {
             const int depth = xml.Depth();
             if (m_child && depth == m_child->depth + 1 && m_point) {
-                *m_point = std::string(xml.Text());
+                *m_point = PointText(xml.Text(), m_child->pointRef, m_points);
                 m_point = nullptr;
             } else if (m_child && depth == m_child->depth) {
                 SectionElement e;
@@ -160,6 +162,7 @@ namespace {
         }
 
     private:
+        const LandXmlPoints& m_points;
         Totals& m_totals;
         int m_depth;
         std::string m_name;
@@ -172,11 +175,16 @@ namespace {
 
 SectionLandXmlResult ReadSectionLandXml(std::string_view text, int slotCount)
 {
-    SectionLandXmlResult result;
-    SectionReader::Totals totals { result.skippedElements, result.notClockwise };
-    ReadLandXmlBlocks<SectionReader>(text, "TunnelCoordGeom", slotCount, SameNameInside::IsContent,
-        result.sections, result.droppedSections, totals);
-    return result;
+    LandXmlPoints points;
+    for (;;) {
+        SectionLandXmlResult result;
+        SectionReader::Totals totals { result.skippedElements, result.notClockwise };
+        if (!ReadLandXmlBlocks<SectionReader>(text, "TunnelCoordGeom", slotCount, SameNameInside::IsContent,
+                result.sections, result.droppedSections, points, totals))
+            return RefusedLandXml<SectionLandXmlResult>();
+        if (!points.NeedsSecondPass())
+            return result;
+    }
 }
 
 SectionLandXmlResult ReadSectionLandXmlFile(const QString& path, int slotCount)

@@ -23,7 +23,8 @@ struct SectionLandXmlResult {
     // Names of the sections that could not be made clockwise with all their
     // arcs (see RunsClockwise).
     std::vector<std::string> notClockwise;
-    // False when the file could not be opened or read; `error` names it.
+    // False when the file could not be opened or read, or was refused for a
+    // tag far beyond LandXML; `error` says why.
     bool ok = true;
     QString error;
 };
@@ -34,7 +35,8 @@ struct SectionLandXmlResult {
 // attribute (commas and line breaks turned to blanks, so that the .TLN file
 // keeps the name whole), its children:
 // - <Curve rot="cw|ccw" radius="r"> with <Start>, <Center> and <End>, each
-//   "northing easting" (any white space between): an arc with X = easting,
+//   "northing easting" (any white space between) or given by the pntRef of
+//   a CgPoint of the file: an arc with X = easting,
 //   Y = northing, the central angle measured about the centre in the curve's
 //   turning sense (start equal to end is a full circle), the radius text as
 //   written (measured from the centre when missing or unfit for a record);

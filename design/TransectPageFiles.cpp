@@ -2,13 +2,17 @@
 // LandXML imports.
 #include "design/CTransectPage.h"
 
+#include "design/ImportKind.h"
+#include "design/ImportMessages.h"
 #include "design/ImportNotes.h"
 #include "design/SectionFiles.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
 #include "platform/TextBytes.h"
 #include "res/DesignFileIds.h"
+#include "res/ImportIds.h"
 
+#include <QFileInfo>
 #include <QString>
 
 namespace design {
@@ -37,29 +41,40 @@ void CTransectPage::OnImportAlignment()
         return;
 
     // The file is read whole before the page changes, so a file that cannot
-    // be read leaves the user's sections alone.
-    SectionImport imported = ReadSectionImport(
-        plat::ToDisplay(path), SectionFileKindOfFilter(filterIndex), SectionTable().SlotCount());
+    // be read, or holds no section, leaves the user's sections alone. Its
+    // extension names its kind before the remembered filter does.
+    const SectionFileKind kind
+        = SectionFileKindOfFilter(ImportFilterOfFile(path, filterIndex, { ".TLN", ".dxf", ".xml" }));
+    SectionImport imported = ReadSectionImport(plat::ToDisplay(path), kind, SectionTable().SlotCount());
     if (!imported.ok) {
-        plat::MessageBoxId(res::IDS_FILE_IN_USE, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+        // A regular file that could be opened was refused for what it holds.
+        if (const QFileInfo info(plat::ToDisplay(path)); info.isFile() && info.isReadable())
+            plat::MessageBox(
+                plat::LoadStringWith(res::IDS_SECTION_READ_FAILED, plat::FromDisplay(imported.error)),
+                plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+        else
+            TellAboutFile(res::IDS_FILE_IN_USE, path, true);
         return;
     }
-
-    // A drawing without an outline would leave the page empty for nothing.
-    if (SectionFileKindOfFilter(filterIndex) == SectionFileKind::Dxf && imported.sections.empty()) {
-        plat::MessageBoxId(res::IDS_SECTION_NO_OUTLINE, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+    if (imported.sections.empty()) {
+        // A drawing says which entities it was searched for.
+        if (kind == SectionFileKind::Dxf)
+            TellAboutFile(res::IDS_SECTION_NO_OUTLINE, path, true);
+        else
+            TellNothingFound(res::IDS_IMPORT_NO_SECTION, path);
         return;
     }
 
     const std::size_t kept = imported.sections.size();
     ShowImportedEntries(imported.sections);
     if (imported.unjoinedElements > 0 || imported.outlineOpen)
-        plat::MessageBoxId(res::IDS_SECTION_NOT_CLOSED, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+        TellAboutFile(res::IDS_SECTION_NOT_CLOSED, path, true);
     if (!imported.notClockwise.empty())
         plat::MessageBox(
-            plat::LoadStringWith(res::IDS_SECTION_NOT_CLOCKWISE, NameList(imported.notClockwise)),
+            NamingFile(
+                plat::LoadStringWith(res::IDS_SECTION_NOT_CLOCKWISE, NameList(imported.notClockwise)), path),
             plat::MsgButtons::Ok, plat::MsgIcon::Stop);
-    TellEntriesLeftOut(res::IDS_SECTION_TOO_MANY, kept, imported.droppedSections);
+    TellImportLeftOut(res::IDS_SECTION_TOO_MANY, path, kept, imported.droppedSections);
     TellLinesNotRead(path, imported.notRead);
 }
 

@@ -113,7 +113,9 @@ namespace {
         return Record(c.station, elevation, -c.d, c.t);
     }
 
-    // A curve without a radius: its radius from the grades on both sides.
+    // A curve without a radius: its radius from the grades on both sides,
+    // signed as a curve with a radius in desc gives it (-desc): positive for
+    // a crest, where the grade falls, negative for a sag.
     std::string CurveFromGrades(const std::vector<Item>& items, std::size_t i, double length)
     {
         const Item& p = items[i];
@@ -124,7 +126,7 @@ namespace {
             const double g1 = (p.e - a.e) / (p.s - a.s);
             const double g2 = (b.e - p.e) / (b.s - p.s);
             if (std::isfinite(g1) && std::isfinite(g2) && g2 != g1)
-                radius = length / (g2 - g1);
+                radius = length / (g1 - g2);
         }
         return Record(p.s, p.e, radius, length > 0 ? length / 2 : 0.0);
     }
@@ -201,7 +203,7 @@ namespace {
     // it, at any depth.
     class ProfileReader {
     public:
-        explicit ProfileReader(const common::XmlElementReader& xml)
+        ProfileReader(const common::XmlElementReader& xml, const LandXmlPoints&)
             : m_name(common::HeaderSafeName(xml.Attribute("name"))) // as the .VLN file can hold it
         {
         }
@@ -246,8 +248,10 @@ namespace {
 VerticalLandXmlResult ReadVerticalLandXml(std::string_view bytes, int slotCount)
 {
     VerticalLandXmlResult result;
-    ReadLandXmlBlocks<ProfileReader>(
-        bytes, "ProfAlign", slotCount, SameNameInside::IsContent, result.profiles, result.droppedProfiles);
+    LandXmlPoints points; // a profile's points are its elements' own texts
+    if (!ReadLandXmlBlocks<ProfileReader>(bytes, "ProfAlign", slotCount, SameNameInside::IsContent,
+            result.profiles, result.droppedProfiles, points))
+        return RefusedLandXml<VerticalLandXmlResult>();
     return result;
 }
 

@@ -17,7 +17,8 @@ struct VerticalLandXmlResult {
     std::vector<common::Block> profiles;
     // Profiles found beyond the slot count, left out with their records.
     int droppedProfiles = 0;
-    // False when the file could not be opened or read; `error` names it.
+    // False when the file could not be opened or read, or was refused for a
+    // tag far beyond LandXML; `error` says why.
     bool ok = true;
     QString error;
 };
@@ -38,9 +39,10 @@ struct VerticalLandXmlResult {
 // - a CircCurve with its radius d and length L: its station and elevation,
 //   radius -d, tangent length R tan(θ/2);
 // - a ParaCurve or CircCurve without a radius (a standard LandXML parabola):
-//   its station and elevation, the radius L / (g2 - g1) from the grades to
+//   its station and elevation, the radius L / (g1 - g2) from the grades to
 //   the points before and after it (0 when they do not change or a
-//   neighbour is missing), tangent length L / 2;
+//   neighbour is missing), tangent length L / 2; a crest is positive, as
+//   the same curve with its radius in desc (negative there) gives it;
 // - the last point of the profile, texts as written.
 // Computed fields are "%.6f"; the fixed fields of plain points "0.0000".
 // A profile without any point gets its name and no records.

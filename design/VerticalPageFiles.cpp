@@ -3,12 +3,15 @@
 #include "design/CVerticalPage.h"
 
 #include "common/RoadFile.h"
+#include "design/ImportKind.h"
+#include "design/ImportMessages.h"
 #include "design/ImportNotes.h"
 #include "design/VerticalFiles.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
 #include "platform/TextBytes.h"
 #include "res/DesignIds.h"
+#include "res/ImportIds.h"
 #include "res/VerticalIds.h"
 
 #include <QString>
@@ -23,19 +26,24 @@ void CVerticalPage::OnImportAlignment()
         return;
 
     // The file is read whole before the page changes, so a file that cannot
-    // be read leaves the user's alignments alone.
-    VerticalImport imported
-        = ReadVerticalImport(plat::ToDisplay(path), filterIndex, ProfileTable().SlotCount());
+    // be read, or holds no alignment, leaves the user's alignments alone.
+    // Its extension names its kind before the remembered filter does.
+    const int kind = ImportFilterOfFile(path, filterIndex, { ".VLN", ".xml" });
+    VerticalImport imported = ReadVerticalImport(plat::ToDisplay(path), kind, ProfileTable().SlotCount());
     if (!imported.ok) {
         plat::MessageBox(
             plat::LoadStringWith(res::IDS_VERTICAL_READ_FAILED, plat::FromDisplay(imported.error)),
             plat::MsgButtons::Ok, plat::MsgIcon::Stop);
         return;
     }
+    if (imported.alignments.empty()) {
+        TellNothingFound(res::IDS_IMPORT_NO_ALIGNMENT, path);
+        return;
+    }
 
     const std::size_t kept = imported.alignments.size();
     ShowImportedEntries(imported.alignments);
-    TellEntriesLeftOut(res::IDS_VERTICAL_TOO_MANY, kept, imported.droppedAlignments);
+    TellImportLeftOut(res::IDS_VERTICAL_TOO_MANY, path, kept, imported.droppedAlignments);
     TellLinesNotRead(path, imported.notRead);
 }
 

@@ -8,7 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const design::HorizonLandXmlResult read = design::ReadHorizonLandXml(fuzz::Bytes(data, size), 100);
-    FUZZ_CHECK(read.ok);
+    // A file refused for a tag far beyond LandXML gives nothing at all.
+    FUZZ_CHECK(read.ok || (read.alignments.empty() && !read.error.isEmpty()));
     FUZZ_CHECK(read.alignments.size() <= 100);
     for (const common::Block& alignment : read.alignments)
         fuzz::ShowHorizonEntry(alignment);

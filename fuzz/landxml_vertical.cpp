@@ -8,7 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const design::VerticalLandXmlResult read = design::ReadVerticalLandXml(fuzz::Bytes(data, size), 100);
-    FUZZ_CHECK(read.ok);
+    // A file refused for a tag far beyond LandXML gives nothing at all.
+    FUZZ_CHECK(read.ok || (read.profiles.empty() && !read.error.isEmpty()));
     FUZZ_CHECK(read.profiles.size() <= 100);
     for (const common::Block& profile : read.profiles)
         fuzz::ShowVerticalEntry(profile);

@@ -42,6 +42,8 @@ def upload_long_section_name(out):
     data = b'>>' + b'S' * 65536 + b',24000\r\r\n'
     data += b'A,-4.8000,0.0000,0,B,-4.8000,3.5000,,\r\r\n' * 24000
     write(os.path.join(folder, 'long_section_name.TLN'), data)
+
+
 # --- DXF point-index flooding ------------------------------------------------
 # LINE entities whose start points all fall into one narrow window of an
 # unseeded, linearly probed point table (64-bit mix of the coordinates' bits,
@@ -89,6 +91,33 @@ def dxf_point_flood(path, count=DXF_FLOOD_LINES):
     out += ['0', 'ENDSEC', '0', 'EOF']
     write(path, ('\n'.join(out) + '\n').encode())
 # -----------------------------------------------------------------------------
+def landxml_crafted(folder):
+    """LandXML shapes that once made the reader quadratic: one start tag of
+    100,000 attributes, one of 50,000 namespace declarations, namespaces
+    declared ever deeper, sibling tags just below the limits, and one huge
+    comment and CDATA section. The LandXML harnesses' crafted ctests read
+    them within a time bound."""
+    os.makedirs(folder, exist_ok=True)
+    head = '<LandXML><Alignments><Alignment name="A"'
+    tail = '/></Alignments></LandXML>\n'
+    write(os.path.join(folder, 'many_attributes.xml'),
+          (head + ''.join(f' a{i}="1"' for i in range(100000)) + tail).encode())
+    write(os.path.join(folder, 'namespace_prefixes.xml'),
+          (head + ''.join(f' xmlns:p{i}="u" p{i}:a="1"' for i in range(50000)) + tail).encode())
+    write(os.path.join(folder, 'nested_namespaces.xml'),
+          ('<LandXML xmlns:p="u">' + ''.join(f'<p:Profile xmlns:q{i}="u">' for i in range(9000))
+           + '</p:Profile>' * 9000 + '</LandXML>\n').encode())
+    tag = '<ProfAlign name="P"' + ''.join(f' a{i}="1"' for i in range(250)) + \
+        ''.join(f' xmlns:p{i}="u"' for i in range(4)) + '><PVI>0 100</PVI></ProfAlign>\n'
+    write(os.path.join(folder, 'tags_near_limits.xml'),
+          ('<LandXML><Profile>' + tag * 400 + '</Profile></LandXML>\n').encode())
+    alignment = ('<Alignments><Alignment name="A" staStart="0" length="1"><CoordGeom><Line staStart="0">'
+                 '<Start>1 2</Start><End>3 4</End></Line></CoordGeom></Alignment></Alignments>')
+    write(os.path.join(folder, 'huge_comment.xml'),
+          ('<LandXML><!--' + 'c' * 16_000_000 + '-->' + alignment + '</LandXML>\n').encode())
+    write(os.path.join(folder, 'huge_cdata.xml'),
+          ('<LandXML><TunnelCoordGeom name="T"><Line><Start><![CDATA[1 2 ' + 'd' * 8_000_000
+           + ']]></Start><End>3 4</End></Line></TunnelCoordGeom>' + alignment + '</LandXML>\n').encode())
 
 
 def main():
@@ -130,6 +159,7 @@ def received_shapes(out):
             total += len(p)
             i += 1
         write(os.path.join(folder, name), b''.join(parts))
+    landxml_crafted(os.path.join(out, 'landxml_crafted'))
 
 
 if __name__ == '__main__':

@@ -1,12 +1,12 @@
 // The text splitters every reader builds on: the record fields, Kestrion's
-// pieces, the line cutter, block headers and the LandXML line helpers, over
+// pieces, the line cutter, block headers and the LandXML point text, over
 // the whole input and over each of its lines.
 #include "FuzzInput.h"
 
 #include "common/BlockHeader.h"
 #include "common/LineReader.h"
 #include "common/TextSplit.h"
-#include "common/XmlLine.h"
+#include "common/XmlStream.h"
 #include "exchange/SplitText.h"
 
 namespace {
@@ -34,10 +34,8 @@ void SplitOne(std::string_view text)
 
     if (common::IsBlockHeader(text))
         common::BlockHeaderName(text);
-    for (const char* key : { "name", "staStart=", "radius", "rot" })
-        common::GetXmlAttribute(text, key);
-    for (const char* tag : { "<Start", "<End", "<Center" })
-        common::GetXmlPointText(text, tag);
+    // A point's text: its first two values, never more than the text.
+    FUZZ_CHECK(common::XmlPointText(text).size() <= text.size());
 }
 
 } // namespace

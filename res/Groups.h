@@ -13,4 +13,5 @@ void RegisterHorizonResources(); // HorizonResources.cpp: horizontal alignment p
 void RegisterVerticalResources(); // VerticalResources.cpp: vertical alignment page and its files
 void RegisterExportResources(); // ExportResources.cpp: DXF and Excel exports
 void RegisterReadNoteResources(); // ReadNoteResources.cpp: lines an import did not read
+void RegisterImportResources(); // ImportResources.cpp: what the design pages' imports found or left out
 }

@@ -20,6 +20,7 @@ void RegisterResources()
         RegisterVerticalResources();
         RegisterExportResources();
         RegisterReadNoteResources();
+        RegisterImportResources();
     });
 }
 

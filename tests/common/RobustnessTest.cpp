@@ -3,7 +3,7 @@
 #include "common/CrossSectionFile.h"
 #include "common/RoadFile.h"
 #include "common/TextSplit.h"
-#include "common/XmlLine.h"
+#include "common/XmlStream.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +47,7 @@ TEST(Robustness, TextHelpersReturnPartsOfTheirInput)
     std::mt19937 rng(7);
     for (int i = 0; i < 3000; ++i) {
         const std::string line = RandomText(rng, 80);
-        const std::string key = RandomText(rng, 4);
-        EXPECT_LE(GetXmlAttribute(line, key).size(), line.size());
-        EXPECT_LE(GetXmlPointText(line, key).size(), line.size());
+        EXPECT_LE(XmlPointText(line).size(), line.size());
         std::vector<std::string> fields;
         int commas = -1;
         SplitByComma(line, fields, commas);

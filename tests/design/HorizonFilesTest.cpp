@@ -172,13 +172,20 @@ TEST_F(HorizonFilesTest, ImportReplacesModifiedDataWithoutAsking)
         (std::vector<std::string> { "6", "1460.000000", "End Point", "99999999.999", "4748.6", "2377.2" }));
     EXPECT_EQ(plat::GetProfileInt("Horizon", "FileFilter", 0), 2);
 
-    // Read with the .HLN filter, the same file holds no blocks: an empty page.
-    Import(Fixture("horizon_tunnel.xml"), 1);
+    // Under a name that names no kind and read with the .HLN filter, the
+    // same text holds no blocks: the page stays and the user is told.
+    WriteBytes(Path("tunnel.txt"), ReadBytes(Fixture("horizon_tunnel.xml")));
+    prompts.ExpectOpen({ Path("tunnel.txt") }, 1);
+    prompts.ExpectMessage(
+        "No alignment was found in the file " + Path("tunnel.txt") + ".\nThe page was left as it was.",
+        plat::IDOK, plat::MsgIcon::Exclamation);
+    Press(IDC_IMPORT);
     ASSERT_EQ(prompts.fileDialogs().size(), 2u);
     EXPECT_EQ(prompts.fileDialogs()[1].filterIndex, 2); // preset from the last import
     EXPECT_TRUE(prompts.fileDialogs()[1].open);
-    EXPECT_TRUE(Names().empty());
-    EXPECT_EQ(rows()->GetItemCount(), 0);
+    EXPECT_EQ(Names(), (std::vector<std::string> { "Bore East", "Adit" }));
+    EXPECT_EQ(rows()->GetItemCount(), 6);
+    EXPECT_EQ(page.Modified, 1);
 }
 
 TEST_F(HorizonFilesTest, NeverMoreThanHundredAlignments)
@@ -189,7 +196,8 @@ TEST_F(HorizonFilesTest, NeverMoreThanHundredAlignments)
     bytes += "EndRoad";
     WriteBytes(Path("many.HLN"), bytes);
     prompts.ExpectOpen({ Path("many.HLN") }, 1);
-    prompts.ExpectMessage("The file holds 105 alignments; only the first 100 were imported.", plat::IDOK,
+    prompts.ExpectMessage(
+        "The file holds 105 alignments; only the first 100 were imported.\n" + Path("many.HLN"), plat::IDOK,
         plat::MsgIcon::Exclamation);
     Press(IDC_IMPORT);
     EXPECT_EQ(alignments()->GetCount(), 100);
@@ -230,4 +238,119 @@ TEST_F(HorizonFilesTest, NamesTheFileCannotHoldAreRenamedBeforeExport)
     EXPECT_EQ(Names(), (std::vector<std::string> { "Good", "West" }));
     EXPECT_EQ(
         records(1), (std::vector<std::string> { "0,0,99999999.999,1,2", "1.000000,3,99999999.999,3,4" }));
+}
+
+// Hostile LandXML texts through the page: every record that was imported
+// comes back from Export and Import the same; every other one was named in
+// a message that names the file.
+TEST_F(HorizonFilesTest, HostileLandXmlTextsComeBackOrAreRefused)
+{
+    struct Case {
+        const char* what;
+        const char* staStart;
+        const char* radius;
+        const char* start;
+        bool refused;
+    } cases[] = {
+        { "plain", "5", "250", "1 2", false },
+        { "empty staStart", "", "250", "1 2", false }, // the chainage the lengths reach
+        { "blank radius", "5", "   ", "1 2", true },
+        { "line breaks in the radius", "5", "2\r\n50", "1 2", true }, // "2 50" is no number
+        { "radius 250. with a sign and blanks", "5", " -250. ", "1 2", false },
+        { "line break in staStart", "1\n0", "250", "1 2", true },
+        { "a written line break", "5", "25&#10;0", "1 2", true },
+        { "leading >>", ">>X", "250", "1 2", true },
+        { "EndRoad", "5", "EndRoad", "1 2", true },
+        { "a comma", "5", "2,50", "1 2", true },
+        { "commas only", ",,,,", "250", "1 2", true },
+        { "a comma in the point", "5", "250", ",,,, 2", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string xml
+            = std::string(
+                  "<LandXML><Alignments><Alignment name=\"Main\" staStart=\"0\" length=\"20\">"
+                  "<CoordGeom><Line staStart=\"0\" length=\"5\"><Start>0 0</Start><End>0 5</End></Line>"
+                  "<Curve rot=\"ccw\" length=\"15\" staStart=\"")
+            + c.staStart + "\" radius=\"" + c.radius + "\"><Start>" + c.start
+            + "</Start><End>3 4</End></Curve></CoordGeom></Alignment></Alignments></LandXML>\n";
+        WriteBytes(Path("hostile.xml"), xml);
+        prompts.ExpectOpen({ Path("hostile.xml") }, 2);
+        if (c.refused)
+            prompts.ExpectMessage("These elements of " + Path("hostile.xml")
+                    + " were left out: a chainage or coordinate is not a number, or a text cannot be stored "
+                      "in the "
+                      "alignment file.\n\"Main\", element 2 (Curve)",
+                plat::IDOK, plat::MsgIcon::Exclamation);
+        Press(IDC_IMPORT);
+        ASSERT_EQ(Names(), std::vector<std::string> { "Main" });
+        const std::vector<std::string> imported = records();
+        EXPECT_EQ(imported.size(), c.refused ? 2u : 3u);
+        EXPECT_EQ(rows()->GetItemCount(), static_cast<int>(imported.size()));
+
+        const std::string back = Path(std::string("back") + std::to_string(&c - cases));
+        prompts.ExpectSave(back);
+        Press(IDC_EXPORT);
+        Import(back + ".HLN", 1);
+        EXPECT_EQ(Names(), std::vector<std::string> { "Main" });
+        EXPECT_EQ(records(), imported);
+    }
+}
+
+// An alignment import that finds nothing keeps the page, its unsaved
+// alignments and Modified, and names the file: a .HLN without blocks, a file
+// that is not XML, LandXML without alignments; UTF-16 LandXML is read.
+TEST_F(HorizonFilesTest, ImportThatFindsNothingKeepsThePageAndSaysSo)
+{
+    MakeAlignments();
+    WriteBytes(Path("none.HLN"), "BeginRoad,0\r\r\nEndRoad");
+    WriteBytes(Path("not_xml.xml"), "Station;North;East\n0;1;2\n");
+    WriteBytes(Path("profile_only.xml"), "<LandXML><Alignments/></LandXML>\n");
+    for (int modified : { 1, 0 }) {
+        page.Modified = modified;
+        for (const char* file : { "none.HLN", "not_xml.xml", "profile_only.xml" }) {
+            SCOPED_TRACE(file);
+            prompts.ExpectOpen({ Path(file) }, 2);
+            prompts.ExpectMessage(
+                "No alignment was found in the file " + Path(file) + ".\nThe page was left as it was.",
+                plat::IDOK, plat::MsgIcon::Exclamation);
+            Press(IDC_IMPORT);
+            EXPECT_EQ(Names(), (std::vector<std::string> { "Main", "Empty" }));
+            EXPECT_EQ(records().size(), 2u);
+            EXPECT_EQ(page.Modified, modified);
+        }
+    }
+
+    // The same alignment in UTF-16 with its byte order mark.
+    const QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<LandXML><Alignments>"
+                                        "<Alignment name=\"Wide\" staStart=\"0\" length=\"10\"><CoordGeom>"
+                                        "<Line staStart=\"0\"><Start>1 2</Start><End>3 4</End></Line>"
+                                        "</CoordGeom></Alignment></Alignments></LandXML>\n");
+    QByteArray utf16("\xFF\xFE", 2);
+    utf16 += QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    WriteBytes(Path("wide.xml"), utf16.toStdString());
+    Import(Path("wide.xml"), 1);
+    EXPECT_EQ(Names(), std::vector<std::string> { "Wide" });
+    EXPECT_EQ(
+        records(), (std::vector<std::string> { "0,0,99999999.999,1,2", "10.000000,3,99999999.999,3,4" }));
+}
+
+// A LandXML file with a tag far beyond what LandXML writes is not read at
+// all: the page stays and the message names the file and the reason.
+TEST_F(HorizonFilesTest, LandXmlWithAFarTooLargeTagIsNotRead)
+{
+    MakeAlignments();
+    std::string xml = "<LandXML><Alignments><Alignment name=\"A\" staStart=\"0\" length=\"1\"/><Alignment";
+    for (int i = 0; i < 300; ++i)
+        xml += " a" + std::to_string(i) + "=\"1\"";
+    WriteBytes(Path("wide_tag.xml"), xml + "/></Alignments></LandXML>\n");
+    prompts.ExpectOpen({ Path("wide_tag.xml") }, 1);
+    prompts.ExpectMessage("The alignment file could not be read:\n" + Path("wide_tag.xml")
+            + ": a tag holds more than 256 attributes or namespace declarations; the file is not read as "
+              "LandXML.",
+        plat::IDOK, plat::MsgIcon::Stop);
+    Press(IDC_IMPORT);
+    EXPECT_EQ(Names(), (std::vector<std::string> { "Main", "Empty" }));
+    EXPECT_EQ(records().size(), 2u);
+    EXPECT_EQ(page.Modified, 1);
 }

@@ -2,6 +2,7 @@
 // end record, odd element texts, and the sample files of other programs.
 #include "design/HorizonLandXmlImport.h"
 
+#include "common/RoadFile.h"
 #include "design/HorizonRecord.h"
 #include "platform/Numbers.h"
 
@@ -130,12 +131,15 @@ TEST(HorizonLandXml, OddFilesGiveWhatTheyHold)
     ASSERT_EQ(cut.alignments.size(), 1u);
     EXPECT_EQ(cut.alignments[0].records, (Records { "0,0,99999999.999,1,2", "9.000000,3,99999999.999,3,4" }));
 
-    // Missing attributes give empty fields, never a crash.
+    // Missing attributes and points leave records that a typed element could
+    // not hold and the file would not read back (a trailing comma is lost):
+    // they are left out and named, never a crash.
     const HorizonLandXmlResult empty
         = ReadHorizonLandXml("<Alignment >\n<CoordGeom>\n<Curve ><Start></Start></Curve>\n</CoordGeom>\n");
     ASSERT_EQ(empty.alignments.size(), 1u);
     EXPECT_EQ(empty.alignments[0].name, "");
-    EXPECT_EQ(empty.alignments[0].records, (Records { "0.000000,1,,", "0.000000,3,99999999.999," }));
+    EXPECT_TRUE(empty.alignments[0].records.empty());
+    EXPECT_EQ(empty.refusedElements, (Records { "\"\", element 1 (Curve)", "\"\", end point" }));
 }
 
 TEST(HorizonLandXml, NeverMoreAlignmentsThanSlots)
@@ -291,4 +295,130 @@ TEST(HorizonLandXml, AlignmentsOnOneLineAndElementsOverSeveral)
     EXPECT_EQ(spread.alignments[1].name, "Spread");
     EXPECT_EQ(
         spread.alignments[1].records, (Records { "0,0,99999999.999,1,2", "10.000000,3,99999999.999,3,4" }));
+}
+
+namespace {
+
+// One alignment of one element and its end, read from `element`.
+HorizonLandXmlResult ReadOne(
+    const std::string& element, const std::string& before = "", const std::string& after = "")
+{
+    return ReadHorizonLandXml(before + "<Alignment name=\"A\" staStart=\"0\" length=\"10\"><CoordGeom>"
+        + element + "</CoordGeom></Alignment>" + after);
+}
+
+} // namespace
+
+// Texts as XML gives them: points by reference, comments and CDATA inside a
+// point, any spelling of an infinite radius, a sign written with the radius,
+// entities in names.
+TEST(HorizonLandXml, TextsAsXmlGivesThem)
+{
+    const std::string points
+        = "<CgPoints><CgPoint name=\"P1\">1 2 99</CgPoint><CgPoint name=\"P2\">3 4</CgPoint>"
+          "</CgPoints>";
+    struct Case {
+        const char* what;
+        std::string element;
+        const char* record;
+        const char* before = "";
+        const char* after = "";
+    } cases[] = {
+        { "points given by pntRef, defined before",
+            R"(<Line staStart="5"><Start pntRef="P1"/><End pntRef="P2"/></Line>)", "5,0,99999999.999,1,2" },
+        { "points given by pntRef, defined after",
+            R"(<Line staStart="5"><Start pntRef="P1"/><End pntRef="P2"/></Line>)", "5,0,99999999.999,1,2", "",
+            "" },
+        { "a comment inside a point",
+            "<Line staStart=\"5\"><Start><!--,bp-->1 2</Start><End>3 4</End></Line>",
+            "5,0,99999999.999,1,2" },
+        { "CDATA inside a point", "<Line staStart=\"5\"><Start><![CDATA[1 2]]></Start><End>3 4</End></Line>",
+            "5,0,99999999.999,1,2" },
+        { "Inf", R"(<Spiral staStart="5" radiusStart="Inf"><Start>1 2</Start><End>3 4</End></Spiral>)",
+            "5,2,99999999.999,1,2" },
+        { "inf",
+            R"(<Spiral staStart="5" radiusStart="inf" rot="ccw"><Start>1 2</Start><End>3 4</End></Spiral>)",
+            "5,2,99999999.999,1,2" },
+        { " INF ", R"(<Spiral staStart="5" radiusStart=" INF "><Start>1 2</Start><End>3 4</End></Spiral>)",
+            "5,2,99999999.999,1,2" },
+        { "ccw with a negative radius",
+            R"(<Curve staStart="5" rot="ccw" radius="-250"><Start>1 2</Start><End>3 4</End></Curve>)",
+            "5,1,-250,1,2" },
+        { "cw with a negative radius",
+            R"(<Curve staStart="5" rot="cw" radius="-250"><Start>1 2</Start><End>3 4</End></Curve>)",
+            "5,1,250,1,2" },
+        { "a character reference in a chainage",
+            R"(<Line staStart="&#53;"><Start>1 2</Start><End>3 4</End></Line>)", "5,0,99999999.999,1,2" },
+    };
+    // The second case has the points after the alignments.
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        const bool pointsAfter = i == 1;
+        const HorizonLandXmlResult read
+            = ReadOne(c.element, "<LandXML>" + (pointsAfter ? std::string() : points) + "<Alignments>",
+                "</Alignments>" + (pointsAfter ? points : std::string()) + "</LandXML>");
+        ASSERT_EQ(read.alignments.size(), 1u) << c.what;
+        EXPECT_EQ(read.alignments[0].records, (Records { c.record, "10.000000,3,99999999.999,3,4" }))
+            << c.what;
+        EXPECT_TRUE(read.refusedElements.empty()) << c.what;
+    }
+
+    const HorizonLandXmlResult named = ReadHorizonLandXml("<Alignment name=\"A&amp;B &lt;1&gt;\"/>");
+    ASSERT_EQ(named.alignments.size(), 1u);
+    EXPECT_EQ(named.alignments[0].name, "A&B <1>");
+}
+
+// Hostile attribute and point texts: each record either reads back from the
+// .HLN file exactly as imported, or was left out and named. Line breaks and
+// tabs inside attributes read as blanks.
+TEST(HorizonLandXml, HostileTextsReadBackOrAreRefused)
+{
+    struct Case {
+        const char* what;
+        const char* staStart;
+        const char* radius;
+        const char* start;
+        bool refused;
+    } cases[] = {
+        { "plain", "5", "250", "1 2", false },
+        { "line break in staStart", "1\n0", "250", "1 2", true }, // "1 0" is no number
+        { "line break in radius", "5", "2\n50", "1 2", true }, // "2 50" is no number
+        { "radius EndRoad", "5", "EndRoad", "1 2", true }, { "staStart >>X", ">>X", "250", "1 2", true },
+        { "radius with a written line break", "5", "25&#10;0", "1 2", true },
+        { "radius with a comma", "5", "2,50", "1 2", true },
+        { "point with a comma", "5", "250", "1,5 2", true }, { "point of one value", "5", "250", "1", true },
+        { "empty radius", "5", "", "1 2", true }, { "blank radius", "5", "  ", "1 2", true },
+        { "tab in staStart", "5\t", "250", "1 2", true }, // "5 ": a blank after the number
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string element = std::string("<Curve rot=\"cw\" staStart=\"") + c.staStart + "\" radius=\""
+            + c.radius + "\"><Start>" + c.start + "</Start><End>3 4</End></Curve>";
+        const HorizonLandXmlResult read = ReadOne(element);
+        ASSERT_EQ(read.alignments.size(), 1u);
+        const Records& records = read.alignments[0].records;
+        EXPECT_EQ(records.size(), c.refused ? 1u : 2u);
+        EXPECT_EQ(read.refusedElements, c.refused ? Records { "\"A\", element 1 (Curve)" } : Records {});
+        // What was kept comes back from the file as it is.
+        const common::BlockReadResult back
+            = common::RoadFile::Read(common::RoadFile::Format(read.alignments));
+        ASSERT_EQ(back.blocks.size(), 1u);
+        EXPECT_EQ(back.blocks[0].name, "A");
+        EXPECT_EQ(back.blocks[0].records, records);
+        for (const std::string& r : records) {
+            std::vector<std::string> f;
+            EXPECT_TRUE(SplitAlignmentRecord(r, f)) << r;
+        }
+    }
+}
+
+// A point given by a reference the file does not define stays empty, and
+// such an element is left out by name.
+TEST(HorizonLandXml, UnknownPointReferenceIsRefused)
+{
+    const HorizonLandXmlResult read
+        = ReadOne(R"(<Line staStart="5"><Start pntRef="nowhere"/><End>3 4</End></Line>)");
+    ASSERT_EQ(read.alignments.size(), 1u);
+    EXPECT_EQ(read.alignments[0].records, (Records { "10.000000,3,99999999.999,3,4" }));
+    EXPECT_EQ(read.refusedElements, (Records { "\"A\", element 1 (Line)" }));
 }

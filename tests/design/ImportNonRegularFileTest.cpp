@@ -73,7 +73,9 @@ TEST_F(TransectImportNonRegular, EveryFilterShowsTheFileMessage)
     for (int filter : { 1, 2, 3 }) {
         for (const QString& path : odd.paths()) {
             prompts.ExpectOpen({ path.toStdString() }, filter);
-            prompts.ExpectMessageId(res::IDS_FILE_IN_USE, plat::IDOK, plat::MsgIcon::Stop);
+            prompts.ExpectMessage(
+                "The file is in using by other application, please close it first!\n" + path.toStdString(),
+                plat::IDOK, plat::MsgIcon::Stop);
             Press(IDC_IMPORT);
             EXPECT_EQ(prompts.pending(), 0u) << filter << " " << path.toStdString();
             ASSERT_EQ(sections()->GetCount(), 1);

@@ -55,7 +55,7 @@ TEST(LandXmlFormatting, SameRecordsWhateverTheLayout)
     const std::string xml = FixtureText("landxml_all_three.xml");
     ASSERT_FALSE(xml.empty());
     const std::vector<std::string> expected = {
-        "H Main &amp; Ramp: 1000,0,99999999.999,5000.5,2000.25 1100,1,-250.,5100.5,2000.25 "
+        "H Main & Ramp: 1000,0,99999999.999,5000.5,2000.25 1100,1,-250.,5100.5,2000.25 "
         "1300,2,99999999.999,5250,2100 1523.400000,3,99999999.999,5400,2300",
         "V Grade  left: 0,100,0.0000,0.0000 500.083417,104.987482,2000.000000,100.083417 "
         "1000,99,0.0000,0.0000",

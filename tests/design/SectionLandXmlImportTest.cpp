@@ -137,6 +137,9 @@ TEST(SectionLandXmlImport, RadiusTextAsWrittenOrMeasured)
         { "", "2.5000" }, // missing: measured from the centre
         { "2,5", "2.5000" }, // a comma would split the record
         { "abc", "2.5000" },
+        { "2.5abc", "2.5000" }, // no number a typed radius could be
+        { "2.5 ", "2.5000" }, // a blank after it (a line break read as one)
+        { "-2.5", "2.5000" },
     };
     for (const Case& c : cases) {
         SectionLandXmlResult r
@@ -218,6 +221,57 @@ TEST(SectionLandXmlImport, MissingFileIsReported)
     SectionLandXmlResult r = ReadSectionLandXmlFile(Fixture("no_such_file.xml"));
     EXPECT_FALSE(r.ok);
     EXPECT_TRUE(r.error.contains("no_such_file.xml"));
+}
+
+// Point texts as XML gives them: by a CgPoint's pntRef (defined before or
+// after the section), with a comment or a CDATA section inside, and in a
+// UTF-16 file: the same clockwise quarter circle from north to east.
+TEST(SectionLandXmlImport, PointsAsXmlGivesThem)
+{
+    const std::string points
+        = "<CgPoints><CgPoint name=\"S\">2.5 0 7</CgPoint><CgPoint name=\"C\">0 0</CgPoint>"
+          "<CgPoint name=\"E\">0 2.5</CgPoint></CgPoints>";
+    const std::string byRef = "<Curve rot=\"cw\" radius=\"2.5\"><Start pntRef=\"S\"/><Center pntRef=\"C\"/>"
+                              "<End pntRef=\"E\"/></Curve>";
+    const std::pair<const char*, std::string> cases[] = {
+        { "as text", "<LandXML>" + Section("Q", Curve("cw", "2.5 0", "0 0", "0 2.5")) + "</LandXML>" },
+        { "by reference, points first", "<LandXML>" + points + Section("Q", byRef) + "</LandXML>" },
+        { "by reference, points last", "<LandXML>" + Section("Q", byRef) + points + "</LandXML>" },
+        { "comment and CDATA",
+            "<LandXML>" + Section("Q", Curve("cw", "<!--,bp-->2.5 0", "<![CDATA[0 0]]>", "0<!-- -->\t2.5"))
+                + "</LandXML>" },
+    };
+    const Records expected = { "A,0.0000,2.5000,1,B,2.5000,0.0000,1.570796,2.5" };
+    for (const auto& [what, xml] : cases) {
+        SectionLandXmlResult r = ReadSectionLandXml(xml);
+        ASSERT_TRUE(r.ok) << what;
+        ASSERT_EQ(r.sections.size(), 1u) << what;
+        EXPECT_EQ(r.sections[0].records, expected) << what;
+        EXPECT_EQ(r.skippedElements, 0) << what;
+    }
+    const QString text = QString::fromStdString(cases[0].second);
+    QByteArray utf16("\xFE\xFF", 2); // big-endian
+    for (const QChar c : text) {
+        utf16 += static_cast<char>(c.unicode() >> 8);
+        utf16 += static_cast<char>(c.unicode() & 0xFF);
+    }
+    SectionLandXmlResult wide = ReadSectionLandXml(utf16.toStdString());
+    ASSERT_EQ(wide.sections.size(), 1u);
+    EXPECT_EQ(wide.sections[0].records, expected);
+}
+
+// A tag far beyond LandXML: the whole file is refused, nothing is read.
+TEST(SectionLandXmlImport, FileWithAFarTooLargeTagIsRefused)
+{
+    std::string tag = "<TunnelCoordGeom name=\"Q\"";
+    for (int i = 0; i < 300; ++i)
+        tag += " a" + std::to_string(i) + "=\"1\"";
+    const std::string xml = "<LandXML>" + Section("First", Curve("cw", "0 2.5", "0 0", "2.5 0")) + tag + ">"
+        + Curve("cw", "0 2.5", "0 0", "2.5 0") + "</TunnelCoordGeom></LandXML>";
+    SectionLandXmlResult r = ReadSectionLandXml(xml);
+    EXPECT_FALSE(r.ok);
+    EXPECT_TRUE(r.sections.empty());
+    EXPECT_TRUE(r.error.contains("256 attributes")) << r.error.toStdString();
 }
 
 } // namespace

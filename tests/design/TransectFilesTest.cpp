@@ -230,7 +230,9 @@ TEST_F(TransectFilesTest, ImportThatCannotOpenItsFileLeavesThePageAlone)
         for (int filter : { 1, 2, 3 }) {
             SCOPED_TRACE(path + " " + std::to_string(filter));
             prompts.ExpectOpen({ path }, filter);
-            prompts.ExpectMessageId(res::IDS_FILE_IN_USE, plat::IDOK, plat::MsgIcon::Stop);
+            prompts.ExpectMessage(
+                "The file is in using by other application, please close it first!\n" + path, plat::IDOK,
+                plat::MsgIcon::Stop);
             Press(IDC_IMPORT);
             EXPECT_EQ(SectionNames(), (std::vector<std::string> { "S1", "S2" }));
             EXPECT_EQ(records(0).size(), 2u);
@@ -316,7 +318,8 @@ TEST_F(TransectFilesTest, DxfImportReplacesThePageWithOneSection)
 TEST_F(TransectFilesTest, DxfImportOfSeparateOutlinesWarnsAndKeepsThePart)
 {
     prompts.ExpectOpen({ Fixture("two_squares_r2000.dxf") }, 2);
-    prompts.ExpectMessageId(res::IDS_SECTION_NOT_CLOSED, plat::IDOK, plat::MsgIcon::Stop);
+    prompts.ExpectMessage(
+        "The section does not closed!\n" + Fixture("two_squares_r2000.dxf"), plat::IDOK, plat::MsgIcon::Stop);
     Press(IDC_IMPORT);
     EXPECT_EQ(SectionNames(), std::vector<std::string> { "Sect" });
     EXPECT_EQ(records(0).size(), 5u);
@@ -345,7 +348,7 @@ TEST_F(TransectFilesTest, DxfImportReadsModelSpaceInMetresAndTellsAnOpenOutline)
     for (const Case& c : cases) {
         prompts.ExpectOpen({ Fixture(c.file) }, 2);
         if (c.toldNotClosed)
-            prompts.ExpectMessage("The section does not closed!", plat::IDOK, plat::MsgIcon::Stop);
+            prompts.ExpectMessage("The section does not closed!\n" + Fixture(c.file), plat::IDOK, plat::MsgIcon::Stop);
         Press(IDC_IMPORT);
         EXPECT_EQ(prompts.pending(), 0u) << c.file;
         EXPECT_EQ(SectionNames(), std::vector<std::string> { "Sect" }) << c.file;
@@ -363,13 +366,14 @@ TEST_F(TransectFilesTest, DxfWithoutAnOutlineKeepsThePageAndSaysSo)
         Fixture("no_outline_r2000.dxf"), // a circle, a text, a line in a block
         Fixture("lwpolyline_circle_r2000.dxf"), // entities the import does not read
         Fixture("closed_flag_out_of_range.dxf"), // its only polyline is unusable
-        Fixture("two_sections.xml"), // LandXML read as DXF
+        Path("sections.txt"), // LandXML under a name of no kind, read as DXF
     };
+    WriteBytes(Path("sections.txt"), ReadBytes(Fixture("two_sections.xml")));
     for (const std::string& file : cases) {
         SCOPED_TRACE(file);
         prompts.ExpectOpen({ file }, 2);
-        prompts.ExpectMessage(
-            "No LINE, POLYLINE or ARC outline was found in the file.", plat::IDOK, plat::MsgIcon::Stop);
+        prompts.ExpectMessage("No LINE, POLYLINE or ARC outline was found in the file.\n" + file, plat::IDOK,
+            plat::MsgIcon::Stop);
         Press(IDC_IMPORT);
         EXPECT_EQ(SectionNames(), (std::vector<std::string> { "S1", "S2" }));
         EXPECT_EQ(records(0), before);
@@ -377,32 +381,83 @@ TEST_F(TransectFilesTest, DxfWithoutAnOutlineKeepsThePageAndSaysSo)
     }
 }
 
-TEST_F(TransectFilesTest, ImportsThatFindNothingLeaveAnEmptyPage)
+// Every import kind that finds no section keeps the page, its unsaved
+// sections and Modified as they were, and names the file it searched.
+TEST_F(TransectFilesTest, ImportsThatFindNothingKeepThePageAndSaySo)
 {
+    MakeTwoSections();
+    const std::vector<std::string> before = records(0);
+    WriteBytes(Path("empty.TLN"), "");
+    WriteBytes(Path("no_header.TLN"), "A,0,0,0,B,3,0,,\r\r\n");
+    WriteBytes(
+        Path("alignment.xml"), "<LandXML><Alignments><Alignment name=\"A\"/></Alignments></LandXML>\n");
+    WriteBytes(Path("not_xml.xml"), "This is no XML.\n");
+    WriteBytes(Path("dxf_named.txt"), ReadBytes(Fixture("horseshoe_r12.dxf")));
+    QFile utf16(QString::fromStdString(Path("utf16_alignment.xml")));
+    ASSERT_TRUE(utf16.open(QIODevice::WriteOnly));
+    utf16.write(QByteArray("\xFF\xFE", 2)
+        + QByteArray(reinterpret_cast<const char*>(u"<LandXML><Alignment name=\"A\"/></LandXML>"), 80));
+    utf16.close();
     struct Case {
         std::string file;
         int filter;
         std::string message; // what the import tells, "" for nothing
     } cases[] = {
-        { std::string(GALVORA_SAMPLES "/landxml/Alignment_exchange.xml"), 3, "" },
-        { Fixture("horseshoe_r12.dxf"), 3, "" }, // DXF read as LandXML
-        // DXF read as .TLN: its first one-character line ends the reading.
-        { Fixture("horseshoe_r12.dxf"), 1,
-            "The reading of horseshoe_r12.dxf stopped at line 52: the 1034 lines after it were not read." },
+        { Path("empty.TLN"), 1 },
+        { Path("no_header.TLN"), 3 }, // the extension decides
+        { Path("alignment.xml"), 3 },
+        { Path("utf16_alignment.xml"), 1 },
+        { Path("not_xml.xml"), 3 },
+        { Path("dxf_named.txt"), 3 }, // DXF read as LandXML, as the filter says
+        { Path("dxf_named.txt"), 1 }, // DXF read as .TLN: its "0" line ends the reading
+        { std::string(GALVORA_SAMPLES "/landxml/Alignment_exchange.xml"), 3 },
+    };
+    for (int modified : { 0, 1 }) {
+        page.Modified = modified;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.file + " " + std::to_string(c.filter));
+            if (!QFile::exists(QString::fromLocal8Bit(c.file)))
+                continue; // the shared samples are not on every machine
+            prompts.ExpectOpen({ c.file }, c.filter);
+            prompts.ExpectMessage(
+                "No cross-section was found in the file " + c.file + ".\nThe page was left as it was.",
+                plat::IDOK, plat::MsgIcon::Exclamation);
+            Press(IDC_IMPORT);
+            EXPECT_EQ(SectionNames(), (std::vector<std::string> { "S1", "S2" }));
+            EXPECT_EQ(records(0), before);
+            EXPECT_EQ(page.Modified, modified);
+        }
+    }
+}
+
+// A file's extension names its kind before the remembered filter: after a
+// DXF import, a .TLN typed in the dialog is read as .TLN.
+TEST_F(TransectFilesTest, ExtensionNamesTheReaderBeforeTheFilter)
+{
+    WriteBytes(Path("sec.TLN"), kTwoSectionsFile);
+    WriteBytes(Path("sec.tln"), kTwoSectionsFile);
+    WriteBytes(Path("sec.txt"), kTwoSectionsFile);
+    struct Case {
+        std::string file;
+        int filter;
+        std::vector<std::string> names;
+    } cases[] = {
+        { Fixture("horseshoe_r2000.dxf"), 2, { "Sect" } }, { Path("sec.TLN"), 2, { "S1" } },
+        { Path("sec.tln"), 3, { "S1" } }, // in any case
+        { Fixture("two_sections.xml"), 2, { "T1", "Tunnel 2" } },
+        { Fixture("horseshoe_r2000.dxf"), 1, { "Sect" } },
+        { Path("sec.txt"), 1, { "S1" } }, // no kind in the name: the filter
+        { std::string(GALVORA_REPO_SAMPLES "/Tunnel.TLN"), 2, {} }, // whatever the sample names
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.file + " " + std::to_string(c.filter));
-        if (!QFile::exists(QString::fromLocal8Bit(c.file)))
-            continue; // the shared samples are not on every machine
-        AddSection("Kept?");
-        prompts.ExpectOpen({ c.file }, c.filter);
-        if (!c.message.empty())
-            prompts.ExpectMessage(c.message, plat::IDOK, plat::MsgIcon::Exclamation);
-        Press(IDC_IMPORT);
-        EXPECT_EQ(sections()->GetCount(), 0);
-        EXPECT_EQ(rows()->GetItemCount(), 0);
-        EXPECT_EQ(page.SectionTable().Count(), 0);
-        EXPECT_EQ(page.GetItemText(IDC_ENTRY_NAME), "");
+        SCOPED_TRACE(c.file);
+        Import(c.file, c.filter);
+        if (c.names.empty())
+            EXPECT_GT(sections()->GetCount(), 0);
+        else
+            EXPECT_EQ(SectionNames(), c.names);
+        EXPECT_GT(rows()->GetItemCount(), 0);
+        EXPECT_EQ(plat::GetProfileInt("Transect", "FileFilter", 0), c.filter);
     }
     // Only the messages of the table were shown (an unexpected one fails).
     EXPECT_EQ(prompts.pending(), 0u);
@@ -412,8 +467,9 @@ TEST_F(TransectFilesTest, ImportsTellWhichSectionCouldNotBeMadeClockwise)
 {
     prompts.ExpectOpen({ Fixture("box_dipping_top_r2000.dxf") }, 2);
     prompts.ExpectMessage(
-        "The section [ Sect ] could not be made clockwise: one of its arcs turns the other way.", plat::IDOK,
-        plat::MsgIcon::Stop);
+        "The section [ Sect ] could not be made clockwise: one of its arcs turns the other way.\n"
+            + Fixture("box_dipping_top_r2000.dxf"),
+        plat::IDOK, plat::MsgIcon::Stop);
     Press(IDC_IMPORT);
     EXPECT_EQ(records(0).size(), 4u);
 
@@ -426,7 +482,8 @@ TEST_F(TransectFilesTest, ImportsTellWhichSectionCouldNotBeMadeClockwise)
         "</TunnelCoordGeom></LandXML>\n");
     prompts.ExpectOpen({ Path("box.xml") }, 3);
     prompts.ExpectMessage(
-        "The section [ T1 north ] could not be made clockwise: one of its arcs turns the other way.");
+        "The section [ T1 north ] could not be made clockwise: one of its arcs turns the other way.\n"
+        + Path("box.xml"));
     Press(IDC_IMPORT);
     EXPECT_EQ(SectionNames(), std::vector<std::string> { "T1 north" });
     prompts.ExpectSave(Path("box"));
@@ -461,12 +518,35 @@ TEST_F(TransectFilesTest, ImportStopsAtTheLastSlot)
         text += ">>S" + std::to_string(i) + ",1\r\r\nA,0,0,0,B,1,0,,\r\r\n";
     WriteBytes(Path("many.TLN"), text);
     prompts.ExpectOpen({ Path("many.TLN") }, 1);
-    prompts.ExpectMessage("The file holds 1002 sections; only the first 1000 were imported.", plat::IDOK,
+    prompts.ExpectMessage(
+        "The file holds 1002 sections; only the first 1000 were imported.\n" + Path("many.TLN"), plat::IDOK,
         plat::MsgIcon::Exclamation);
     Press(IDC_IMPORT);
     EXPECT_EQ(sections()->GetCount(), 1000);
     EXPECT_EQ(page.SectionTable().Count(), 1000);
     EXPECT_EQ(sections()->GetText(999), "S999");
+}
+
+// A LandXML file with a tag far beyond what LandXML writes is not read at
+// all: the page stays and the message names the file and the reason.
+TEST_F(TransectFilesTest, LandXmlWithAFarTooLargeTagIsNotRead)
+{
+    MakeTwoSections();
+    std::string xml = "<LandXML><TunnelCoordGeom name=\"T\"";
+    for (int i = 0; i < 20; ++i)
+        xml += " xmlns:p" + std::to_string(i) + "=\"u\"";
+    xml += ">";
+    for (int i = 0; i < 300; ++i)
+        xml += "<Line xmlns:q" + std::to_string(i) + "=\"u\">";
+    WriteBytes(Path("deep.xml"), xml);
+    prompts.ExpectOpen({ Path("deep.xml") }, 1);
+    prompts.ExpectMessage("The cross-section file could not be read:\n" + Path("deep.xml")
+            + ": a tag holds more than 256 attributes or namespace declarations; the file is not read as "
+              "LandXML.",
+        plat::IDOK, plat::MsgIcon::Stop);
+    Press(IDC_IMPORT);
+    EXPECT_EQ(SectionNames(), (std::vector<std::string> { "S1", "S2" }));
+    EXPECT_EQ(records(0).size(), 2u);
 }
 
 } // namespace

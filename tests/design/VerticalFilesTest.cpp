@@ -179,35 +179,50 @@ TEST_F(VerticalFilesTest, SavePromptAtExitExports)
     EXPECT_EQ(page.Modified, 0);
 }
 
-TEST_F(VerticalFilesTest, FilterIndexNotTheExtensionChoosesTheReader)
+TEST_F(VerticalFilesTest, ExtensionNamesTheReaderBeforeTheFilter)
 {
-    // A RoadFile named .xml, read with the .VLN filter.
-    Import(Fixture("design/vertical_roadfile.xml"), 1);
+    auto nothingFound = [&](const std::string& path, int filter) {
+        prompts.ExpectOpen({ path }, filter);
+        prompts.ExpectMessage(
+            "No alignment was found in the file " + path + ".\nThe page was left as it was.", IDOK,
+            MsgIcon::Exclamation);
+    };
+    // A RoadFile under a name that names no kind: the .VLN filter reads it.
+    WriteBytes(Path("roadfile.txt"), ReadBytes(Fixture("design/vertical_roadfile.xml")));
+    Import(Path("roadfile.txt"), 1);
     EXPECT_EQ(Names(), (V { "Main", "Ramp" }));
     EXPECT_EQ(Chainages(), (V { "0.0000", "300.0000", "650.0000" }));
+    page.Modified = 0;
 
-    // The same file with the LandXML filter holds no profile: the page is
-    // emptied.
-    Import(Fixture("design/vertical_roadfile.xml"), 2);
-    EXPECT_TRUE(Names().empty());
-    EXPECT_EQ(rows()->GetItemCount(), 0);
-    EXPECT_EQ(plat::GetProfileInt("Vertical", "FileFilter", 0), 2);
+    // Read as LandXML (by the filter, or by its .xml name whatever the
+    // filter) it holds no profile: the page stays as it was, and says so.
+    const std::pair<std::string, int> asLandXml[] = { { Path("roadfile.txt"), 2 },
+        { Fixture("design/vertical_roadfile.xml"), 1 }, { Fixture("design/vertical_roadfile.xml"), 2 } };
+    for (const auto& [file, filter] : asLandXml) {
+        SCOPED_TRACE(file);
+        nothingFound(file, filter);
+        Press(IDC_IMPORT);
+        EXPECT_EQ(Names(), (V { "Main", "Ramp" }));
+        EXPECT_EQ(Chainages(), (V { "0.0000", "300.0000", "650.0000" }));
+        EXPECT_EQ(page.Modified, 0);
+    }
+    EXPECT_EQ(plat::GetProfileInt("Vertical", "FileFilter", 0), 2); // the dialog's choice is kept
 
-    // A LandXML profile: a parabola with its radius from the grades, a
-    // circular curve with its own.
-    Import(Fixture("design/vertical_profiles.xml"), 2);
+    // A LandXML profile chosen under the .VLN filter: a parabola with its
+    // radius from the grades (a crest, positive), a circular curve with its own.
+    Import(Fixture("design/vertical_profiles.xml"), 1);
     EXPECT_EQ(Names(), (V { "Tunnel axis" }));
     ASSERT_EQ(rows()->GetItemCount(), 4);
-    EXPECT_EQ(Row(rows(), 1), (V { "2", "300.000000", "106.000000", "-3000.000000", "60.000000" }));
+    EXPECT_EQ(Row(rows(), 1), (V { "2", "300.000000", "106.000000", "3000.000000", "60.000000" }));
     EXPECT_EQ(Row(rows(), 2)[3], "-4000.000000");
-    // The next import dialog opens on the LandXML filter.
+    // The next import dialog opens on the filter chosen last.
     prompts.ExpectOpenCancel();
     Press(IDC_IMPORT);
-    EXPECT_EQ(prompts.fileDialogs().back().filterIndex, 2);
+    EXPECT_EQ(prompts.fileDialogs().back().filterIndex, 1);
     EXPECT_EQ(Names(), (V { "Tunnel axis" }));
 
-    // The data exchange tool's one-block file.
-    Import(Fixture("common/exchange_default.VLN"), 1);
+    // The data exchange tool's one-block file, chosen under the LandXML filter.
+    Import(Fixture("common/exchange_default.VLN"), 2);
     EXPECT_EQ(Names(), (V { "Default" }));
 }
 
@@ -237,7 +252,8 @@ TEST_F(VerticalFilesTest, ImportKeepsNoMoreAlignmentsThanSlotsAndSaysSo)
 
     prompts.ExpectOpen({ Path("many.VLN") }, 1);
     prompts.ExpectMessage(
-        "The file holds 101 alignments; only the first 100 were imported.", IDOK, MsgIcon::Exclamation);
+        "The file holds 101 alignments; only the first 100 were imported.\n" + Path("many.VLN"), IDOK,
+        MsgIcon::Exclamation);
     Press(IDC_IMPORT);
     EXPECT_EQ(alignments()->GetCount(), 100);
     EXPECT_EQ(page.ProfileTable().Count(), 100);
@@ -284,7 +300,7 @@ TEST_F(VerticalFilesTest, SampleProfileIsShownAndDrawn)
     ASSERT_EQ(Names(), (V { "COM_project_1", "PL_2", "PL-3eme_Voie", "PL_2" }));
     user::ClickRow(alignments(), 1);
     ASSERT_EQ(rows()->GetItemCount(), 19);
-    EXPECT_EQ(Row(rows(), 1), (V { "2", "49.187784", "4.176046", "-700.000000", "4.411548" }));
+    EXPECT_EQ(Row(rows(), 1), (V { "2", "49.187784", "4.176046", "700.000000", "4.411548" }));
     user::ClickRow(rows(), 5);
     QApplication::processEvents();
     page.grab().toImage().save("/tmp/vertical_page_sample.png");

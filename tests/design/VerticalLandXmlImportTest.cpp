@@ -99,8 +99,9 @@ TEST(VerticalLandXml, EveryPointOfIntersectionIsKept)
 
 TEST(VerticalLandXml, CurveWithoutRadiusTakesItFromTheGradesBesideIt)
 {
-    // A standard parabola: its point, the radius L / (g2 - g1) and half its
-    // length as the tangent. +2 % to -2 % over 100 m: a crest of 2500 m.
+    // A standard parabola: its point, the radius L / (g1 - g2) and half its
+    // length as the tangent. +2 % to -2 % over 100 m: a crest of 2500 m,
+    // positive as a crest with its radius in desc is.
     struct Case {
         const char* what;
         V elements;
@@ -109,17 +110,17 @@ TEST(VerticalLandXml, CurveWithoutRadiusTakesItFromTheGradesBesideIt)
     const Case cases[] = {
         { "crest",
             { "<PVI>0 100</PVI>", "<ParaCurve length=\"100\">200 104</ParaCurve>", "<PVI>400 100</PVI>" },
-            "200.000000,104.000000,-2500.000000,50.000000" },
+            "200.000000,104.000000,2500.000000,50.000000" },
         { "sag",
             { "<PVI>0 104</PVI>", "<ParaCurve length=\"100\">200 100</ParaCurve>", "<PVI>400 104</PVI>" },
-            "200.000000,100.000000,2500.000000,50.000000" },
+            "200.000000,100.000000,-2500.000000,50.000000" },
         { "desc that holds no number",
             { "<PVI>0 100</PVI>", "<ParaCurve desc=\"sag\" length=\"100\">200 104</ParaCurve>",
                 "<PVI>400 100</PVI>" },
-            "200.000000,104.000000,-2500.000000,50.000000" },
+            "200.000000,104.000000,2500.000000,50.000000" },
         { "circular curve without radius",
             { "<PVI>0 100</PVI>", "<CircCurve length=\"100\">200 104</CircCurve>", "<PVI>400 100</PVI>" },
-            "200.000000,104.000000,-2500.000000,50.000000" },
+            "200.000000,104.000000,2500.000000,50.000000" },
         { "no change of grade",
             { "<PVI>0 100</PVI>", "<ParaCurve length=\"100\">200 102</ParaCurve>", "<PVI>400 104</PVI>" },
             "200.000000,102.000000,0.000000,50.000000" },
@@ -142,8 +143,8 @@ TEST(VerticalLandXml, CurvesFollowingEachOtherAreAllKept)
         { "<PVI>0 100</PVI>", "<ParaCurve length=\"40\">100 102</ParaCurve>",
             "<ParaCurve length=\"40\">200 100</ParaCurve>", "<PVI>300 103</PVI>" })));
     EXPECT_EQ(standard,
-        (V { "0,100,0.0000,0.0000", "100.000000,102.000000,-1000.000000,20.000000",
-            "200.000000,100.000000,800.000000,20.000000", "300,103,0.0000,0.0000" }));
+        (V { "0,100,0.0000,0.0000", "100.000000,102.000000,1000.000000,20.000000",
+            "200.000000,100.000000,-800.000000,20.000000", "300,103,0.0000,0.0000" }));
 
     // A curve with a radius that is followed by another curve instead of its
     // end point still gives its record, ended at the next curve's elevation.
@@ -382,5 +383,45 @@ TEST(VerticalLandXml, SampleFilesOfRoadDesignProgramsGiveTheirProfiles)
     EXPECT_EQ(stn.profiles[0].records[3], "876.27206425108523,2,0.0000,0.0000");
     const auto bc003 = design::ReadVerticalLandXmlFile(folder + "/BC003_AL01_alignments.xml");
     ASSERT_EQ(bc003.profiles.size(), 4u);
-    EXPECT_EQ(bc003.profiles[1].records[1], "49.187784,4.176046,-700.000000,4.411548");
+    EXPECT_EQ(bc003.profiles[1].records[1], "49.187784,4.176046,700.000000,4.411548");
+}
+
+// One sign for both ways of writing a vertical curve: a crest is positive
+// (a crest written with desc="-2000" gives +2000; the sample road's crest is +5000),
+// a sag negative, whether the radius is in desc or comes from the grades.
+TEST(VerticalLandXml, CrestAndSagHaveOneSignWithAndWithoutDesc)
+{
+    // The sample road's profile: 0/100, the crest at 200/103, 370/101.64.
+    const std::vector<std::pair<double, double>> crest = { { 0, 100 }, { 200, 103 }, { 370, 101.64 } };
+    for (const bool sag : { false, true }) {
+        auto point = [&](int k) {
+            const double e = sag ? 200 - crest[k].second : crest[k].second;
+            return plat::Format("%g %g", crest[k].first, e);
+        };
+        for (const char* desc : { "", sag ? " desc=\"5000\"" : " desc=\"-5000\"" }) {
+            const std::string curve
+                = std::string("<ParaCurve") + desc + " length=\"115\">" + point(1) + "</ParaCurve>";
+            const V records = Records(
+                Xml(Profile("P", { "<PVI>" + point(0) + "</PVI>", curve, "<PVI>" + point(2) + "</PVI>" })));
+            ASSERT_EQ(records.size(), 3u) << desc;
+            std::vector<std::string> f;
+            ASSERT_TRUE(design::SplitProfileRecord(records[1], f)) << records[1];
+            const double radius = plat::ParseLeadingDouble(f[2]);
+            SCOPED_TRACE(std::string(sag ? "sag" : "crest") + (*desc ? " with desc" : " without desc"));
+            // The grades give 115 / (0.015 + 0.008) = 5000 m, as desc does.
+            EXPECT_NEAR(radius, sag ? -5000 : 5000, 1e-6) << records[1];
+        }
+    }
+}
+
+// Element texts as XML gives them: a comment, a CDATA section or an entity
+// inside a point's text, a character reference in a name.
+TEST(VerticalLandXml, TextsAsXmlGivesThem)
+{
+    const V records = Records(Xml(Profile("A&#44;B &amp; C",
+        { "<PVI><!--,bp-->0 100</PVI>", "<PVI><![CDATA[200]]> 104</PVI>", "<PVI>400&#32;100</PVI>" })));
+    EXPECT_EQ(records, (V { "0,100,0.0000,0.0000", "200,104,0.0000,0.0000", "400,100,0.0000,0.0000" }));
+    const auto read = design::ReadVerticalLandXml(Xml(Profile("A&#44;B &amp; C", { "<PVI>0 1</PVI>" })));
+    ASSERT_EQ(read.profiles.size(), 1u);
+    EXPECT_EQ(read.profiles[0].name, "A B & C"); // the comma a blank, as the file can hold it
 }

@@ -1,0 +1,43 @@
+#include "design/ImportMessages.h"
+
+#include "design/ImportKind.h"
+#include "platform/Prompter.h"
+#include "platform/Resources.h"
+#include "res/ImportIds.h"
+
+namespace design {
+
+void TellNothingFound(int stringId, const std::string& path)
+{
+    plat::MessageBox(plat::LoadStringWith(stringId, path), plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
+}
+
+void TellImportLeftOut(int stringId, const std::string& path, std::size_t kept, int dropped)
+{
+    if (dropped <= 0)
+        return;
+    const std::size_t held = kept + static_cast<std::size_t>(dropped);
+    plat::MessageBox(NamingFile(plat::LoadStringWith(stringId, std::to_string(held), "%d"), path),
+        plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
+}
+
+void TellElementsLeftOut(const std::string& path, const std::vector<std::string>& elements)
+{
+    if (elements.empty())
+        return;
+    constexpr std::size_t kShown = 10;
+    std::string text = plat::LoadStringWith(res::IDS_IMPORT_ELEMENTS_LEFT_OUT, path);
+    for (std::size_t i = 0; i < elements.size() && i < kShown; ++i)
+        text += "\n" + elements[i];
+    if (elements.size() > kShown)
+        text += "\n... (" + std::to_string(elements.size()) + " in all)";
+    plat::MessageBox(text, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
+}
+
+void TellAboutFile(int stringId, const std::string& path, bool stop)
+{
+    plat::MessageBox(NamingFile(plat::LoadString(stringId), path), plat::MsgButtons::Ok,
+        stop ? plat::MsgIcon::Stop : plat::MsgIcon::Exclamation);
+}
+
+} // namespace design

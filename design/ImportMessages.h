@@ -1,0 +1,26 @@
+// What the design pages' imports tell the user, each message naming the file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace design {
+
+// Nothing to import: message `stringId` with the file in place of "%s"
+// (exclamation icon). The page is left as it was.
+void TellNothingFound(int stringId, const std::string& path);
+
+// Entries beyond the page's slots were left out: message `stringId` with the
+// number the file held (kept + dropped) in place of "%d", and the file.
+// Nothing when none was dropped.
+void TellImportLeftOut(int stringId, const std::string& path, std::size_t kept, int dropped);
+
+// Elements left out because their texts cannot be stored: the message and
+// the first few of them, one a line. Nothing when there are none.
+void TellElementsLeftOut(const std::string& path, const std::vector<std::string>& elements);
+
+// A message of the import from the string table, with the file after it.
+void TellAboutFile(int stringId, const std::string& path, bool stop);
+
+} // namespace design
