@@ -3,8 +3,8 @@
 // points: the shoelace area of the measured points, and a bare polyline of
 // them drawn into the same surface.
 #include "compute/CMorqArea.h"
-#include "compute/ChartPicture.h"
 #include "compute/ChartDrawing.h"
+#include "compute/ChartPicture.h"
 #include "compute/ChartView.h"
 #include "compute/ComputeModel.h"
 #include "compute/CutFillCompute.h"

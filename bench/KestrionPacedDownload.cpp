@@ -77,7 +77,8 @@ void PacedFramedDownload(benchmark::State& state)
             while (sent < link.size()) {
                 const double seconds
                     = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                const std::size_t due = std::min(link.size(), static_cast<std::size_t>(seconds * kBytesPerSecond));
+                const std::size_t due
+                    = std::min(link.size(), static_cast<std::size_t>(seconds * kBytesPerSecond));
                 if (due > sent) {
                     peer.Send(link.substr(sent, due - sent));
                     sent = due;
@@ -95,7 +96,8 @@ void PacedFramedDownload(benchmark::State& state)
         });
 
         const auto deadline = std::chrono::steady_clock::now()
-            + std::chrono::seconds(static_cast<long>(static_cast<double>(link.size()) / kBytesPerSecond) + 60);
+            + std::chrono::seconds(
+                static_cast<long>(static_cast<double>(link.size()) / kBytesPerSecond) + 60);
         while (answers.messages == 0 && std::chrono::steady_clock::now() < deadline) {
             // Sleeps until the next event, the poll's tick at the latest.
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);

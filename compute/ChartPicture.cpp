@@ -36,8 +36,8 @@ bool ChartPicture::Matches(const Shown& s, const PixelRect& rc, const ComputeMod
         && s.deviations == m.Deviations;
 }
 
-ChartPicture::Shown ChartPicture::Take(
-    const PixelRect& rc, const ComputeModel& m, const ChartView& view, int measuredSelection, int designSelection)
+ChartPicture::Shown ChartPicture::Take(const PixelRect& rc, const ComputeModel& m, const ChartView& view,
+    int measuredSelection, int designSelection)
 {
     Shown s;
     s.rc = rc;

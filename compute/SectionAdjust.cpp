@@ -109,7 +109,8 @@ namespace {
             const bool entry = before.y > bottom;
             const bool exit = after.y > bottom;
             if (entry)
-                placed[first].push_back(OnCrossing(points[first], CrossingX(before, points[first], bottom), bottom));
+                placed[first].push_back(
+                    OnCrossing(points[first], CrossingX(before, points[first], bottom), bottom));
             if (exit) {
                 const double x = CrossingX(points[last], after, bottom);
                 if (entry && first == last)

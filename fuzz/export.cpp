@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t lf = text.find('\n');
     const std::string name = lf == std::string::npos ? std::string() : text.substr(0, lf);
     for (int type : { kes::kTypeFixedPoint, kes::kTypeHorizontal, kes::kTypeVertical, kes::kTypeCrossSection,
-             kes::kTypeSectionSurvey, kes::kTypePavriqueStakeout, kes::kTypeZendrellDesign, kes::kTypeUnknown }) {
+             kes::kTypeSectionSurvey, kes::kTypePavriqueStakeout, kes::kTypeZendrellDesign,
+             kes::kTypeUnknown }) {
         const kes::ExportContent whole = kes::BuildExport(type, text, "");
         const kes::ExportContent named = kes::BuildExport(type, text, name);
         FUZZ_CHECK(whole.ok || whole.bytes.empty());

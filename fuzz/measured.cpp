@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(model->MeasuredCount >= 0 && model->MeasuredCount <= compute::ComputeModel::kSectionSlots);
 
     for (int section = 0; section < model->MeasuredCount; ++section) {
-        FUZZ_CHECK(model->MeasuredRows[section].size() <= static_cast<std::size_t>(compute::kMaxSectionPoints));
+        FUZZ_CHECK(
+            model->MeasuredRows[section].size() <= static_cast<std::size_t>(compute::kMaxSectionPoints));
         compute::LoadMeasuredSection(*model, section);
         FUZZ_CHECK(model->MeasuredX.size() == model->PointRows.size());
         compute::FormatMeasurementFile(*model);

@@ -66,7 +66,8 @@ CompactRows::Ref CompactRows::Store(std::string_view row)
         m_blocks.push_back(std::move(block));
     }
     std::string& block = m_blocks.back();
-    const Ref ref { static_cast<std::uint32_t>(m_blocks.size() - 1), static_cast<std::uint32_t>(block.size()) };
+    const Ref ref { static_cast<std::uint32_t>(m_blocks.size() - 1),
+        static_cast<std::uint32_t>(block.size()) };
     AppendLength(block, row.size());
     block.append(row);
     m_stored += need;

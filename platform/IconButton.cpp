@@ -52,7 +52,10 @@ int IconButton::iconGap() const
     return std::clamp(spare, 1, 4);
 }
 
-int IconButton::ContentWidth() const { return (hasIcon() ? pixmap_.width() : 0) + iconGap() + captionWidth(); }
+int IconButton::ContentWidth() const
+{
+    return (hasIcon() ? pixmap_.width() : 0) + iconGap() + captionWidth();
+}
 
 void IconButton::paintEvent(QPaintEvent*)
 {

@@ -5,16 +5,16 @@
 namespace plat {
 
 namespace {
-std::map<int, std::string>& strings()
-{
-    static std::map<int, std::string> table;
-    return table;
-}
-std::map<int, DialogTemplate>& dialogs()
-{
-    static std::map<int, DialogTemplate> table;
-    return table;
-}
+    std::map<int, std::string>& strings()
+    {
+        static std::map<int, std::string> table;
+        return table;
+    }
+    std::map<int, DialogTemplate>& dialogs()
+    {
+        static std::map<int, DialogTemplate> table;
+        return table;
+    }
 } // namespace
 
 std::string LoadString(int id)

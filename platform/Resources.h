@@ -9,14 +9,14 @@ namespace plat {
 
 // Kinds of control a dialog template can hold.
 enum class ControlKind {
-    PushButton,   // owner-drawn icon push button (IconButton)
+    PushButton, // owner-drawn icon push button (IconButton)
     Edit,
-    Static,       // static text
+    Static, // static text
     GroupBox,
-    DrawArea,     // static white rectangle that a page draws into
+    DrawArea, // static white rectangle that a page draws into
     ListBox,
     ComboBox,
-    ListView,     // report mode
+    ListView, // report mode
     Radio,
     CheckBox,
 };
@@ -24,44 +24,44 @@ enum class ControlKind {
 // Style flags of a control; only those the pages use.
 enum ControlStyle : unsigned {
     kNoStyle = 0,
-    kMultiLine = 1u << 0,      // edit
-    kReadOnly = 1u << 1,       // edit
-    kAutoHScroll = 1u << 2,    // edit
-    kDropDownList = 1u << 3,   // combo: list only
-    kDropDown = 1u << 4,       // combo: list with an edit
-    kSorted = 1u << 5,         // combo, list box
-    kGroup = 1u << 6,          // first radio of a group
+    kMultiLine = 1u << 0, // edit
+    kReadOnly = 1u << 1, // edit
+    kAutoHScroll = 1u << 2, // edit
+    kDropDownList = 1u << 3, // combo: list only
+    kDropDown = 1u << 4, // combo: list with an edit
+    kSorted = 1u << 5, // combo, list box
+    kGroup = 1u << 6, // first radio of a group
     kDefaultButton = 1u << 7,
-    kCentre = 1u << 8,         // static text centred horizontally
-    kCentreV = 1u << 9,        // static text centred vertically
-    kRight = 1u << 10,         // static text right-aligned
-    kStaticEdge = 1u << 11,    // sunken static-edge border
+    kCentre = 1u << 8, // static text centred horizontally
+    kCentreV = 1u << 9, // static text centred vertically
+    kRight = 1u << 10, // static text right-aligned
+    kStaticEdge = 1u << 11, // sunken static-edge border
     kVScroll = 1u << 12,
-    kSingleSel = 1u << 13,     // list view
+    kSingleSel = 1u << 13, // list view
     kShowSelAlways = 1u << 14, // list view
-    kNoSortHeader = 1u << 15,  // list view
-    kNotify = 1u << 16,        // list box
-    kWantReturn = 1u << 17,    // multi-line edit
-    kHidden = 1u << 18,        // created without WS_VISIBLE
+    kNoSortHeader = 1u << 15, // list view
+    kNotify = 1u << 16, // list box
+    kWantReturn = 1u << 17, // multi-line edit
+    kHidden = 1u << 18, // created without WS_VISIBLE
     kDisabled = 1u << 19,
-    kNumber = 1u << 20,        // edit that accepts digits only
+    kNumber = 1u << 20, // edit that accepts digits only
     kBorder = 1u << 21,
-    kIcon = 1u << 22,          // static showing an icon
+    kIcon = 1u << 22, // static showing an icon
 };
 
 struct ControlTemplate {
-    int id;               // control id; -1 for "none"
+    int id; // control id; -1 for "none"
     ControlKind kind;
     std::string caption;
-    int x, y, cx, cy;     // dialog units
+    int x, y, cx, cy; // dialog units
     unsigned style = kNoStyle;
 };
 
 struct DialogTemplate {
     int id = 0;
-    std::string caption;  // popup dialogs only
-    int cx = 0, cy = 0;   // dialog units
-    bool child = true;    // child page (no caption) or popup dialog
+    std::string caption; // popup dialogs only
+    int cx = 0, cy = 0; // dialog units
+    bool child = true; // child page (no caption) or popup dialog
     std::vector<ControlTemplate> controls;
 };
 

@@ -1,7 +1,7 @@
 // The kept chart picture: drawn afresh exactly when something it shows
 // changes, and always the same pixels as drawing the whole chart.
-#include "compute/ChartDrawing.h"
 #include "compute/ChartPicture.h"
+#include "compute/ChartDrawing.h"
 #include "compute/ComputeModel.h"
 #include "platform/MemorySurface.h"
 

@@ -232,7 +232,9 @@ TEST(ComputeSetTrim, RandomSectionsKeepExactlyTheirPartAboveTheHeight)
             if (!name.empty())
                 named.push_back(name);
         EXPECT_TRUE(std::includes(before.begin(), before.end(), named.begin(), named.end(),
-            [](const std::string& a, const std::string& b) { return std::stoi(a.substr(1)) < std::stoi(b.substr(1)); }));
+            [](const std::string& a, const std::string& b) {
+                return std::stoi(a.substr(1)) < std::stoi(b.substr(1));
+            }));
     }
 }
 

@@ -348,7 +348,8 @@ TEST_F(TransectFilesTest, DxfImportReadsModelSpaceInMetresAndTellsAnOpenOutline)
     for (const Case& c : cases) {
         prompts.ExpectOpen({ Fixture(c.file) }, 2);
         if (c.toldNotClosed)
-            prompts.ExpectMessage("The section does not closed!\n" + Fixture(c.file), plat::IDOK, plat::MsgIcon::Stop);
+            prompts.ExpectMessage(
+                "The section does not closed!\n" + Fixture(c.file), plat::IDOK, plat::MsgIcon::Stop);
         Press(IDC_IMPORT);
         EXPECT_EQ(prompts.pending(), 0u) << c.file;
         EXPECT_EQ(SectionNames(), std::vector<std::string> { "Sect" }) << c.file;

@@ -108,7 +108,8 @@ TEST(LineTroubleDialog, InstrumentGoneDuringADownloadKeepsWhatCame)
         auto dlg = kdrive::Start(1);
         dlg->checkBox(IDC_PLAIN_MODE)->setChecked(plain);
         kdrive::OpenOver(*dlg, peer);
-        const auto line = [&](const std::string& text) { return plain ? text + "\r" : kes::FrameRecord(text); };
+        const auto line
+            = [&](const std::string& text) { return plain ? text + "\r" : kes::FrameRecord(text); };
         kdrive::SendAndTick(*dlg, peer, line("DOWNLOAD16 JOB7") + line("P1,K1,1,x,1,2,3,4,5"));
         ASSERT_EQ(dlg->DataText, "P1,K1,1,x,1,2,3,4,5\r\n");
         peer.HangUp();

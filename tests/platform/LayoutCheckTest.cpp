@@ -34,7 +34,8 @@ TEST(LayoutCheck, FindsControlsOutsideAndCaptionsTooLong)
     const std::string text = result.message();
     EXPECT_EQ(text.find("ctl1_0"), std::string::npos) << text;
     EXPECT_NE(text.find("ctl2_1 (x) at 190,10 20x15 reaches past"), std::string::npos) << text;
-    EXPECT_NE(text.find("ctl3_2 (Edit Alignment Name(&E)) is 10,40 80x24 but its text needs"), std::string::npos)
+    EXPECT_NE(
+        text.find("ctl3_2 (Edit Alignment Name(&E)) is 10,40 80x24 but its text needs"), std::string::npos)
         << text;
     EXPECT_NE(text.find("ctl4_3 (tiny) shows its text at 8 pixels"), std::string::npos) << text;
     EXPECT_EQ(text.find("far too long"), std::string::npos) << text;

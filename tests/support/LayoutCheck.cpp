@@ -92,8 +92,8 @@ std::vector<std::string> LayoutFaults(const QWidget& dialog, const QRect& visibl
             continue;
         const QRect r = w->geometry();
         if (!visible.contains(r))
-            faults.push_back(Describe(*w) + " at " + RectText(r) + " reaches past the visible area "
-                + RectText(visible));
+            faults.push_back(
+                Describe(*w) + " at " + RectText(r) + " reaches past the visible area " + RectText(visible));
         // A label may take a smaller font to fit, but not one too small to read.
         if (w->font().pixelSize() < kSmallestLegible)
             faults.push_back(Describe(*w) + " shows its text at " + std::to_string(w->font().pixelSize())
