@@ -3,6 +3,7 @@
 // into rows and draw it.
 #include "FuzzInput.h"
 #include "PageRows.h"
+#include "ReadBack.h"
 
 #include "common/RoadFile.h"
 
@@ -28,15 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What was read is written so that it reads back the same, with nothing
     // left out and no early stop; the views hold what the copies hold.
     const common::BlockReadResult back = common::RoadFile::Read(common::RoadFile::Format(read.blocks));
-    std::size_t withRecords = 0;
-    for (const common::Block& block : read.blocks) {
-        if (block.records.empty())
-            continue;
-        FUZZ_CHECK(withRecords < back.blocks.size() && back.blocks[withRecords] == block);
-        ++withRecords;
-    }
-    FUZZ_CHECK(back.blocks.size() == withRecords);
-    FUZZ_CHECK(back.notRead.skippedRecords == 0 && back.notRead.unreadLines == 0);
+    fuzz::CheckReadsBack(read.blocks, back);
     FUZZ_CHECK(common::ToBlocks(common::RoadFile::ReadViews(bytes)).blocks == read.blocks);
     return 0;
 }

@@ -3,6 +3,7 @@
 // page builds its design outline.
 #include "FuzzInput.h"
 #include "PageRows.h"
+#include "ReadBack.h"
 
 #include "common/CrossSectionFile.h"
 #include "compute/DesignPolyline.h"
@@ -24,14 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // left out and no early stop.
     const common::BlockReadResult back
         = common::CrossSectionFile::Read(common::CrossSectionFile::Format(read.blocks));
-    std::size_t withRecords = 0;
-    for (const common::Block& block : read.blocks) {
-        if (block.records.empty())
-            continue;
-        FUZZ_CHECK(withRecords < back.blocks.size() && back.blocks[withRecords] == block);
-        ++withRecords;
-    }
-    FUZZ_CHECK(back.blocks.size() == withRecords);
-    FUZZ_CHECK(back.notRead == common::LinesNotRead {});
+    fuzz::CheckReadsBack(read.blocks, back);
+    FUZZ_CHECK(back.notRead.stopLine == 0); // no "EndRoad" here: nothing stops it
     return 0;
 }
