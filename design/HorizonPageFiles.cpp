@@ -5,7 +5,6 @@
 #include "design/HorizonFiles.h"
 #include "design/ImportKind.h"
 #include "design/ImportMessages.h"
-#include "design/ImportNotes.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
 #include "platform/TextBytes.h"

@@ -3,7 +3,11 @@
 #include "design/ImportKind.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
+#include "platform/TextBytes.h"
 #include "res/ImportIds.h"
+#include "res/ReadNoteMessages.h"
+
+#include <QFileInfo>
 
 namespace design {
 
@@ -38,6 +42,17 @@ void TellAboutFile(int stringId, const std::string& path, bool stop)
 {
     plat::MessageBox(NamingFile(plat::LoadString(stringId), path), plat::MsgButtons::Ok,
         stop ? plat::MsgIcon::Stop : plat::MsgIcon::Exclamation);
+}
+
+void TellLinesNotRead(const std::string& path, const common::LinesNotRead& notRead)
+{
+    const std::string name = plat::FromDisplay(QFileInfo(plat::ToDisplay(path)).fileName());
+    if (notRead.skippedRecords > 0)
+        plat::MessageBox(res::RecordsLeftOutText(name, notRead.skippedRecords), plat::MsgButtons::Ok,
+            plat::MsgIcon::Exclamation);
+    if (notRead.unreadLines > 0)
+        plat::MessageBox(res::ReadStoppedText(name, notRead.stopLine, notRead.unreadLines),
+            plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
 }
 
 } // namespace design

@@ -1,6 +1,8 @@
 // What the design pages' imports tell the user, each message naming the file.
 #pragma once
 
+#include "common/Block.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -22,5 +24,10 @@ void TellElementsLeftOut(const std::string& path, const std::vector<std::string>
 
 // A message of the import from the string table, with the file after it.
 void TellAboutFile(int stringId, const std::string& path, bool stop);
+
+// How many record lines of the file were left out, and where the reading
+// stopped with lines after it unread (exclamation icon); nothing when every
+// line was read.
+void TellLinesNotRead(const std::string& path, const common::LinesNotRead& notRead);
 
 } // namespace design

@@ -4,7 +4,6 @@
 
 #include "design/ImportKind.h"
 #include "design/ImportMessages.h"
-#include "design/ImportNotes.h"
 #include "design/SectionFiles.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"

@@ -5,7 +5,6 @@
 #include "common/RoadFile.h"
 #include "design/ImportKind.h"
 #include "design/ImportMessages.h"
-#include "design/ImportNotes.h"
 #include "design/VerticalFiles.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
