@@ -151,10 +151,7 @@ TEST_F(ExportDialogTest, DownloadedSurveyBecomesAMeasurementFile)
         // Ticks start once all of it is queued, so none ends right after the
         // end marker's text.
         ASSERT_TRUE(kdrive::WaitQueued(*dlg, static_cast<int>(frames.size())));
-        for (int i = 0; i < 400 && prompts.pending() > 0; ++i) {
-            dlg->OnTimer(kReceiveTimerId);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        kdrive::TickUntilAnswered(*dlg, prompts);
     }
     ASSERT_EQ(dlg->DownloadType, 16);
     ASSERT_EQ(dlg->DownloadName, "SURVEY1");

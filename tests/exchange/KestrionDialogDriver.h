@@ -66,6 +66,16 @@ inline bool WaitQueued(CKestrionDlg& dlg, int count)
     return false;
 }
 
+// Poll ticks 5 ms apart (two seconds at most) until `prompts` has shown
+// every message it expects, as the dialog's timer would.
+template <class Prompts> inline void TickUntilAnswered(CKestrionDlg& dlg, const Prompts& prompts)
+{
+    for (int i = 0; i < 400 && prompts.pending() > 0; ++i) {
+        dlg.OnTimer(kres::kReceiveTimerId);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 // The instrument sends `bytes` (at most one tick's worth); one poll tick
 // then takes them all. With the port closed they are only sent.
 inline void SendAndTick(CKestrionDlg& dlg, SerialPtyPeer& peer, const std::string& bytes)

@@ -53,10 +53,7 @@ TEST(SampleDownload, BecomesTheSampleMeasurementFile)
         // Ticks start once all of it is queued, so they cut it where a tick's
         // limit falls, never right after the end marker.
         ASSERT_TRUE(kdrive::WaitQueued(dlg, static_cast<int>(download.size())));
-        for (int i = 0; i < 400 && prompts.pending() > 0; ++i) {
-            dlg.OnTimer(kReceiveTimerId);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        kdrive::TickUntilAnswered(dlg, prompts);
     }
     EXPECT_EQ(dlg.DownloadType, 16);
 

@@ -225,10 +225,7 @@ TEST(SampleInstrument, SendsTheSampleDownload)
         // Ticks start once all of it is queued, as in the download test.
         const std::string download = ReadAll(GALVORA_REPO_SAMPLES "/kestrion/SurveyDownload.txt");
         ASSERT_TRUE(kdrive::WaitQueued(dlg, static_cast<int>(download.size())));
-        for (int i = 0; i < 400 && prompts.pending() > 0; ++i) {
-            dlg.OnTimer(kReceiveTimerId);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        kdrive::TickUntilAnswered(dlg, prompts);
     }
     EXPECT_EQ(dlg.DownloadType, 16);
 
