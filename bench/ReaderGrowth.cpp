@@ -169,7 +169,7 @@ const Case kCases[] = {
     { "LandXmlHugeComment", HugeComment, ReadHorizontal, 25000000 },
     { "LandXmlHugeCData", HugeCData, ReadHorizontal, 25000000 },
     { "MeasuredPoints", MeasuredPoints, ReadMeasured, 100000 },
-    { "MeasuredLongLine", MeasuredLongLine, ReadMeasured, 250000 },
+    { "MeasuredLongLine", MeasuredLongLine, ReadMeasured, 1000000 },
 };
 
 void Read(benchmark::State& state, const Case* c)
