@@ -113,21 +113,30 @@ namespace {
         return Record(c.station, elevation, -c.d, c.t);
     }
 
+    // How much the grade falls at element i: g1 - g2 of the grades from the
+    // element before it and to the element after it; 0 where they do not
+    // tell (no neighbour on a side, equal stations, equal grades).
+    double GradeFall(const std::vector<Item>& items, std::size_t i)
+    {
+        if (i == 0 || i + 1 >= items.size())
+            return 0;
+        const Item& a = items[i - 1];
+        const Item& p = items[i];
+        const Item& b = items[i + 1];
+        const double g1 = (p.e - a.e) / (p.s - a.s);
+        const double g2 = (b.e - p.e) / (b.s - p.s);
+        const double fall = g1 - g2;
+        return std::isfinite(fall) ? fall : 0.0;
+    }
+
     // A curve without a radius: its radius from the grades on both sides,
     // signed as a curve with a radius in desc gives it (-desc): positive for
     // a crest, where the grade falls, negative for a sag.
     std::string CurveFromGrades(const std::vector<Item>& items, std::size_t i, double length)
     {
         const Item& p = items[i];
-        double radius = 0;
-        if (i > 0 && i + 1 < items.size() && length > 0) {
-            const Item& a = items[i - 1];
-            const Item& b = items[i + 1];
-            const double g1 = (p.e - a.e) / (p.s - a.s);
-            const double g2 = (b.e - p.e) / (b.s - p.s);
-            if (std::isfinite(g1) && std::isfinite(g2) && g2 != g1)
-                radius = length / (g1 - g2);
-        }
+        const double fall = GradeFall(items, i);
+        const double radius = length > 0 && fall != 0 ? length / fall : 0.0;
         return Record(p.s, p.e, radius, length > 0 ? length / 2 : 0.0);
     }
 
@@ -185,7 +194,12 @@ namespace {
                     break;
                 }
                 const double r = std::fabs(d);
-                records.push_back(Record(item.s, item.e, -d, r * std::tan(CentralAngle(length, r) / 2)));
+                // LandXML writes a circular curve's radius without a sign;
+                // a positive one is signed by the grades beside it, as a
+                // curve without a radius is, so a crest is positive. A
+                // negative one was signed as desc is and keeps -radius.
+                const double radius = d > 0 && GradeFall(items, i) > 0 ? r : -d;
+                records.push_back(Record(item.s, item.e, radius, r * std::tan(CentralAngle(length, r) / 2)));
                 break;
             }
             }

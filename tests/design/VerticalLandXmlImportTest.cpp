@@ -184,8 +184,9 @@ TEST(VerticalLandXml, UnfitCurveValuesGiveFiniteRecords)
             { "<PVI>0 0</PVI>", "<ParaCurve desc=\"100\" length=\"10\">5 1</ParaCurve>", "<PVI>10 500</PVI>",
                 "<PVI>20 0</PVI>" },
             "" },
+        // (A crest: its radius positive.)
         { "no length", { "<PVI>0 0</PVI>", "<CircCurve radius=\"300\">5 1</CircCurve>", "<PVI>20 0</PVI>" },
-            "5.000000,1.000000,-300.000000,0.000000" },
+            "5.000000,1.000000,300.000000,0.000000" },
         { "a curve with a radius ending the profile",
             { "<PVI>0 0</PVI>", "<PVI>10 1</PVI>", "<ParaCurve desc=\"100\" length=\"10\">15 2</ParaCurve>" },
             "" },
@@ -411,6 +412,60 @@ TEST(VerticalLandXml, CrestAndSagHaveOneSignWithAndWithoutDesc)
             // The grades give 115 / (0.015 + 0.008) = 5000 m, as desc does.
             EXPECT_NEAR(radius, sag ? -5000 : 5000, 1e-6) << records[1];
         }
+    }
+}
+
+// A circular curve's radius, which LandXML writes without a sign, gets the
+// same sign as the curve of the same turn written any other way: a crest
+// positive, a sag negative. A radius written with a sign (as desc is: a crest
+// negative) keeps it; a curve that has no point on one side keeps -radius.
+TEST(VerticalLandXml, CircularCurvesTakeTheSignOfTheirTurn)
+{
+    // The sample road's crest (0/100, 200/103, 370/101.64): the grades give
+    // 115 / (0.015 + 0.008) = 5000 m; mirrored in height, a sag.
+    const std::vector<std::pair<double, double>> crest = { { 0, 100 }, { 200, 103 }, { 370, 101.64 } };
+    struct Case {
+        const char* what;
+        bool sag;
+        const char* radius; // the attribute, "" for none
+        double expected;
+    } cases[] = {
+        { "crest, radius as LandXML writes it", false, " radius=\"5000\"", 5000 },
+        { "crest, radius signed as desc is", false, " radius=\"-5000\"", 5000 },
+        { "crest, no radius", false, "", 5000 },
+        { "sag, radius as LandXML writes it", true, " radius=\"5000\"", -5000 },
+        { "sag, no radius", true, "", -5000 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto point = [&](int k) {
+            const double e = c.sag ? 200 - crest[k].second : crest[k].second;
+            return plat::Format("%g %g", crest[k].first, e);
+        };
+        const std::string curve
+            = std::string("<CircCurve") + c.radius + " length=\"115\">" + point(1) + "</CircCurve>";
+        const V records = Records(
+            Xml(Profile("P", { "<PVI>" + point(0) + "</PVI>", curve, "<PVI>" + point(2) + "</PVI>" })));
+        ASSERT_EQ(records.size(), 3u);
+        std::vector<std::string> f;
+        ASSERT_TRUE(design::SplitProfileRecord(records[1], f)) << records[1];
+        EXPECT_NEAR(plat::ParseLeadingDouble(f[2]), c.expected, 1e-6) << records[1];
+    }
+    // Without a point on one side nothing tells the turn: -radius.
+    for (const char* profile : { "<CircCurve length=\"300\" radius=\"1500\">700 98.5</CircCurve>",
+             "<PVI>0 100</PVI><CircCurve length=\"300\" radius=\"1500\">700 98.5</CircCurve>" }) {
+        const design::VerticalLandXmlResult read
+            = design::ReadVerticalLandXml(Xml(Profile("P", { profile })));
+        ASSERT_EQ(read.profiles.size(), 1u);
+        std::vector<std::string> f;
+        bool found = false;
+        for (const std::string& r : read.profiles[0].records)
+            if (r.rfind("700.000000,", 0) == 0) {
+                ASSERT_TRUE(design::SplitProfileRecord(r, f));
+                EXPECT_EQ(f[2], "-1500.000000") << profile;
+                found = true;
+            }
+        EXPECT_TRUE(found) << profile;
     }
 }
 
