@@ -376,11 +376,12 @@ TEST(VerticalLandXml, SampleFilesOfRoadDesignProgramsGiveTheirProfiles)
         }
     }
 
-    // Values checked by hand: a 5000 m circular curve of 50 m, and the first
+    // Values checked by hand: a 5000 m circular curve of 50 m where the grade
+    // turns from level to -1 % (a crest, so positive), and the first
     // parabola of PL_2, whose grades +0.2 % and -1.06 % make a 700 m crest.
     const auto stn = design::ReadVerticalLandXmlFile(folder + "/Alignment_STN02.xml");
     ASSERT_EQ(stn.profiles.size(), 1u);
-    EXPECT_EQ(stn.profiles[0].records[1], "349.903864,5.000000,-5000.000000,24.999375");
+    EXPECT_EQ(stn.profiles[0].records[1], "349.903864,5.000000,5000.000000,24.999375");
     EXPECT_EQ(stn.profiles[0].records[3], "876.27206425108523,2,0.0000,0.0000");
     const auto bc003 = design::ReadVerticalLandXmlFile(folder + "/BC003_AL01_alignments.xml");
     ASSERT_EQ(bc003.profiles.size(), 4u);
