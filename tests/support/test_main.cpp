@@ -4,6 +4,7 @@
 // instead of waiting for a click that never comes.
 #include "ScriptedPrompter.h"
 #include "platform/Numbers.h"
+#include "platform/Profile.h"
 #ifdef KESTRION_TESTS
 #include "res/kestrion/KestrionRegistry.h"
 #else
@@ -11,9 +12,27 @@
 #endif
 
 #include <QApplication>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Every test starts with empty settings, as it does when ctest runs it alone,
+// so a whole test program run at once gives the same results.
+class FreshSettings : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        QSettings galvora(QSettings::NativeFormat, QSettings::UserScope, "Torvalen", "Galvora");
+        galvora.clear();
+        galvora.sync();
+        std::remove(plat::UserConfigFilePath("Kestrion.INI").c_str());
+    }
+};
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -34,6 +53,7 @@ int main(int argc, char** argv)
 #else
     res::RegisterResources();
 #endif
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettings);
     ScriptedPrompter noPromptsExpected;
     return RUN_ALL_TESTS();
 }
