@@ -2,6 +2,7 @@
 // independent overlay (Boost.Geometry) on random outlines with a fixed seed,
 // and the outlines that once went wrong, with their true values.
 #include "OutlineAreas.h"
+#include "PageOrderOracle.h"
 #include "compute/CMorqArea.h"
 #include "compute/ComputeModel.h"
 #include "compute/CutFillCompute.h"
@@ -64,32 +65,6 @@ Areas Oracle(const Outline& design, const Outline& measured)
     r.cut = r.design - c;
     r.fill = r.measured - c;
     return r;
-}
-
-// Measured points in the order the compute page lists them: by direction
-// from their mean, counted from -x towards +y (clockwise with y up), equal
-// directions in the order given. Where the outline starts makes no
-// difference to its areas.
-Outline PageOrder(const Outline& points)
-{
-    OutlinePoint mean;
-    for (const auto& p : points) {
-        mean.x += p.x / double(points.size());
-        mean.y += p.y / double(points.size());
-    }
-    std::vector<std::pair<double, OutlinePoint>> keyed;
-    for (const auto& p : points) {
-        double a = std::atan2(p.y - mean.y, -(p.x - mean.x));
-        if (a < 0)
-            a += 2 * kPi;
-        keyed.push_back({ a, p });
-    }
-    std::stable_sort(
-        keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    Outline out;
-    for (const auto& k : keyed)
-        out.push_back(k.second);
-    return out;
 }
 
 void ExpectAgree(const Areas& got, const Areas& want)

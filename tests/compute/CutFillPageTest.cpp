@@ -4,6 +4,7 @@
 // and the measured points in the page's listed order, moved by the offsets
 // and cut off at the bottom height as a half-plane clip. The ordering and the
 // clip are written here, not taken from the program.
+#include "PageOrderOracle.h"
 #include "compute/CComputePage.h"
 #include "compute/DesignPolyline.h"
 #include "compute/MeasurementFile.h"
@@ -98,33 +99,6 @@ double Round4(double v)
 }
 
 double Trunc4(double v) { return std::trunc(v * 10000 + (v >= 0 ? 1e-7 : -1e-7)) / 10000; }
-
-// The page lists the points by their direction from their mean, counted
-// from -x towards +y (clockwise with y up); where the list starts makes no
-// difference to an area.
-Points PageOrder(const Points& points)
-{
-    Pt mean;
-    for (const Pt& p : points) {
-        mean.x += p.x;
-        mean.y += p.y;
-    }
-    mean.x /= double(points.size());
-    mean.y /= double(points.size());
-    std::vector<std::pair<double, Pt>> keyed;
-    for (const Pt& p : points) {
-        double a = std::atan2(p.y - mean.y, -(p.x - mean.x));
-        if (a < 0)
-            a += 2 * kPi;
-        keyed.push_back({ a, p });
-    }
-    std::stable_sort(
-        keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    Points out;
-    for (const auto& k : keyed)
-        out.push_back(k.second);
-    return out;
-}
 
 BoostPolygon Polygon(const Points& ring, Pt origin)
 {

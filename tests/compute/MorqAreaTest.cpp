@@ -17,6 +17,21 @@ using Outline = std::vector<OutlinePoint>;
 using outline_areas::Areas;
 using outline_areas::Compare;
 
+// The points in the order the compute page lists them, as the computation
+// gets them from the page.
+Outline InPageOrder(const Outline& points)
+{
+    std::vector<double> x, y;
+    for (const auto& p : points) {
+        x.push_back(p.x);
+        y.push_back(p.y);
+    }
+    Outline ordered;
+    for (std::size_t i : compute::ClockwiseOrder(x, y))
+        ordered.push_back(points[i]);
+    return ordered;
+}
+
 Outline Rect(double x0, double y0, double x1, double y1)
 {
     // Clockwise: up the left side, along the top, down the right side.
@@ -91,14 +106,7 @@ TEST_P(AreaTable, CounterClockwiseOrShuffledAsThePageOrdersThemChangesNothing)
     std::mt19937 random(7);
     for (int round = 0; round < 5; ++round) {
         std::shuffle(measured.begin(), measured.end(), random);
-        std::vector<double> x, y;
-        for (const auto& p : measured) {
-            x.push_back(p.x);
-            y.push_back(p.y);
-        }
-        Outline ordered;
-        for (std::size_t i : compute::ClockwiseOrder(x, y))
-            ordered.push_back(measured[i]);
+        const Outline ordered = InPageOrder(measured);
         SCOPED_TRACE("shuffled, round " + std::to_string(round));
         ExpectAreas(c, Compare(c.design, ordered));
     }
@@ -311,14 +319,7 @@ TEST(MorqArea, NoisyProfilesAgainstAConvexTunnelMatchAClippedOverlap)
         }
         // Snapping can cross two neighbours over; the page lists the points
         // in its own order, and the computation takes them so.
-        std::vector<double> x, y;
-        for (const auto& p : measured) {
-            x.push_back(p.x);
-            y.push_back(p.y);
-        }
-        Outline ordered;
-        for (std::size_t i : compute::ClockwiseOrder(x, y))
-            ordered.push_back(measured[i]);
+        const Outline ordered = InPageOrder(measured);
         const Areas r = Compare(design, ordered);
         const double overlap = OverlapWithConvex(ordered, design);
         SCOPED_TRACE("round " + std::to_string(round));
