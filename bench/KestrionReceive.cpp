@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -91,10 +92,10 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-void ReceiveTickSideBySide(benchmark::State& state)
+// Ticks of the two receivers, one after the other in each round; the
+// median tick of each, in microseconds.
+std::pair<double, double> MedianTicks(benchmark::State& state, Receiver& small, Receiver& large)
 {
-    Receiver small(50 * 1024);
-    Receiver large(5 * 1024 * 1024);
     std::vector<double> smallTicks, largeTicks;
     for (auto _ : state) {
         const double s = small.Tick();
@@ -103,7 +104,14 @@ void ReceiveTickSideBySide(benchmark::State& state)
         largeTicks.push_back(l);
         state.SetIterationTime((s + l) / 1e6);
     }
-    const double s = Median(smallTicks), l = Median(largeTicks);
+    return { Median(smallTicks), Median(largeTicks) };
+}
+
+void ReceiveTickSideBySide(benchmark::State& state)
+{
+    Receiver small(50 * 1024);
+    Receiver large(5 * 1024 * 1024);
+    const auto [s, l] = MedianTicks(state, small, large);
     state.counters["tick_50KB_us"] = s;
     state.counters["tick_5MB_us"] = l;
     state.counters["ratio_5MB_to_50KB"] = l / s;
@@ -116,15 +124,7 @@ void ReceiveOneLineTickSideBySide(benchmark::State& state)
 {
     Receiver small(50 * 1024, true);
     Receiver large(1024 * 1024, true);
-    std::vector<double> smallTicks, largeTicks;
-    for (auto _ : state) {
-        const double s = small.Tick();
-        const double l = large.Tick();
-        smallTicks.push_back(s);
-        largeTicks.push_back(l);
-        state.SetIterationTime((s + l) / 1e6);
-    }
-    const double s = Median(smallTicks), l = Median(largeTicks);
+    const auto [s, l] = MedianTicks(state, small, large);
     state.counters["tick_50KB_us"] = s;
     state.counters["tick_1MB_us"] = l;
     state.counters["ratio_1MB_to_50KB"] = l / s;
