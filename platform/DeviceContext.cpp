@@ -4,6 +4,7 @@
 #include "platform/MemorySurface.h"
 #include "platform/VectorState.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -547,18 +548,23 @@ const DeviceContext::TextFont& DeviceContext::textFont() const
 {
     // A chart draws thousands of labels in one font (the escapement turns
     // the painter, not the font): the font and its metrics are made once.
-    // Turned texts take one of several fonts alike but for the style hint,
-    // which only guides the choice of a face and changes no pixel: each is
-    // its own font engine, and each engine keeps the glyphs of its last few
-    // turns, so labels turned every which way stay drawn from kept glyphs.
+    // Turned texts take one of several fonts alike but for the style hint:
+    // each is its own font engine, and each engine keeps the glyphs of its
+    // last few turns, so labels turned every which way stay drawn from kept
+    // glyphs. The hint only guides the choice of a face where the face asked
+    // for is missing; then it would choose another face per turn, so such a
+    // face takes one hint for every turn.
     static constexpr QFont::StyleHint kHints[]
         = { QFont::AnyStyle, QFont::SansSerif, QFont::Serif, QFont::TypeWriter, QFont::Decorative,
               QFont::Monospace, QFont::Fantasy, QFont::Cursive, QFont::System };
     static_assert(std::size(kHints) == kTextFontSlots);
     const int escapement = state_.font.escapement;
+    if (!installedFace_ || installedFace_->first != state_.font.face)
+        installedFace_.emplace(state_.font.face, QFontDatabase::hasFamily(faceFor(state_.font.face)));
+    const std::size_t turnSlots = installedFace_->second ? kTextFontSlots - 1 : 1;
     const std::size_t slot = escapement == 0
         ? 0
-        : 1 + static_cast<std::size_t>(((escapement / 10) % 360 + 360) % 360) % (kTextFontSlots - 1);
+        : 1 + static_cast<std::size_t>(((escapement / 10) % 360 + 360) % 360) % turnSlots;
     std::optional<TextFont>& cached = textFonts_[slot];
     const int pixels = std::max(1, static_cast<int>(std::lround(std::abs(state_.font.height * scaleY()))));
     if (cached && cached->pixels == pixels && cached->face == state_.font.face
@@ -568,7 +574,7 @@ const DeviceContext::TextFont& DeviceContext::textFont() const
     font.setPixelSize(pixels);
     font.setWeight(state_.font.weight >= 700 ? QFont::Bold : QFont::Normal);
     font.setItalic(state_.font.italic);
-    font.setStyleHint(kHints[slot], QFont::PreferMatch);
+    font.setStyleHint(installedFace_->second ? kHints[slot] : kHints[0], QFont::PreferMatch);
     const QFontMetricsF fm(font, painter_.device());
     std::string key = state_.font.face;
     key.push_back('\0');

@@ -28,6 +28,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace plat {
@@ -212,6 +213,8 @@ private:
     int dpiX_, dpiY_;
     static constexpr std::size_t kTextFontSlots = 9;
     mutable std::array<std::optional<TextFont>, kTextFontSlots> textFonts_;
+    // The face last asked for, and whether this machine has it.
+    mutable std::optional<std::pair<std::string, bool>> installedFace_;
     State state_;
     std::vector<State> saved_;
 };

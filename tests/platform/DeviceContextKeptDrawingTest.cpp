@@ -95,7 +95,10 @@ TEST(DeviceContextKept, LaidOutTextsDrawTheSamePixelsAsDrawText)
     bold.weight = 700;
     plat::Font large = plat::Font::DefaultGui();
     large.height = 19;
-    const plat::Font fonts[] = { plat::Font::DefaultGui(), bold, large };
+    // A face this machine lacks: the stand-in face must be the same at every turn.
+    plat::Font missing = plat::Font::DefaultGui();
+    missing.face = "Galvora Missing Face";
+    const plat::Font fonts[] = { plat::Font::DefaultGui(), bold, large, missing };
     for (const plat::Font& font : fonts) {
         const QImage expected = DrawnByQPainter(labels, font, QColor(255, 0, 0));
         // Twice: laid out while drawing, then drawn from what was kept.
