@@ -5,11 +5,66 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace compute {
+
+// The record lines of one measured section as read, kept end to end in one
+// buffer: a section of 10,000 points costs two allocations, not 10,000.
+class SectionLines {
+public:
+    SectionLines() = default;
+    SectionLines(std::initializer_list<std::string_view> lines)
+    {
+        for (std::string_view line : lines)
+            push_back(line);
+    }
+
+    std::size_t size() const { return ends_.size(); }
+    bool empty() const { return ends_.empty(); }
+    void clear()
+    {
+        bytes_.clear();
+        ends_.clear();
+    }
+    void push_back(std::string_view line)
+    {
+        bytes_.append(line);
+        ends_.push_back(bytes_.size());
+    }
+    // Grows with copies of `line` or drops lines from the end.
+    void resize(std::size_t count, std::string_view line = {})
+    {
+        if (count < ends_.size()) {
+            ends_.resize(count);
+            bytes_.resize(count == 0 ? 0 : ends_.back());
+        }
+        while (ends_.size() < count)
+            push_back(line);
+    }
+    std::string_view operator[](std::size_t i) const
+    {
+        const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+        return std::string_view(bytes_).substr(begin, ends_[i] - begin);
+    }
+    std::vector<std::string> Strings() const
+    {
+        std::vector<std::string> out;
+        out.reserve(size());
+        for (std::size_t i = 0; i < size(); ++i)
+            out.emplace_back((*this)[i]);
+        return out;
+    }
+
+private:
+    std::string bytes_;
+    std::vector<std::size_t> ends_;
+};
 
 // One row of the point list (control 1033): name, X and Y as shown.
 struct PointRow {
@@ -24,7 +79,7 @@ struct ComputeModel {
     // Measured sections, slots 0..999 indexed like combo 1034.
     std::array<std::string, kSectionSlots> MeasuredNames;
     std::array<double, kSectionSlots> MeasuredChainages {};
-    std::array<std::vector<std::string>, kSectionSlots> MeasuredRows;
+    std::array<SectionLines, kSectionSlots> MeasuredRows;
     int MeasuredCount = 0; // entries of combo 1034
 
     // Design sections, slots 0..999 indexed like combo 1035.

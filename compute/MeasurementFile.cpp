@@ -221,7 +221,7 @@ namespace {
             import.pointsDropped = true;
             return;
         }
-        rows.emplace_back(line);
+        rows.push_back(line);
     }
 
 } // namespace
@@ -303,9 +303,9 @@ void LoadMeasuredSection(ComputeModel& model, int section)
     roundedY.reserve(lines.size());
     x.reserve(lines.size());
     y.reserve(lines.size());
-    for (const std::string& line : lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view fields[kUsedFields];
-        const int count = common::LeadingFields(line, fields, kUsedFields);
+        const int count = common::LeadingFields(lines[i], fields, kUsedFields);
         // The shown texts are the values from here on: rounded to 4 decimals.
         roundedX.push_back(Round4((count > 1 ? LeadingNumber(fields[1]) : 0.0) / kMeasureXFactor));
         roundedY.push_back(Round4((count > 2 ? LeadingNumber(fields[2]) : 0.0) / kMeasureYFactor));

@@ -115,7 +115,7 @@ TEST(MeasurementFileRead, LineEndsReadAlike)
         Import(*m, { bytes });
         ASSERT_EQ(m->MeasuredCount, 1);
         EXPECT_EQ(m->SourceText, "s");
-        EXPECT_EQ(m->MeasuredRows[0], (std::vector<std::string> { "A,1,2", "B,3,4,x" }));
+        EXPECT_EQ(m->MeasuredRows[0].Strings(), (std::vector<std::string> { "A,1,2", "B,3,4,x" }));
     }
 }
 
@@ -141,8 +141,8 @@ TEST(MeasurementFileRead, ByteOrderMarkAndCrOnlyLinesKeepTheFirstSection)
         EXPECT_FALSE(import.formatError) << c.what;
         EXPECT_EQ(import.linesBeforeHeader, 0) << c.what;
         EXPECT_EQ(Names(*m), (std::vector<std::string> { "120.00", "130.00" })) << c.what;
-        EXPECT_EQ(m->MeasuredRows[0], (std::vector<std::string> { "A,1,2", "B,3,4" })) << c.what;
-        EXPECT_EQ(m->MeasuredRows[1], (std::vector<std::string> { "C,5,6" })) << c.what;
+        EXPECT_EQ(m->MeasuredRows[0].Strings(), (std::vector<std::string> { "A,1,2", "B,3,4" })) << c.what;
+        EXPECT_EQ(m->MeasuredRows[1].Strings(), (std::vector<std::string> { "C,5,6" })) << c.what;
         EXPECT_EQ(m->SourceText, "t") << c.what;
     }
 }
@@ -177,7 +177,7 @@ TEST(MeasurementFileRead, StrayEmptyAndShortLines)
     // Lines before the first header belong to no section; empty lines are no points.
     EXPECT_EQ(import.linesBeforeHeader, 1);
     ASSERT_EQ(m->MeasuredCount, 1);
-    EXPECT_EQ(m->MeasuredRows[0], (std::vector<std::string> { "A,1,2", "B,5", "C" }));
+    EXPECT_EQ(m->MeasuredRows[0].Strings(), (std::vector<std::string> { "A,1,2", "B,5", "C" }));
 
     // A short line takes nothing from the line before it.
     LoadMeasuredSection(*m, 0);
@@ -233,9 +233,9 @@ TEST(MeasurementFileRead, TwoFilesContinueTheSlots)
     EXPECT_EQ(Names(*m), (std::vector<std::string> { "100.00", "200.00", "300.00", "400.00", "500.00" }));
     // A line before the second file's first header continues the section the
     // first file ended with.
-    EXPECT_EQ(m->MeasuredRows[1], (std::vector<std::string> { "B,2,2", "C,9,9" }));
+    EXPECT_EQ(m->MeasuredRows[1].Strings(), (std::vector<std::string> { "B,2,2", "C,9,9" }));
     EXPECT_TRUE(m->MeasuredRows[2].empty());
-    EXPECT_EQ(m->MeasuredRows[4], (std::vector<std::string> { "E,5,5" }));
+    EXPECT_EQ(m->MeasuredRows[4].Strings(), (std::vector<std::string> { "E,5,5" }));
     EXPECT_EQ(m->SourceText, "last");
 }
 
@@ -250,7 +250,7 @@ TEST(MeasurementFileRead, TablesAreNeverOverrun)
     EXPECT_EQ(m->MeasuredCount, ComputeModel::kSectionSlots);
     EXPECT_TRUE(import.sectionsDropped);
     // The records of the dropped sections do not land in the last slot.
-    EXPECT_EQ(m->MeasuredRows[999], (std::vector<std::string> { "P,1,1" }));
+    EXPECT_EQ(m->MeasuredRows[999].Strings(), (std::vector<std::string> { "P,1,1" }));
 
     std::string big = ">>1,1,s\n";
     for (int i = 0; i < kMaxSectionPoints + 5; ++i)
