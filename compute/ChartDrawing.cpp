@@ -139,7 +139,7 @@ namespace {
             dc.SelectPen(SolidPen(ChartColours::kDeviationLine));
             Line(dc, p.x(), p.y(), f.x(), f.y());
             if (LabelVisible(f, rc))
-                DrawPointLabel(dc, plat::Format("%.3f", model.Deviations[i]), f.x(), f.y(), p.x(), p.y());
+                DrawPointLabel(dc, plat::FormatFixed(model.Deviations[i], 3), f.x(), f.y(), p.x(), p.y());
         }
     }
 

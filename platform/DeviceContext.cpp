@@ -1,16 +1,23 @@
 #include "platform/DeviceContext.h"
 
+#include "platform/DirectPixels.h"
 #include "platform/LineRaster.h"
 #include "platform/MemorySurface.h"
 #include "platform/VectorState.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -57,13 +64,144 @@ namespace {
     // a dense chart draws tens of thousands of labels, each shaped anew by
     // drawText. A kept QTextLayout draws through the same text item path as
     // drawText, so the pixels are the same, turned or not (a turn is the
-    // painter's, not the layout's). Kept per font, by the text's bytes;
-    // bounded: all are dropped when they grow past kLaidOutLimit.
+    // painter's, not the layout's). Kept per font, by the text's bytes.
+    // Where the pixels can be written directly, each glyph's coverage is kept
+    // too, by font, turn, glyph and place in its text (a few thousand serve a
+    // whole chart, and stay in the processor's cache), and each text's
+    // glyphs at each turn (its stamp). Bounded: all are dropped when they
+    // grow past the limits.
     constexpr std::size_t kLaidOutLimit = 40000;
+    constexpr std::size_t kGlyphLimit = 100000;
+    constexpr std::size_t kStampLimit = 200000;
+    // Fonts larger than this (printing sizes) are drawn by the painter.
+    constexpr int kStampedPixelLimit = 64;
+
+    struct GlyphKey {
+        const void* font = nullptr;
+        int escapement = 0;
+        quint32 glyph = 0;
+        double x = 0, y = 0, baseline = 0;
+        bool operator==(const GlyphKey&) const = default;
+    };
+
+    struct GlyphKeyHash {
+        std::size_t operator()(const GlyphKey& k) const
+        {
+            std::size_t h = std::hash<const void*>()(k.font);
+            const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+            mix(static_cast<std::size_t>(k.escapement));
+            mix(k.glyph);
+            mix(std::hash<double>()(k.x));
+            mix(std::hash<double>()(k.y));
+            mix(std::hash<double>()(k.baseline));
+            return h;
+        }
+    };
+
+} // namespace
+
+struct DeviceContext::KeptText {
+    KeptText(const QString& text, const QFont& font)
+        : layout(text, font)
+    {
+    }
+    QTextLayout layout;
+    QGlyphRun run; // its one run of glyphs, once stamped
+};
+
+// A text at one turn as the coverages of its glyphs in drawing order, with
+// each glyph's place in its run (for one left to the painter).
+struct DeviceContext::Stamp {
+    static constexpr int kMaxGlyphs = 12;
+    bool usable = false; // false: the painter draws the text
+    int count = 0;
+    std::array<const GlyphCoverage*, kMaxGlyphs> coverage {};
+    std::array<std::uint8_t, kMaxGlyphs> index {};
+    const KeptText* kept = nullptr;
+};
+
+namespace {
+
+    // Stamps by font, turn and text, kept in the order they were first
+    // asked for. A chart asks for them again in that order at every
+    // repaint, so its lookups read the entries one after the other; the
+    // open-addressed slots that find them are small enough to stay cached.
+    class StampTable {
+    public:
+        static std::size_t Hash(const void* font, int escapement, const std::string& text)
+        {
+            return std::hash<std::string>()(text) ^ (reinterpret_cast<std::uintptr_t>(font) * 31)
+                ^ (static_cast<std::size_t>(escapement) * 0x9e3779b97f4a7c15ULL);
+        }
+
+        DeviceContext::Stamp* Find(
+            std::size_t hash, const void* font, int escapement, const std::string& text)
+        {
+            if (slots_.empty())
+                return nullptr;
+            const std::size_t mask = slots_.size() - 1;
+            for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+                const std::uint32_t slot = slots_[i];
+                if (slot == 0)
+                    return nullptr;
+                Entry& e = entries_[slot - 1];
+                if (e.hash == hash && e.escapement == escapement && e.font == font && e.text == text)
+                    return &e.stamp;
+            }
+        }
+
+        // Valid until the next Add.
+        DeviceContext::Stamp& Add(std::size_t hash, const void* font, int escapement, const std::string& text)
+        {
+            if ((entries_.size() + 1) * 2 > slots_.size())
+                Grow();
+            entries_.push_back({ hash, font, escapement, text, {} });
+            Place(entries_.size() - 1);
+            return entries_.back().stamp;
+        }
+
+        std::size_t size() const { return entries_.size(); }
+
+        void clear()
+        {
+            entries_.clear();
+            std::fill(slots_.begin(), slots_.end(), 0);
+        }
+
+    private:
+        struct Entry {
+            std::size_t hash;
+            const void* font;
+            int escapement;
+            std::string text;
+            DeviceContext::Stamp stamp;
+        };
+
+        void Place(std::size_t entry)
+        {
+            const std::size_t mask = slots_.size() - 1;
+            std::size_t i = entries_[entry].hash & mask;
+            while (slots_[i] != 0)
+                i = (i + 1) & mask;
+            slots_[i] = static_cast<std::uint32_t>(entry + 1);
+        }
+
+        void Grow()
+        {
+            slots_.assign(std::max<std::size_t>(1024, slots_.size() * 2), 0);
+            for (std::size_t e = 0; e < entries_.size(); ++e)
+                Place(e);
+        }
+
+        std::vector<Entry> entries_;
+        std::vector<std::uint32_t> slots_; // entry + 1; 0 is empty; a power of two of them
+    };
 
     struct LayoutCache {
         std::map<std::string, DeviceContext::Layouts> byFont;
         std::size_t count = 0;
+        std::unordered_map<GlyphKey, GlyphCoverage, GlyphKeyHash> glyphs;
+        StampTable stamps;
     };
 
     LayoutCache& KeptLayouts()
@@ -72,24 +210,32 @@ namespace {
         return cache;
     }
 
-    const QTextLayout& LaidOut(DeviceContext::Layouts& layouts, const std::string& text, const QFont& font)
+    DeviceContext::KeptText& LaidOut(
+        DeviceContext::Layouts& layouts, const std::string& text, const QFont& font)
     {
         auto it = layouts.find(text);
         if (it != layouts.end())
-            return *it->second;
+            return it->second;
         LayoutCache& cache = KeptLayouts();
-        if (cache.count >= kLaidOutLimit) {
+        if (cache.count >= kLaidOutLimit || cache.glyphs.size() >= kGlyphLimit
+            || cache.stamps.size() >= kStampLimit) {
+            cache.stamps.clear();
             for (auto& entry : cache.byFont)
                 entry.second.clear();
             cache.count = 0;
+            cache.glyphs.clear();
         }
-        auto layout = std::make_unique<QTextLayout>(qtext(text), font);
-        layout->setCacheEnabled(true);
-        layout->beginLayout();
-        layout->createLine().setPosition(QPointF(0, 0));
-        layout->endLayout();
+        DeviceContext::KeptText& kept = layouts
+                                            .emplace(std::piecewise_construct, std::forward_as_tuple(text),
+                                                std::forward_as_tuple(qtext(text), font))
+                                            .first->second;
+        QTextLayout& layout = kept.layout;
+        layout.setCacheEnabled(true);
+        layout.beginLayout();
+        layout.createLine().setPosition(QPointF(0, 0));
+        layout.endLayout();
         ++cache.count;
-        return *layouts.emplace(text, std::move(layout)).first->second;
+        return kept;
     }
 
     // One line of text: line breaks and tabs lay out differently in a layout.
@@ -360,12 +506,12 @@ void DeviceContext::drawDeviceLine(QPoint a, QPoint b)
 {
     if (a == b || state_.pen.style == PenStyle::Null)
         return;
-    setupPen(painter_);
     // Wide pens, and devices that are not pixel images (printer, PDF,
     // preview), take the line as a whole: at printer resolution a pixel walk
     // would only bloat the output.
     const QPaintEngine* engine = painter_.paintEngine();
     if (devicePenWidth() > 1 || !engine || engine->type() != QPaintEngine::Raster) {
+        setupPen(painter_);
         painter_.drawLine(a, b);
         return;
     }
@@ -393,6 +539,14 @@ void DeviceContext::drawDeviceLine(QPoint a, QPoint b)
     QPolygon points = RasterLine(a, b, pattern);
     if (endCut)
         points << b;
+    // An opaque one-pixel pen on an image sets the pixels it covers.
+    if (state_.pen.style == PenStyle::Solid && state_.pen.colour.alpha() == 255) {
+        if (QImage* target = DirectTarget(painter_)) {
+            SetPixels(*target, points, state_.pen.colour.rgb());
+            return;
+        }
+    }
+    setupPen(painter_);
     painter_.drawPoints(points);
 }
 
@@ -459,7 +613,10 @@ void DeviceContext::Ellipse(int left, int top, int right, int bottom)
     if (engine && engine->type() == QPaintEngine::Raster && painter_.transform().isIdentity()
         && !painter_.testRenderHint(QPainter::Antialiasing) && devicePenWidth() <= 1 && box.width() <= 32
         && box.height() <= 32) {
-        painter_.drawImage(shape.topLeft() - QPoint(2, 2), ellipseStamp(shape.size()));
+        if (QImage* target = DirectTarget(painter_))
+            BlendImage(*target, shape.topLeft() - QPoint(2, 2), ellipseStamp(shape.size()));
+        else
+            painter_.drawImage(shape.topLeft() - QPoint(2, 2), ellipseStamp(shape.size()));
         return;
     }
     setupPen(painter_);
@@ -581,7 +738,7 @@ const DeviceContext::TextFont& DeviceContext::textFont() const
     key += std::to_string(pixels) + "," + std::to_string(state_.font.weight) + (state_.font.italic ? "i" : "")
         + "/" + std::to_string(slot);
     cached = TextFont { state_.font.face, pixels, state_.font.weight, state_.font.italic, font, fm.ascent(),
-        fm.height(), &KeptLayouts().byFont[key] };
+        fm.height(), &KeptLayouts().byFont[key], QFontInfo(font).family() };
     return *cached;
 }
 
@@ -592,6 +749,33 @@ void DeviceContext::TextOut(int x, int y, const std::string& text)
         return;
     const TextFont& tf = textFont();
     const QPoint p = LPtoDP(QPoint(x, y));
+    const QPaintEngine* engine = painter_.paintEngine();
+    const bool laidOut = engine && engine->type() == QPaintEngine::Raster && SingleLine(text);
+    // On an image, the kept glyph coverages are blended straight into its
+    // pixels, as the painter would blend them one glyph after the other.
+    if (laidOut && state_.bkMode == BackgroundMode::Transparent && state_.textColour.alpha() == 255
+        && painter_.testRenderHint(QPainter::TextAntialiasing)) {
+        if (QImage* target = DirectTarget(painter_)) {
+            const Stamp& stamp = stampOf(tf, text, state_.font.escapement);
+            if (stamp.usable) {
+                PixelRows rows(*target);
+                const QRgb colour = state_.textColour.rgb();
+                for (int i = 0; i < stamp.count; ++i) {
+                    switch (PlaceOf(rows, p, *stamp.coverage[i])) {
+                    case GlyphPlace::Inside:
+                        BlendGlyph(rows, p, *stamp.coverage[i], colour);
+                        break;
+                    case GlyphPlace::Outside:
+                        break;
+                    case GlyphPlace::NearEdge:
+                        drawGlyphAlone(tf, *stamp.kept, stamp.index[i], p);
+                        break;
+                    }
+                }
+                return;
+            }
+        }
+    }
     // The same turns QPainter::translate and rotate would make, on a copy
     // of the transform, which alone is put back: cheaper than save/restore,
     // and every drawing call here sets its own pen.
@@ -607,14 +791,112 @@ void DeviceContext::TextOut(int x, int y, const std::string& text)
         painter_.fillRect(QRectF(0, 0, fm.horizontalAdvance(qtext(text)), tf.height), state_.bkColour);
     }
     painter_.setPen(state_.textColour);
-    const QPaintEngine* engine = painter_.paintEngine();
-    if (engine && engine->type() == QPaintEngine::Raster && SingleLine(text)) {
-        const QTextLayout& layout = LaidOut(*tf.layouts, text, tf.font);
+    if (laidOut) {
+        const QTextLayout& layout = LaidOut(*tf.layouts, text, tf.font).layout;
         // The baseline where drawText puts it: tf.ascent below the corner.
         layout.draw(&painter_, QPointF(0, tf.ascent - layout.lineAt(0).ascent()));
     } else {
         painter_.drawText(QPointF(0, tf.ascent), qtext(text));
     }
+    painter_.setTransform(base);
+}
+
+const DeviceContext::Stamp& DeviceContext::stampOf(
+    const TextFont& tf, const std::string& text, int escapement)
+{
+    const std::size_t hash = StampTable::Hash(tf.layouts, escapement, text);
+    if (Stamp* found = KeptLayouts().stamps.Find(hash, tf.layouts, escapement, text))
+        return *found;
+    // May drop everything kept, so it comes before the new stamp is kept.
+    KeptText& kept = LaidOut(*tf.layouts, text, tf.font);
+    LayoutCache& cache = KeptLayouts();
+    Stamp& stamp = cache.stamps.Add(hash, tf.layouts, escapement, text);
+    stamp.kept = &kept;
+    const QList<QGlyphRun> runs = kept.layout.glyphRuns();
+    if (tf.pixels > kStampedPixelLimit || runs.size() != 1 || runs[0].rawFont().familyName() != tf.family
+        || runs[0].glyphIndexes().size() > Stamp::kMaxGlyphs)
+        return stamp;
+    // Each glyph is drawn alone on the scratch image, turned as TextOut turns
+    // it, and its coverage taken. Its place there is a whole number of pixels
+    // from where it would stand on the page, so it falls on the same pixel
+    // fractions and comes out the same.
+    const int reach = 2 * tf.pixels + 4;
+    const int side = 2 * reach + 1;
+    if (!scratch_ || scratch_->width() != side) {
+        scratchPainter_.reset();
+        scratch_ = std::make_unique<QImage>(side, side, QImage::Format_ARGB32_Premultiplied);
+        scratchPainter_ = std::make_unique<QPainter>(scratch_.get());
+        scratchPainter_->setRenderHint(QPainter::Antialiasing, false);
+        scratchPainter_->setRenderHint(QPainter::TextAntialiasing, true);
+        scratchPainter_->setPen(Qt::white);
+    }
+    QTransform turn;
+    if (escapement != 0)
+        turn.rotate(-escapement / 10.0);
+    const QPointF at(0, tf.ascent - kept.layout.lineAt(0).ascent());
+    const QGlyphRun& run = runs[0];
+    const QList<quint32> indexes = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
+        const GlyphKey glyphKey { tf.layouts, escapement, indexes[i], positions[i].x(), positions[i].y(),
+            at.y() };
+        auto found = cache.glyphs.find(glyphKey);
+        if (found == cache.glyphs.end()) {
+            const QPoint place = turn.map(at + positions[i]).toPoint();
+            const QPoint origin(reach - place.x(), reach - place.y());
+            QPainter& sp = *scratchPainter_;
+            sp.resetTransform();
+            sp.setCompositionMode(QPainter::CompositionMode_Source);
+            sp.fillRect(scratch_->rect(), Qt::transparent);
+            sp.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            QTransform turned;
+            turned.translate(origin.x(), origin.y());
+            if (escapement != 0)
+                turned.rotate(-escapement / 10.0);
+            sp.setTransform(turned);
+            QGlyphRun one = run;
+            one.setGlyphIndexes({ indexes[i] });
+            one.setPositions({ positions[i] });
+            sp.drawGlyphRun(at, one);
+            GlyphCoverage coverage = CoverageOf(*scratch_, origin);
+            const QPointF anchor = turn.map(at + positions[i]);
+            coverage.anchorX = anchor.x();
+            coverage.anchorY = anchor.y();
+            // A glyph reaching the scratch's edge may have been cut.
+            const int left = coverage.left + origin.x(), top = coverage.top + origin.y();
+            if (!coverage.alpha.empty()
+                && (left <= 0 || top <= 0 || left + coverage.width >= side
+                    || top + coverage.height >= side)) {
+                stamp.count = 0;
+                return stamp;
+            }
+            found = cache.glyphs.emplace(glyphKey, std::move(coverage)).first;
+        }
+        if (!found->second.alpha.empty()) {
+            stamp.coverage[static_cast<std::size_t>(stamp.count)] = &found->second;
+            stamp.index[static_cast<std::size_t>(stamp.count)] = static_cast<std::uint8_t>(i);
+            ++stamp.count;
+        }
+    }
+    kept.run = run;
+    stamp.usable = true;
+    return stamp;
+}
+
+void DeviceContext::drawGlyphAlone(const TextFont& tf, const KeptText& kept, qsizetype index, QPoint p)
+{
+    // As TextOut turns the painter, with the one glyph of the laid-out run.
+    const QTransform base = painter_.transform();
+    QTransform turned = base;
+    turned.translate(p.x(), p.y());
+    if (state_.font.escapement != 0)
+        turned.rotate(-state_.font.escapement / 10.0);
+    painter_.setTransform(turned);
+    painter_.setPen(state_.textColour);
+    QGlyphRun one = kept.run;
+    one.setGlyphIndexes({ kept.run.glyphIndexes()[index] });
+    one.setPositions({ kept.run.positions()[index] });
+    painter_.drawGlyphRun(QPointF(0, tf.ascent - kept.layout.lineAt(0).ascent()), one);
     painter_.setTransform(base);
 }
 

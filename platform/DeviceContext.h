@@ -34,6 +34,7 @@
 namespace plat {
 
 class MemorySurface;
+struct GlyphCoverage;
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, Null };
 
@@ -169,7 +170,9 @@ public:
     void BitBlt(int x, int y, int width, int height, const MemorySurface& source, int sx, int sy);
 
     // Texts kept laid out for one font, by their bytes (see TextOut).
-    using Layouts = std::unordered_map<std::string, std::unique_ptr<QTextLayout>>;
+    struct KeptText;
+    struct Stamp;
+    using Layouts = std::unordered_map<std::string, KeptText>;
 
 private:
     struct State {
@@ -206,8 +209,15 @@ private:
         QFont font;
         double ascent = 0, height = 0;
         Layouts* layouts = nullptr;
+        QString family; // of the face drawn
     };
     const TextFont& textFont() const;
+    // `text` turned by `escapement` as the coverages of its glyphs, kept;
+    // not usable when the text cannot be drawn from them.
+    const Stamp& stampOf(const TextFont& tf, const std::string& text, int escapement);
+    // One glyph of a stamped text drawn by the painter, where TextOut at
+    // device point `p` would draw it.
+    void drawGlyphAlone(const TextFont& tf, const KeptText& kept, qsizetype index, QPoint p);
 
     QPainter& painter_;
     int dpiX_, dpiY_;
@@ -217,6 +227,9 @@ private:
     mutable std::optional<std::pair<std::string, bool>> installedFace_;
     State state_;
     std::vector<State> saved_;
+    // Where glyphs are drawn alone to take their coverage (see stampOf).
+    std::unique_ptr<QImage> scratch_;
+    std::unique_ptr<QPainter> scratchPainter_;
 };
 
 } // namespace plat

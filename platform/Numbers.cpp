@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cfloat>
+#include <charconv>
 #include <climits>
 #include <clocale>
 #include <cmath>
@@ -79,6 +80,19 @@ int ParseLeadingInt(const std::string& text, bool* ok)
     if (ok)
         *ok = true;
     return static_cast<int>(value);
+}
+
+std::string FormatFixed(double value, int decimals)
+{
+    // std::to_chars rounds the exact binary value as printf does.
+    char buffer[64];
+    if (std::isfinite(value) && decimals >= 0 && decimals <= 20) {
+        const auto [end, error]
+            = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+        if (error == std::errc())
+            return std::string(buffer, end);
+    }
+    return Format("%.*f", decimals, value);
 }
 
 std::string Format(const char* format, ...)

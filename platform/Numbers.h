@@ -23,6 +23,10 @@ int ParseLeadingInt(const std::string& text, bool* ok = nullptr);
 // printf-style formatting in the C locale, e.g. Format("%.4f", x).
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// Format("%.<decimals>f", value), made without printf: a chart writes one
+// for each of thousands of points at every repaint.
+std::string FormatFixed(double value, int decimals);
+
 // A double with up to 15 significant digits ("%.15g"): 1.0 -> "1", 0.1 -> "0.1".
 std::string FormatDouble15(double value);
 
