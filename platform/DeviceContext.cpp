@@ -536,16 +536,20 @@ void DeviceContext::drawDeviceLine(QPoint a, QPoint b)
         : state_.pen.style == PenStyle::Dot                              ? dot
         : state_.pen.style == PenStyle::DashDot                          ? dashDot
                                                                          : solid;
-    QPolygon points = RasterLine(a, b, pattern);
-    if (endCut)
-        points << b;
     // An opaque one-pixel pen on an image sets the pixels it covers.
     if (state_.pen.style == PenStyle::Solid && state_.pen.colour.alpha() == 255) {
         if (QImage* target = DirectTarget(painter_)) {
-            SetPixels(*target, points, state_.pen.colour.rgb());
+            const PixelRows rows(*target);
+            const QRgb colour = state_.pen.colour.rgb();
+            ForEachLinePixel(a, b, pattern, [&rows, colour](QPoint p) { PutPixel(rows, p, colour); });
+            if (endCut)
+                PutPixel(rows, b, colour);
             return;
         }
     }
+    QPolygon points = RasterLine(a, b, pattern);
+    if (endCut)
+        points << b;
     setupPen(painter_);
     painter_.drawPoints(points);
 }

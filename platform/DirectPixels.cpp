@@ -33,11 +33,6 @@ namespace {
             dest = source + ChannelsTimes(dest, 255 - (source >> 24));
     }
 
-    std::uint32_t* Row(QImage& image, uchar* bits, int y)
-    {
-        return reinterpret_cast<std::uint32_t*>(bits + static_cast<qsizetype>(y) * image.bytesPerLine());
-    }
-
 } // namespace
 
 QImage* DirectTarget(const QPainter& painter)
@@ -124,18 +119,8 @@ void BlendGlyph(const PixelRows& image, QPoint origin, const GlyphCoverage& glyp
         return;
     const std::uint32_t c = colour | 0xff000000;
     for (int y = y0; y < y1; ++y)
-        BlendRow(image.Row(y) + x0, glyph.alpha.data() + static_cast<std::size_t>(y - top) * glyph.width + (x0 - left),
-            x1 - x0, c);
-}
-
-void SetPixels(QImage& image, const QPolygon& points, QRgb colour)
-{
-    uchar* bits = image.bits();
-    const std::uint32_t c = colour | 0xff000000;
-    const int w = image.width(), h = image.height();
-    for (const QPoint& p : points)
-        if (p.x() >= 0 && p.x() < w && p.y() >= 0 && p.y() < h)
-            Row(image, bits, p.y())[p.x()] = c;
+        BlendRow(image.Row(y) + x0,
+            glyph.alpha.data() + static_cast<std::size_t>(y - top) * glyph.width + (x0 - left), x1 - x0, c);
 }
 
 void BlendImage(QImage& image, QPoint at, const QImage& stamp)
@@ -144,10 +129,12 @@ void BlendImage(QImage& image, QPoint at, const QImage& stamp)
     const int y0 = std::max(0, at.y()), y1 = std::min(image.height(), at.y() + stamp.height());
     if (x0 >= x1 || y0 >= y1)
         return;
-    uchar* bits = image.bits();
+    const PixelRows rows(image);
+    const uchar* source = stamp.constBits();
+    const qsizetype stride = stamp.bytesPerLine();
     for (int y = y0; y < y1; ++y) {
-        std::uint32_t* d = Row(image, bits, y);
-        const auto* s = reinterpret_cast<const std::uint32_t*>(stamp.constScanLine(y - at.y()));
+        std::uint32_t* d = rows.Row(y);
+        const auto* s = reinterpret_cast<const std::uint32_t*>(source + (y - at.y()) * stride);
         for (int x = x0; x < x1; ++x)
             Over(d[x], s[x - at.x()]);
     }
@@ -178,7 +165,8 @@ GlyphCoverage CoverageOf(const QImage& scratch, QPoint origin)
     for (int y = top; y <= bottom; ++y) {
         const auto* s = reinterpret_cast<const std::uint32_t*>(scratch.constScanLine(y));
         for (int x = left; x <= right; ++x)
-            g.alpha[static_cast<std::size_t>(y - top) * g.width + (x - left)] = static_cast<std::uint8_t>(s[x] >> 24);
+            g.alpha[static_cast<std::size_t>(y - top) * g.width + (x - left)]
+                = static_cast<std::uint8_t>(s[x] >> 24);
     }
     return g;
 }

@@ -58,8 +58,12 @@ GlyphPlace PlaceOf(const PixelRows& image, QPoint origin, const GlyphCoverage& g
 // cut at the image's edges.
 void BlendGlyph(const PixelRows& image, QPoint origin, const GlyphCoverage& glyph, QRgb colour);
 
-// Pixels set to the opaque `colour`; those off the image are left out.
-void SetPixels(QImage& image, const QPolygon& points, QRgb colour);
+// A pixel set to the opaque `colour`; one off the image is left out.
+inline void PutPixel(const PixelRows& image, QPoint p, QRgb colour)
+{
+    if (p.x() >= 0 && p.x() < image.width && p.y() >= 0 && p.y() < image.height)
+        image.Row(p.y())[p.x()] = colour | 0xff000000;
+}
 
 // A premultiplied ARGB32 `stamp` over the pixels, its corner at `at`.
 void BlendImage(QImage& image, QPoint at, const QImage& stamp);

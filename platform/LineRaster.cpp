@@ -8,34 +8,9 @@ namespace plat {
 
 QPolygon RasterLine(QPoint a, QPoint b, const std::vector<int>& pattern)
 {
-    const int dx = std::abs(b.x() - a.x());
-    const int dy = -std::abs(b.y() - a.y());
-    const int sx = a.x() < b.x() ? 1 : -1;
-    const int sy = a.y() < b.y() ? 1 : -1;
-    int err = dx + dy;
-    int x = a.x();
-    int y = a.y();
     QPolygon points;
-    points.reserve(std::max(dx, -dy));
-    std::size_t segment = 0;
-    int left = pattern.empty() ? 0 : pattern[0];
-    while (x != b.x() || y != b.y()) {
-        if (pattern.empty() || segment % 2 == 0)
-            points << QPoint(x, y);
-        if (!pattern.empty() && --left <= 0) {
-            segment = (segment + 1) % pattern.size();
-            left = pattern[segment];
-        }
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y += sy;
-        }
-    }
+    points.reserve(std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
+    ForEachLinePixel(a, b, pattern, [&points](QPoint p) { points << p; });
     return points;
 }
 

@@ -2,8 +2,8 @@
 // and small circles straight into the pixels. The same drawing through the
 // painter (here forced by a clip that covers the whole image) must give the
 // same pixels, over any background, for any text, turn, colour and place.
-#include "platform/DeviceContext.h"
 #include "platform/DirectPixels.h"
+#include "platform/DeviceContext.h"
 
 #include <QImage>
 #include <QPainter>
@@ -30,8 +30,8 @@ QImage NoisyImage(QImage::Format format, unsigned seed)
 
 // `draw` on a device context over a fresh noisy image; `throughPainter`
 // clips to the whole image, which keeps every call on the painter's path.
-QImage Drawn(QImage::Format format, bool throughPainter, const std::function<void(plat::DeviceContext&)>& draw,
-    bool* direct = nullptr)
+QImage Drawn(QImage::Format format, bool throughPainter,
+    const std::function<void(plat::DeviceContext&)>& draw, bool* direct = nullptr)
 {
     QImage image = NoisyImage(format, 5);
     {
@@ -64,8 +64,10 @@ void RandomChart(plat::DeviceContext& dc, unsigned seed, bool atEdges)
     std::uniform_int_distribution<int> anyX(-40, kWidth + 40), anyY(-40, kHeight + 40), turn(0, 3599);
     std::uniform_int_distribution<int> band(-30, 30);
     // At the edges: every place within 30 pixels of one of the four edges.
-    const auto x = [&](std::mt19937& r) { return atEdges ? (r() % 2 ? band(r) : kWidth + band(r)) : anyX(r); };
-    const auto y = [&](std::mt19937& r) { return atEdges ? (r() % 2 ? band(r) : kHeight + band(r)) : anyY(r); };
+    const auto x
+        = [&](std::mt19937& r) { return atEdges ? (r() % 2 ? band(r) : kWidth + band(r)) : anyX(r); };
+    const auto y
+        = [&](std::mt19937& r) { return atEdges ? (r() % 2 ? band(r) : kHeight + band(r)) : anyY(r); };
     const QColor colours[] = { QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 128, 0), QColor(12, 34, 56),
         QColor(255, 255, 255), QColor(0, 0, 0) };
     plat::Font bold = plat::Font::DefaultGui();
