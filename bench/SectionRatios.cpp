@@ -8,7 +8,8 @@
 //   also for a file of 10 such sections;
 // - a full chart repaint after a pan of that section with its deviations,
 //   against a bare QPainter polyline of its points (wanted: at most 30x),
-//   also against the device context's polyline of them;
+//   also against the device context's polyline of them; and the repaint
+//   after a zoom to a scale not shown before (labels at new turns);
 // - Compute against 100 arcs (full turns of one circle) against 1 arc
 //   (wanted: at most 2x).
 // Every round starts as a command starts in the program: after a paint
@@ -192,6 +193,14 @@ std::unique_ptr<compute::ComputeModel> ChartModel()
     return m;
 }
 
+// How long the chart's first paint of the section took: every label laid
+// out and drawn for the first time.
+double& FirstChartPaintMs()
+{
+    static double ms = 0;
+    return ms;
+}
+
 // The compute page of the running program showing that section against the
 // design, zoomed to fit.
 CComputePage& ChartPage()
@@ -214,7 +223,10 @@ CComputePage& ChartPage()
         page.MeasuredCombo()->SetCurSel(0);
         page.RebuildDesignPolyline();
         page.OnZoomAll();
+        QElapsedTimer first;
+        first.start();
         page.item(res::IDC_CHART)->repaint();
+        FirstChartPaintMs() = static_cast<double>(first.nsecsElapsed()) / 1e6;
         ready = true;
     }
     return page;
@@ -289,6 +301,35 @@ void BM_FullRepaintAfterPan(benchmark::State& state)
 }
 BENCHMARK(BM_FullRepaintAfterPan)->Unit(benchmark::kMillisecond);
 
+// A zoom to a scale not shown before, then the chart's repaint: every label
+// at its new place and turn. Each round widens the view by a thousandth, so
+// no round finds the picture of an earlier one.
+void BM_RepaintAtNewScale(benchmark::State& state)
+{
+    CComputePage& page = ChartPage();
+    QWidget* chart = page.item(res::IDC_CHART);
+    compute::ComputeModel& m = page.Model();
+    const double x0 = m.ViewXMin, x1 = m.ViewXMax, y0 = m.ViewYMin, y1 = m.ViewYMax;
+    static int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Paint();
+        const double grow = 1 + 0.001 * (++round % 500);
+        const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+        m.ViewXMin = cx + (x0 - cx) * grow;
+        m.ViewXMax = cx + (x1 - cx) * grow;
+        m.ViewYMin = cy + (y0 - cy) * grow;
+        m.ViewYMax = cy + (y1 - cy) * grow;
+        state.ResumeTiming();
+        chart->repaint();
+    }
+    m.ViewXMin = x0;
+    m.ViewXMax = x1;
+    m.ViewYMin = y0;
+    m.ViewYMax = y1;
+}
+BENCHMARK(BM_RepaintAtNewScale)->Unit(benchmark::kMillisecond);
+
 // ---- Compute ----------------------------------------------------------------
 
 // `turns` full turns of the circle of radius 5 about (-5, 5), each an arc from
@@ -347,6 +388,7 @@ public:
             { "BM_ImportAndChooseSection/sections:10", "BM_GetlineLoop/sections:10", 0 },
             { "BM_FullRepaintAfterPan", "BM_BareQPainterPolyline", 30 },
             { "BM_FullRepaintAfterPan", "BM_DeviceContextPolyline", 0 },
+            { "BM_RepaintAtNewScale", "BM_BareQPainterPolyline", 0 },
             { "BM_ComputeAgainstArcs/arcs:100", "BM_ComputeAgainstArcs/arcs:1", 2 },
         };
         std::printf("\nRatios of medians:\n");
@@ -420,6 +462,8 @@ int main(int argc, char** argv)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     frame->repaint();
     benchmark::AddCustomContext("cpu", std::to_string(cpu));
+    ChartPage();
+    benchmark::AddCustomContext("first_chart_paint_ms", std::to_string(FirstChartPaintMs()));
     benchmark::AddCustomContext(
         "avx_upper_state_after_paint", probe::UpperStateText(probe::ReadUpperVectorState()));
 

@@ -238,6 +238,18 @@ namespace {
         return kept;
     }
 
+    // `base` moved to the device point `at` and turned counter-clockwise by
+    // `escapement` tenths of a degree, as QPainter::translate and rotate
+    // would do it.
+    QTransform Turned(const QTransform& base, QPoint at, int escapement)
+    {
+        QTransform turned = base;
+        turned.translate(at.x(), at.y());
+        if (escapement != 0)
+            turned.rotate(-escapement / 10.0);
+        return turned;
+    }
+
     // One line of text: line breaks and tabs lay out differently in a layout.
     bool SingleLine(const std::string& text) { return text.find_first_of("\n\r\t") == std::string::npos; }
 
@@ -780,15 +792,10 @@ void DeviceContext::TextOut(int x, int y, const std::string& text)
             }
         }
     }
-    // The same turns QPainter::translate and rotate would make, on a copy
-    // of the transform, which alone is put back: cheaper than save/restore,
-    // and every drawing call here sets its own pen.
+    // The turn on a copy of the transform, which alone is put back: cheaper
+    // than save/restore, and every drawing call here sets its own pen.
     const QTransform base = painter_.transform();
-    QTransform turned = base;
-    turned.translate(p.x(), p.y());
-    if (state_.font.escapement != 0)
-        turned.rotate(-state_.font.escapement / 10.0);
-    painter_.setTransform(turned);
+    painter_.setTransform(Turned(base, p, state_.font.escapement));
     painter_.setFont(tf.font);
     if (state_.bkMode == BackgroundMode::Opaque) {
         const QFontMetricsF fm(tf.font, painter_.device());
@@ -853,11 +860,7 @@ const DeviceContext::Stamp& DeviceContext::stampOf(
             sp.setCompositionMode(QPainter::CompositionMode_Source);
             sp.fillRect(scratch_->rect(), Qt::transparent);
             sp.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            QTransform turned;
-            turned.translate(origin.x(), origin.y());
-            if (escapement != 0)
-                turned.rotate(-escapement / 10.0);
-            sp.setTransform(turned);
+            sp.setTransform(Turned(QTransform(), origin, escapement));
             QGlyphRun one = run;
             one.setGlyphIndexes({ indexes[i] });
             one.setPositions({ positions[i] });
@@ -891,11 +894,7 @@ void DeviceContext::drawGlyphAlone(const TextFont& tf, const KeptText& kept, qsi
 {
     // As TextOut turns the painter, with the one glyph of the laid-out run.
     const QTransform base = painter_.transform();
-    QTransform turned = base;
-    turned.translate(p.x(), p.y());
-    if (state_.font.escapement != 0)
-        turned.rotate(-state_.font.escapement / 10.0);
-    painter_.setTransform(turned);
+    painter_.setTransform(Turned(base, p, state_.font.escapement));
     painter_.setPen(state_.textColour);
     QGlyphRun one = kept.run;
     one.setGlyphIndexes({ kept.run.glyphIndexes()[index] });

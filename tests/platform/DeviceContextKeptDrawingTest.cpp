@@ -2,6 +2,7 @@
 // circles as stamps) must draw the pixels QPainter itself draws: text as
 // drawText gives it at the same corner and turn, circles as drawEllipse,
 // for the first drawing and for every later one.
+#include "ImageDiff.h"
 #include "platform/DeviceContext.h"
 #include "platform/MemorySurface.h"
 
@@ -65,14 +66,7 @@ QImage DrawnByDeviceContext(const std::vector<Label>& labels, const plat::Font& 
     return surface.image().convertToFormat(QImage::Format_RGB32);
 }
 
-int DifferingPixels(const QImage& a, const QImage& b)
-{
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
+using testing_support::DifferingPixels;
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // painter (here forced by a clip that covers the whole image) must give the
 // same pixels, over any background, for any text, turn, colour and place.
 #include "platform/DirectPixels.h"
+#include "ImageDiff.h"
 #include "platform/DeviceContext.h"
 
 #include <QImage>
@@ -46,14 +47,7 @@ QImage Drawn(QImage::Format format, bool throughPainter,
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-int DifferingPixels(const QImage& a, const QImage& b)
-{
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
+using testing_support::DifferingPixels;
 
 // Labels as a chart draws them, names and deviations at every turn, some
 // running off the image (or all of them about its edges); with lines and
