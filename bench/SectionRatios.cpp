@@ -232,26 +232,32 @@ CComputePage& ChartPage()
     return page;
 }
 
-// The floor: the points turned into pixels as the page's chart places them
-// and drawn as one QPainter polyline into a surface of the chart's size.
+// The measured points turned into pixels as the page's chart places them.
+void ScreenPoints(CComputePage& page, std::vector<QPoint>& points)
+{
+    const compute::ComputeModel& m = page.Model();
+    points.clear();
+    for (int i = 0; i < kPoints; ++i) {
+        int x = 0, y = 0;
+        page.Chart().WorldToScreen(m.MeasuredX[i], m.MeasuredY[i], x, y);
+        points.push_back({ x, y });
+    }
+}
+
+// The floor: those points drawn as one QPainter polyline into a surface of
+// the chart's size.
 void BM_BareQPainterPolyline(benchmark::State& state)
 {
     CComputePage& page = ChartPage();
-    const compute::ComputeModel& m = page.Model();
     const QSize size = page.item(res::IDC_CHART)->size();
     plat::MemorySurface target(size.width(), size.height());
-    QPolygon points;
+    std::vector<QPoint> points;
     for (auto _ : state) {
         state.PauseTiming();
         Paint();
         state.ResumeTiming();
-        points.clear();
-        for (int i = 0; i < kPoints; ++i) {
-            int x = 0, y = 0;
-            page.Chart().WorldToScreen(m.MeasuredX[i], m.MeasuredY[i], x, y);
-            points << QPoint(x, y);
-        }
-        target.dc().painter().drawPolyline(points);
+        ScreenPoints(page, points);
+        target.dc().painter().drawPolyline(points.data(), static_cast<int>(points.size()));
     }
 }
 BENCHMARK(BM_BareQPainterPolyline)->Unit(benchmark::kMillisecond);
@@ -261,7 +267,6 @@ BENCHMARK(BM_BareQPainterPolyline)->Unit(benchmark::kMillisecond);
 void BM_DeviceContextPolyline(benchmark::State& state)
 {
     CComputePage& page = ChartPage();
-    const compute::ComputeModel& m = page.Model();
     const QSize size = page.item(res::IDC_CHART)->size();
     plat::MemorySurface target(size.width(), size.height());
     std::vector<QPoint> points;
@@ -269,12 +274,7 @@ void BM_DeviceContextPolyline(benchmark::State& state)
         state.PauseTiming();
         Paint();
         state.ResumeTiming();
-        points.clear();
-        for (int i = 0; i < kPoints; ++i) {
-            int x = 0, y = 0;
-            page.Chart().WorldToScreen(m.MeasuredX[i], m.MeasuredY[i], x, y);
-            points.push_back({ x, y });
-        }
+        ScreenPoints(page, points);
         target.dc().Polyline(points);
     }
 }

@@ -215,14 +215,8 @@ long SegmentGrid::Nearest(double px, double py, double& fx, double& fy, double& 
     const long cj = Row(py);
     long best = -1;
     auto visit = [&](long i, long j) {
-        const std::size_t c = static_cast<std::size_t>(j * columns_ + i);
-        for (std::uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
-            const std::uint32_t s = cellSegments_[k];
-            if (seen_[s] == query_)
-                continue;
-            seen_[s] = query_;
-            Consider(s, px, py, margin, best, fx, fy, distance);
-        }
+        ForEachNewSegment(
+            i, j, [&](std::uint32_t s) { Consider(s, px, py, margin, best, fx, fy, distance); });
     };
     // Rings of cells about the point's cell, until nothing outside the
     // rings seen can come as near as the best found.
@@ -269,16 +263,10 @@ long SegmentGrid::Winding(double px, double py) const
     const long i0 = plusX ? column : 0;
     const long i1 = plusX ? columns_ - 1 : column;
     long along = RayCrossing(px, py, x_[last], y_[last], x_[0], y_[0], plusX);
-    for (long i = i0; i <= i1; ++i) {
-        const std::size_t c = static_cast<std::size_t>(j * columns_ + i);
-        for (std::uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
-            const std::uint32_t s = cellSegments_[k];
-            if (seen_[s] == query_)
-                continue;
-            seen_[s] = query_;
+    for (long i = i0; i <= i1; ++i)
+        ForEachNewSegment(i, j, [&](std::uint32_t s) {
             along += RayCrossing(px, py, x_[s], y_[s], x_[s + 1], y_[s + 1], plusX);
-        }
-    }
+        });
     return along;
 }
 

@@ -47,6 +47,18 @@ private:
     long Column(double x) const;
     long Row(double y) const;
     void NextQuery() const;
+    // Calls `f` with each segment of cell (i, j) this query has not seen yet.
+    template <class F> void ForEachNewSegment(long i, long j, F&& f) const
+    {
+        const std::size_t c = static_cast<std::size_t>(j * columns_ + i);
+        for (std::uint32_t k = cellStart_[c]; k < cellStart_[c + 1]; ++k) {
+            const std::uint32_t s = cellSegments_[k];
+            if (seen_[s] == query_)
+                continue;
+            seen_[s] = query_;
+            f(s);
+        }
+    }
 
     const std::vector<double>& x_;
     const std::vector<double>& y_;

@@ -16,7 +16,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
@@ -248,6 +247,15 @@ namespace {
         if (escapement != 0)
             turned.rotate(-escapement / 10.0);
         return turned;
+    }
+
+    // Glyph `i` of `run` as a run of its own, at its place.
+    QGlyphRun OneGlyph(const QGlyphRun& run, qsizetype i)
+    {
+        QGlyphRun one = run;
+        one.setGlyphIndexes({ run.glyphIndexes()[i] });
+        one.setPositions({ run.positions()[i] });
+        return one;
     }
 
     // One line of text: line breaks and tabs lay out differently in a layout.
@@ -777,13 +785,13 @@ void DeviceContext::TextOut(int x, int y, const std::string& text)
                 PixelRows rows(*target);
                 const QRgb colour = state_.textColour.rgb();
                 for (int i = 0; i < stamp.count; ++i) {
-                    switch (PlaceOf(rows, p, *stamp.coverage[i])) {
-                    case GlyphPlace::Inside:
+                    switch (HowToDraw(rows, p, *stamp.coverage[i])) {
+                    case GlyphDraw::Blend:
                         BlendGlyph(rows, p, *stamp.coverage[i], colour);
                         break;
-                    case GlyphPlace::Outside:
+                    case GlyphDraw::Skip:
                         break;
-                    case GlyphPlace::NearEdge:
+                    case GlyphDraw::ByPainter:
                         drawGlyphAlone(tf, *stamp.kept, stamp.index[i], p);
                         break;
                     }
@@ -853,7 +861,8 @@ const DeviceContext::Stamp& DeviceContext::stampOf(
             at.y() };
         auto found = cache.glyphs.find(glyphKey);
         if (found == cache.glyphs.end()) {
-            const QPoint place = turn.map(at + positions[i]).toPoint();
+            const QPointF anchor = turn.map(at + positions[i]);
+            const QPoint place = anchor.toPoint();
             const QPoint origin(reach - place.x(), reach - place.y());
             QPainter& sp = *scratchPainter_;
             sp.resetTransform();
@@ -861,12 +870,8 @@ const DeviceContext::Stamp& DeviceContext::stampOf(
             sp.fillRect(scratch_->rect(), Qt::transparent);
             sp.setCompositionMode(QPainter::CompositionMode_SourceOver);
             sp.setTransform(Turned(QTransform(), origin, escapement));
-            QGlyphRun one = run;
-            one.setGlyphIndexes({ indexes[i] });
-            one.setPositions({ positions[i] });
-            sp.drawGlyphRun(at, one);
+            sp.drawGlyphRun(at, OneGlyph(run, i));
             GlyphCoverage coverage = CoverageOf(*scratch_, origin);
-            const QPointF anchor = turn.map(at + positions[i]);
             coverage.anchorX = anchor.x();
             coverage.anchorY = anchor.y();
             // A glyph reaching the scratch's edge may have been cut.
@@ -896,10 +901,7 @@ void DeviceContext::drawGlyphAlone(const TextFont& tf, const KeptText& kept, qsi
     const QTransform base = painter_.transform();
     painter_.setTransform(Turned(base, p, state_.font.escapement));
     painter_.setPen(state_.textColour);
-    QGlyphRun one = kept.run;
-    one.setGlyphIndexes({ kept.run.glyphIndexes()[index] });
-    one.setPositions({ kept.run.positions()[index] });
-    painter_.drawGlyphRun(QPointF(0, tf.ascent - kept.layout.lineAt(0).ascent()), one);
+    painter_.drawGlyphRun(QPointF(0, tf.ascent - kept.layout.lineAt(0).ascent()), OneGlyph(kept.run, index));
     painter_.setTransform(base);
 }
 

@@ -34,7 +34,6 @@
 namespace plat {
 
 class MemorySurface;
-struct GlyphCoverage;
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, Null };
 

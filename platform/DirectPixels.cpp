@@ -98,16 +98,18 @@ namespace {
 
 } // namespace
 
-GlyphPlace PlaceOf(const PixelRows& image, QPoint origin, const GlyphCoverage& glyph)
+GlyphDraw HowToDraw(const PixelRows& image, QPoint origin, const GlyphCoverage& glyph)
 {
+    // The painter's own drawing of a glyph may reach a pixel or two beyond
+    // the kept coverage; only glyphs this far off are sure to draw nothing.
     constexpr int kSlack = 4;
     const int left = origin.x() + glyph.left, top = origin.y() + glyph.top;
     const int right = left + glyph.width, bottom = top + glyph.height;
     if (right <= -kSlack || bottom <= -kSlack || left >= image.width + kSlack || top >= image.height + kSlack)
-        return GlyphPlace::Outside;
+        return GlyphDraw::Skip;
     if (origin.x() + glyph.anchorX < 1 || origin.y() + glyph.anchorY < 1)
-        return GlyphPlace::NearEdge;
-    return GlyphPlace::Inside;
+        return GlyphDraw::ByPainter;
+    return GlyphDraw::Blend;
 }
 
 void BlendGlyph(const PixelRows& image, QPoint origin, const GlyphCoverage& glyph, QRgb colour)

@@ -9,7 +9,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
-#include <QPolygon>
 #include <QRgb>
 #include <cstdint>
 #include <vector>
@@ -46,13 +45,14 @@ struct PixelRows {
     int width, height;
 };
 
-// Where a glyph hanging from `origin` falls on the image. A glyph placed
-// from a point left of or above the image's first pixel comes out of the
-// painter otherwise than elsewhere (its rounding there is not the same), so
-// the caller leaves such a glyph to the painter (NearEdge). Any other glyph
-// is drawn as its kept coverage, cut at the image's edges (Inside).
-enum class GlyphPlace { Inside, Outside, NearEdge };
-GlyphPlace PlaceOf(const PixelRows& image, QPoint origin, const GlyphCoverage& glyph);
+// How a glyph hanging from `origin` is drawn on the image. One well off the
+// image draws nothing (Skip). One placed from a point left of or above the
+// image's first pixel comes out of the painter otherwise than elsewhere
+// (its rounding there is not the same), so the caller leaves it to the
+// painter (ByPainter). Any other is its kept coverage, cut at the image's
+// edges (Blend).
+enum class GlyphDraw { Blend, Skip, ByPainter };
+GlyphDraw HowToDraw(const PixelRows& image, QPoint origin, const GlyphCoverage& glyph);
 
 // A glyph of the opaque `colour` over the pixels, hanging from `origin`,
 // cut at the image's edges.
