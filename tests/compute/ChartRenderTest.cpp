@@ -1,6 +1,7 @@
 // The chart as drawn on the real page: what shows where, checked on the
 // pixels of the off-screen drawing, and a realistic section saved as a PNG
 // under /tmp to look at.
+#include "ShownComputePage.h"
 #include "compute/CComputePage.h"
 #include "compute/ChartDrawing.h"
 #include "compute/CutFillCompute.h"
@@ -79,19 +80,7 @@ void MeasureHorseshoe(compute::ComputeModel& m)
     }
 }
 
-struct ChartRenderFixture : ::testing::Test {
-    QWidget host;
-    CComputePage page;
-
-    void SetUp() override
-    {
-        host.resize(1100, 720);
-        ASSERT_TRUE(page.Create(&host));
-        page.MoveWindow(0, 0, 1100, 720);
-        host.show();
-        page.ShowWindow(true);
-    }
-
+struct ChartRenderFixture : ShownComputePage {
     void ChooseDesign(const std::vector<std::string>& rows)
     {
         page.Model().DesignRows[0] = rows;

@@ -6,6 +6,7 @@
 
 #include "NonRegularPaths.h"
 #include "ScriptedPrompter.h"
+#include "ShownComputePage.h"
 #include "UserActions.h"
 #include "platform/ComboBox.h"
 #include "platform/Dialog.h"
@@ -37,20 +38,9 @@ std::string ReadAll(const QString& path)
     return f.readAll().toStdString();
 }
 
-struct ComputePageFlow : ::testing::Test {
-    QWidget host;
-    CComputePage page;
+struct ComputePageFlow : ShownComputePage {
     ScriptedPrompter prompts;
     QTemporaryDir dir;
-
-    void SetUp() override
-    {
-        host.resize(1100, 720);
-        ASSERT_TRUE(page.Create(&host));
-        page.MoveWindow(0, 0, 1100, 720);
-        host.show();
-        page.ShowWindow(true);
-    }
 
     void ImportDesign(const std::string& path)
     {

@@ -1,4 +1,5 @@
 #include "ScriptedPrompter.h"
+#include "ShownComputePage.h"
 #include "UserActions.h"
 #include "compute/CComputePage.h"
 #include "compute/CMorqArea.h"
@@ -18,19 +19,7 @@ using namespace res;
 
 namespace {
 
-struct ComputePageFixture : ::testing::Test {
-    QWidget host;
-    CComputePage page;
-
-    void SetUp() override
-    {
-        host.resize(1100, 720);
-        ASSERT_TRUE(page.Create(&host));
-        page.MoveWindow(0, 0, 1100, 720);
-        host.show();
-        page.ShowWindow(true);
-    }
-};
+struct ComputePageFixture : ShownComputePage { };
 
 TEST_F(ComputePageFixture, StartsEmptyWithItsHeadingsAndResults)
 {

@@ -1,6 +1,7 @@
 // The section areas on every kind of measured outline: against an
 // independent overlay (Boost.Geometry) on random outlines with a fixed seed,
 // and the outlines that once went wrong, with their true values.
+#include "BoostOutline.h"
 #include "OutlineAreas.h"
 #include "PageOrderOracle.h"
 #include "compute/CMorqArea.h"
@@ -10,7 +11,6 @@
 #include "compute/MeasurementFile.h"
 #include "compute/SectionAdjust.h"
 
-#include <boost/geometry.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,28 +30,13 @@ using compute::OutlinePoint;
 namespace {
 
 namespace bg = boost::geometry;
-using BoostPoint = bg::model::d2::point_xy<double>;
-using BoostPolygon = bg::model::polygon<BoostPoint>;
-using BoostPolygons = bg::model::multi_polygon<BoostPolygon>;
+using namespace boost_outline;
 using Outline = std::vector<OutlinePoint>;
 using outline_areas::Areas;
 using outline_areas::Compare;
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kAgreement = 2e-4; // m2
-
-// Boost.Geometry on the outlines as given. Coordinates are taken relative
-// to `origin` so that its double arithmetic keeps up with survey-grid
-// offsets.
-BoostPolygon ToBoost(const Outline& ring, const OutlinePoint& origin)
-{
-    BoostPolygon polygon;
-    for (const auto& p : ring)
-        bg::append(polygon.outer(), BoostPoint(p.x - origin.x, p.y - origin.y));
-    bg::unique(polygon);
-    bg::correct(polygon);
-    return polygon;
-}
 
 Areas Oracle(const Outline& design, const Outline& measured)
 {

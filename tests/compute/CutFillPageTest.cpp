@@ -9,7 +9,9 @@
 #include "compute/DesignPolyline.h"
 #include "compute/MeasurementFile.h"
 
+#include "BoostOutline.h"
 #include "ScriptedPrompter.h"
+#include "ShownComputePage.h"
 #include "UserActions.h"
 #include "platform/Dialog.h"
 #include "res/ComputeCalcIds.h"
@@ -19,7 +21,6 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <boost/geometry.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -37,9 +38,7 @@ using namespace res;
 namespace {
 
 namespace bg = boost::geometry;
-using BoostPoint = bg::model::d2::point_xy<double>;
-using BoostPolygon = bg::model::polygon<BoostPoint>;
-using BoostPolygons = bg::model::multi_polygon<BoostPolygon>;
+using namespace boost_outline;
 using BoostLine = bg::model::linestring<BoostPoint>;
 
 constexpr double kPi = std::numbers::pi;
@@ -100,23 +99,13 @@ double Round4(double v)
 
 double Trunc4(double v) { return std::trunc(v * 10000 + (v >= 0 ? 1e-7 : -1e-7)) / 10000; }
 
-BoostPolygon Polygon(const Points& ring, Pt origin)
-{
-    BoostPolygon polygon;
-    for (const Pt& p : ring)
-        bg::append(polygon.outer(), BoostPoint(p.x - origin.x, p.y - origin.y));
-    bg::unique(polygon);
-    bg::correct(polygon);
-    return polygon;
-}
-
 // Everything of the section at or above `height` (relative to the origin).
 // Kept near the section's size: Boost's crossings lose accuracy with edges
 // thousands of metres long.
 BoostPolygon Above(double height)
 {
     const double far = 100;
-    return Polygon({ { -far, height }, { -far, far }, { far, far }, { far, height } }, {});
+    return ToBoost(Points { { -far, height }, { -far, far }, { far, far }, { far, height } }, Pt {});
 }
 
 template <class A, class B> double OverlapArea(const A& a, const B& b)
@@ -135,8 +124,8 @@ struct Results {
 // or without one.
 Results Expected(const Points& design, const Points& listed, Pt origin, bool trimmed, double bottom)
 {
-    const BoostPolygon a = Polygon(design, origin);
-    const BoostPolygon b = Polygon(listed, origin);
+    const BoostPolygon a = ToBoost(design, origin);
+    const BoostPolygon b = ToBoost(listed, origin);
     Results r;
     r.design = bg::area(a);
     if (!trimmed) {
@@ -157,21 +146,10 @@ Results Expected(const Points& design, const Points& listed, Pt origin, bool tri
     return r;
 }
 
-struct ComputePageCutFill : ::testing::Test {
-    QWidget host;
-    CComputePage page;
+struct ComputePageCutFill : ShownComputePage {
     ScriptedPrompter prompts;
     QTemporaryDir dir;
     int files = 0;
-
-    void SetUp() override
-    {
-        host.resize(1100, 720);
-        ASSERT_TRUE(page.Create(&host));
-        page.MoveWindow(0, 0, 1100, 720);
-        host.show();
-        page.ShowWindow(true);
-    }
 
     std::string Write(const std::string& text, const char* ext)
     {
@@ -237,7 +215,7 @@ struct ComputePageCutFill : ::testing::Test {
     {
         const auto& m = page.Model();
         EXPECT_EQ(m.Deviations.size(), m.MeasuredX.size());
-        const BoostPolygon polygon = Polygon(design, origin);
+        const BoostPolygon polygon = ToBoost(design, origin);
         BoostLine line;
         for (const Pt& p : design)
             line.push_back(BoostPoint(p.x - origin.x, p.y - origin.y));
