@@ -232,23 +232,13 @@ CComputePage& ChartPage()
     return page;
 }
 
-// The measured points turned into pixels as the page's chart places them.
-void ScreenPoints(CComputePage& page, std::vector<QPoint>& points)
-{
-    const compute::ComputeModel& m = page.Model();
-    points.clear();
-    for (int i = 0; i < kPoints; ++i) {
-        int x = 0, y = 0;
-        page.Chart().WorldToScreen(m.MeasuredX[i], m.MeasuredY[i], x, y);
-        points.push_back({ x, y });
-    }
-}
-
-// The floor: those points drawn as one QPainter polyline into a surface of
-// the chart's size.
-void BM_BareQPainterPolyline(benchmark::State& state)
+// Each round: the measured points turned into pixels as the page's chart
+// places them, then `draw` of them into a surface of the chart's size.
+void PolylineRounds(benchmark::State& state,
+    const std::function<void(plat::MemorySurface&, const std::vector<QPoint>&)>& draw)
 {
     CComputePage& page = ChartPage();
+    const compute::ComputeModel& m = page.Model();
     const QSize size = page.item(res::IDC_CHART)->size();
     plat::MemorySurface target(size.width(), size.height());
     std::vector<QPoint> points;
@@ -256,9 +246,22 @@ void BM_BareQPainterPolyline(benchmark::State& state)
         state.PauseTiming();
         Paint();
         state.ResumeTiming();
-        ScreenPoints(page, points);
-        target.dc().painter().drawPolyline(points.data(), static_cast<int>(points.size()));
+        points.clear();
+        for (int i = 0; i < kPoints; ++i) {
+            int x = 0, y = 0;
+            page.Chart().WorldToScreen(m.MeasuredX[i], m.MeasuredY[i], x, y);
+            points.push_back({ x, y });
+        }
+        draw(target, points);
     }
+}
+
+// The floor: those points drawn as one QPainter polyline.
+void BM_BareQPainterPolyline(benchmark::State& state)
+{
+    PolylineRounds(state, [](plat::MemorySurface& target, const std::vector<QPoint>& points) {
+        target.dc().painter().drawPolyline(points.data(), static_cast<int>(points.size()));
+    });
 }
 BENCHMARK(BM_BareQPainterPolyline)->Unit(benchmark::kMillisecond);
 
@@ -266,17 +269,8 @@ BENCHMARK(BM_BareQPainterPolyline)->Unit(benchmark::kMillisecond);
 // segment rasterised so that its end pixel is left out.
 void BM_DeviceContextPolyline(benchmark::State& state)
 {
-    CComputePage& page = ChartPage();
-    const QSize size = page.item(res::IDC_CHART)->size();
-    plat::MemorySurface target(size.width(), size.height());
-    std::vector<QPoint> points;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Paint();
-        state.ResumeTiming();
-        ScreenPoints(page, points);
-        target.dc().Polyline(points);
-    }
+    PolylineRounds(state,
+        [](plat::MemorySurface& target, const std::vector<QPoint>& points) { target.dc().Polyline(points); });
 }
 BENCHMARK(BM_DeviceContextPolyline)->Unit(benchmark::kMillisecond);
 
