@@ -37,6 +37,19 @@ void CGalvoraView::OnInitialUpdate()
     ProjectSettingDlg.ShowWindow(false);
 }
 
+bool CGalvoraView::AskSavePages()
+{
+    design::CDesignPage* pages[] = { &HorizonPage, &VerticalPage, &TransectPage };
+    for (design::CDesignPage* page : pages)
+        if (!page->AskSaveChanges())
+            return false;
+    // Pages answered No are let go too: they are not asked again when
+    // their windows go.
+    for (design::CDesignPage* page : pages)
+        page->SkipSaveOnExit();
+    return true;
+}
+
 void CGalvoraView::DestroyPages()
 {
     if (pagesDestroyed_ || !pagesCreated_)

@@ -27,8 +27,13 @@ public:
     // Creates the page windows, hidden, the first time; later calls leave the
     // pages, their windows and their data as they are.
     void OnInitialUpdate();
-    // Program end: the pages' windows go, the design pages asking to save
-    // their changes (horizontal, vertical, cross-section). Once.
+    // Program end, before anything goes: each design page with unsaved
+    // changes asks to save them (horizontal, vertical, cross-section). False
+    // when the user cancelled or a save did not happen: the program stays,
+    // every page as it was. True: the pages may go without asking again.
+    bool AskSavePages();
+    // Program end: the pages' windows go; a design page not let go by
+    // AskSavePages asks to save its changes. Once.
     void DestroyPages();
 
     // Folder 1 of the navigation bar: items 0-3 show a page, 4 and 5 preview

@@ -256,7 +256,11 @@ void CMainFrame::OnDataExchangeTools()
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
     // The design pages ask about unsaved changes before the program ends;
-    // the program ends whatever they answer.
+    // a cancelled question or a save that did not happen keeps it running.
+    if (!view_->AskSavePages()) {
+        event->ignore();
+        return;
+    }
     view_->DestroyPages();
     QMainWindow::closeEvent(event);
 }

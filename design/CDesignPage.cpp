@@ -538,6 +538,22 @@ void CDesignPage::OnSize(int cx, int cy)
     m_lastHeight = cy;
 }
 
+bool CDesignPage::AskSaveChanges()
+{
+    if (Modified != 1)
+        return true;
+    const int answer
+        = plat::MessageBoxId(IDS_ASK_SAVE, plat::MsgButtons::YesNoCancel, plat::MsgIcon::Question);
+    if (answer == plat::IDNO)
+        return true;
+    if (answer != plat::IDYES)
+        return false;
+    // A successful export clears Modified; a cancelled, refused or failed
+    // one leaves it set.
+    OnExportAlignment();
+    return Modified != 1;
+}
+
 void CDesignPage::AskSaveOnExit()
 {
     if (m_askedOnExit)

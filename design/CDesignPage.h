@@ -47,10 +47,21 @@ class CDesignPage : public plat::Dialog {
 public:
     explicit CDesignPage(DesignPageConfig config);
 
-    // Program end: when the page holds unsaved changes, asks message 10350
-    // and on Yes runs the page's export with its save dialog. Asks at most
-    // once; the frame calls it for each design page before the pages go.
-    // Destroying the page window (DestroyWindow) calls it too.
+    // Before the page's changes would be lost (program end, an import over
+    // them): when the page holds unsaved changes, asks message 10350
+    // (Yes/No/Cancel) and on Yes runs the page's export with its save
+    // dialog. True when the caller may go on: nothing unsaved, No, or Yes
+    // and the export saved. False on Cancel, or when the export saved
+    // nothing (its dialog cancelled, a name it refuses, a failed write);
+    // the page is then as it was.
+    bool AskSaveChanges();
+    // Program end, once the user has let every page go (AskSaveChanges):
+    // destroying the window asks nothing more.
+    void SkipSaveOnExit() { m_askedOnExit = true; }
+    // Destroying the page window (DestroyWindow) calls this: a page that
+    // was not let go with SkipSaveOnExit, and holds unsaved changes, asks
+    // message 10350 (Yes/No: nothing can keep the page now) and on Yes runs
+    // its export. Asks at most once.
     void AskSaveOnExit();
 
     // 1 after any change of entries, rows or records; 0 after initialisation

@@ -10,8 +10,10 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -267,17 +269,19 @@ TEST_F(ViewTest, ProgramEndAsksTheDesignPagesInOrder)
     view->VerticalPage.Modified = 1;
     view->TransectPage.Modified = 1;
     view->ComputePage.Model().MeasuredX.assign(3, 0.0);
+    QTemporaryDir dir;
     {
         ScriptedPrompter prompts;
         // horizontal No, vertical No, cross-section Yes: only the last
         // page's export runs, with its save dialog
-        prompts.ExpectMessageId(kAskSave, plat::IDNO, plat::MsgIcon::Question, plat::MsgButtons::YesNo)
+        prompts.ExpectMessageId(kAskSave, plat::IDNO, plat::MsgIcon::Question, plat::MsgButtons::YesNoCancel)
             .ExpectMessageId(kAskSave, plat::IDNO)
             .ExpectMessageId(kAskSave, plat::IDYES)
-            .ExpectSaveCancel();
+            .ExpectSave(dir.path().toStdString() + "/end");
         frame->Command(res::ID_APP_EXIT)->trigger();
         EXPECT_FALSE(frame->isVisible());
     }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "end.TLN" });
     // the pages asked once: the end of the program asks nothing more
     ScriptedPrompter none;
     app.reset();

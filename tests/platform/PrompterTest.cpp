@@ -180,6 +180,36 @@ TEST(QtPrompter, YesNoBoxIsNotAnsweredByEscape)
     plat::SetPrompter(previous);
 }
 
+TEST(QtPrompter, YesNoCancelBoxAnswersEachButtonAndCancelsOnEscapeOrClose)
+{
+    plat::QtPrompter real;
+    plat::Prompter* previous = plat::SetPrompter(&real);
+    const std::function<void(QMessageBox*)> acts[] = {
+        [](QMessageBox* box) { box->button(QMessageBox::Yes)->click(); },
+        [](QMessageBox* box) { box->button(QMessageBox::No)->click(); },
+        [](QMessageBox* box) { box->button(QMessageBox::Cancel)->click(); },
+        [](QMessageBox* box) {
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(box, &escape);
+        },
+        [](QMessageBox* box) { box->close(); },
+    };
+    const int expected[] = { plat::IDYES, plat::IDNO, plat::IDCANCEL, plat::IDCANCEL, plat::IDCANCEL };
+    for (std::size_t i = 0; i < std::size(acts); ++i) {
+        int buttons = 0;
+        whenBoxShows([&, i](QMessageBox* box) {
+            buttons = box->standardButtons();
+            acts[i](box);
+        });
+        EXPECT_EQ(plat::MessageBox("Alignment / Cross-section changed, do you want to save it ?",
+                      plat::MsgButtons::YesNoCancel, plat::MsgIcon::Question),
+            expected[i])
+            << "case " << i;
+        EXPECT_EQ(buttons, int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
+    }
+    plat::SetPrompter(previous);
+}
+
 } // namespace
 
 namespace {

@@ -97,8 +97,8 @@ int ScriptedPrompter::Message(const plat::MessageRequest& request)
 {
     messages_.push_back(request);
     const int harmless = request.buttons == plat::MsgButtons::Ok ? plat::IDOK
-        : request.buttons == plat::MsgButtons::OkCancel          ? plat::IDCANCEL
-                                                                 : plat::IDNO;
+        : request.buttons == plat::MsgButtons::YesNo             ? plat::IDNO
+                                                                 : plat::IDCANCEL;
     if (script_.empty() || script_.front().kind != Step::Message) {
         ADD_FAILURE() << "unexpected message box: \"" << request.text << "\"" << expectedNext();
         if (!script_.empty())
