@@ -18,6 +18,10 @@ namespace design {
 
 void CHorizonPage::OnImportAlignment()
 {
+    // The page's unsaved changes are kept, saved or let go before a file
+    // may replace them.
+    if (!AskSaveChanges())
+        return;
     std::string path;
     int filterIndex = 1;
     if (!AskImportFile(path, filterIndex))

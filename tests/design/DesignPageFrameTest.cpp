@@ -1,11 +1,16 @@
 // The design page frame: save prompt at program end, the remembered import
 // filter, resizing, Enter and Escape.
+#include "FileBytesForTests.h"
 #include "TransectPageFixture.h"
 
 #include "design/CHorizonPage.h"
 #include "design/CVerticalPage.h"
+#include "platform/ComboBox.h"
 #include "platform/Profile.h"
+#include "res/HorizonIds.h"
+#include "res/VerticalIds.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -254,4 +259,117 @@ TEST(DesignPageSavePrompt, YesWritesTheSectionsOfTheRealPage)
     QFile file(QString::fromStdString(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().toStdString(), ">>S1,1\r\r\nA,0,0,0,B,3,0,,\r\r\n");
+}
+
+TEST(DesignPageImportOverChanges, AsksToSaveDiscardOrCancelBeforeTheFileReplacesThePage)
+{
+    // Each page: its unsaved edit, the file it imports, the names that file
+    // holds, and the bytes its export writes for the edit.
+    struct Case {
+        const char* what;
+        std::function<std::unique_ptr<design::CDesignPage>()> make;
+        std::function<void(design::CDesignPage&)> edit;
+        const char* file;
+        std::vector<std::string> imported;
+        const char* saved; // extension and bytes written by the export
+        const char* savedBytes;
+    };
+    // An entry "Mine" with one element, typed into the page's fields.
+    auto typed = [](std::vector<std::pair<int, const char*>> fields) {
+        return [fields](design::CDesignPage& page) {
+            page.SetItemText(IDC_ENTRY_NAME, "Mine");
+            page.ClickButton(IDC_ADD_ENTRY);
+            for (const auto& [id, text] : fields) {
+                if (id == IDC_HORIZON_RADIUS)
+                    page.comboBox(id)->SetWindowText(text);
+                else
+                    page.SetItemText(id, text);
+            }
+            page.ClickButton(IDC_ADD_ELEMENT);
+        };
+    };
+    const Case cases[] = {
+        { "horizontal", [] { return std::make_unique<design::CHorizonPage>(); },
+            typed({ { IDC_CHAINAGE, "0" }, { IDC_HORIZON_RADIUS, "+\xE2\x88\x9E" }, { IDC_NORTH, "0" },
+                { IDC_EAST, "0" } }),
+            "horizon_tunnel.xml", { "Bore East", "Adit" }, ".HLN",
+            "BeginRoad,1\r\r\n>>Mine,1\r\r\n0.0000,0,99999999.999,0.0000,0.0000\r\r\nEndRoad" },
+        { "vertical", [] { return std::make_unique<design::CVerticalPage>(); },
+            typed({ { IDC_CHAINAGE, "0" }, { IDC_HEIGHT, "99" }, { IDC_VERTICAL_RADIUS, "0" },
+                { IDC_TANGENT_LENGTH, "0" } }),
+            "vertical_profiles.xml", { "Tunnel axis" }, ".VLN",
+            "BeginRoad,1\r\r\n>>Mine,1\r\r\n0.0000,99.0000,0.0000,0.0000\r\r\nEndRoad" },
+        { "cross-section", [] { return std::make_unique<design::CTransectPage>(); },
+            typed({ { IDC_START_NAME, "A" }, { IDC_START_X, "0" }, { IDC_START_Y, "0" },
+                { IDC_END_NAME, "B" }, { IDC_END_X, "3" }, { IDC_END_Y, "0" } }),
+            "two_sections.xml", { "T1", "Tunnel 2" }, ".TLN", ">>Mine,1\r\r\nA,0,0,0,B,3,0,,\r\r\n" },
+    };
+    const std::vector<std::string> mine { "Mine" };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString() + "/";
+        const std::string file = std::string(GALVORA_FIXTURES "/design/") + c.file;
+        QWidget host;
+        const std::unique_ptr<design::CDesignPage> made = c.make();
+        design::CDesignPage& page = *made;
+        Host(host, page);
+        ScriptedPrompter prompts;
+        auto names = [&] {
+            std::vector<std::string> list;
+            for (int i = 0; i < page.EntryList()->GetCount(); ++i)
+                list.push_back(page.EntryList()->GetText(i));
+            return list;
+        };
+        auto question = [&](int answer) {
+            prompts.ExpectMessage("Alignment / Cross-section changed, do you want to save it ?", answer,
+                MsgIcon::Question, plat::MsgButtons::YesNoCancel);
+        };
+        c.edit(page);
+        ASSERT_EQ(page.Modified, 1);
+        const int rows = page.ElementList()->GetItemCount();
+
+        // Cancel: no file is asked for and the page keeps its edit.
+        question(plat::IDCANCEL);
+        page.ClickButton(IDC_IMPORT);
+        // Yes, then the save dialog cancelled, or a save that fails: the
+        // import is cancelled as well.
+        question(IDYES);
+        prompts.ExpectSaveCancel();
+        page.ClickButton(IDC_IMPORT);
+        WriteBytes(folder + "notafolder", "x");
+        question(IDYES);
+        prompts.ExpectSave(folder + "notafolder/mine");
+        prompts.ExpectMessage("", plat::IDOK, MsgIcon::Stop);
+        page.ClickButton(IDC_IMPORT);
+        EXPECT_EQ(prompts.pending(), 0u);
+        EXPECT_TRUE(prompts.fileDialogs().size() == 2 && !prompts.fileDialogs().back().open);
+        EXPECT_EQ(names(), mine);
+        EXPECT_EQ(page.ElementList()->GetItemCount(), rows);
+        EXPECT_EQ(page.Modified, 1);
+
+        // Yes: the edit is saved, then the file is read.
+        question(IDYES);
+        prompts.ExpectSave(folder + "mine");
+        prompts.ExpectOpen({ file });
+        page.ClickButton(IDC_IMPORT);
+        EXPECT_EQ(ReadBytes(folder + "mine" + c.saved), c.savedBytes);
+        EXPECT_EQ(names(), c.imported);
+        EXPECT_EQ(page.Modified, 0);
+
+        // Nothing unsaved: the import asks nothing first.
+        prompts.ExpectOpenCancel();
+        page.ClickButton(IDC_IMPORT);
+
+        // No: the file replaces the edit, which is written nowhere.
+        c.edit(page);
+        question(IDNO);
+        prompts.ExpectOpen({ file });
+        page.ClickButton(IDC_IMPORT);
+        EXPECT_EQ(prompts.pending(), 0u);
+        EXPECT_EQ(names(), c.imported);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+            (QStringList { QString::fromStdString("mine" + std::string(c.saved)), "notafolder" }));
+        page.Modified = 0; // the page goes without the question of the program end
+    }
 }

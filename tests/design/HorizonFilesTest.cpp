@@ -36,6 +36,9 @@ protected:
         AddElement("100", 1, "-50", "0", "100");
         AddAlignment("Empty");
     }
+    // The question before an import over unsaved edits, answered No: the
+    // edits may go.
+    void LetEditsGo() { prompts.ExpectMessageId(IDS_ASK_SAVE, plat::IDNO); }
     void Import(const std::string& path, int filterIndex)
     {
         prompts.ExpectOpen({ path }, filterIndex);
@@ -94,6 +97,7 @@ TEST_F(HorizonFilesTest, ExportWritesEveryAlignmentAndReadsBack)
 
     // Read back: the same alignment; the one without records is dropped.
     page.Modified = 1;
+    LetEditsGo();
     Import(Path("road.HLN"), 1);
     EXPECT_EQ(Names(), (std::vector<std::string> { "Main" }));
     EXPECT_EQ(records(),
@@ -146,6 +150,7 @@ TEST_F(HorizonFilesTest, FailedExportSaysSoAndKeepsTheChanges)
 TEST_F(HorizonFilesTest, UnreadableImportLeavesThePage)
 {
     MakeAlignments();
+    LetEditsGo();
     prompts.ExpectOpen({ Path("missing.HLN") }, 1);
     prompts.ExpectMessage("", plat::IDOK, plat::MsgIcon::Stop);
     Press(IDC_IMPORT);
@@ -153,15 +158,17 @@ TEST_F(HorizonFilesTest, UnreadableImportLeavesThePage)
     EXPECT_EQ(Names(), (std::vector<std::string> { "Main", "Empty" }));
     EXPECT_EQ(records().size(), 2u);
 
+    LetEditsGo();
     prompts.ExpectOpenCancel();
     Press(IDC_IMPORT);
     EXPECT_EQ(Names().size(), 2u);
 }
 
-TEST_F(HorizonFilesTest, ImportReplacesModifiedDataWithoutAsking)
+TEST_F(HorizonFilesTest, ImportReplacesModifiedDataTheUserLetsGo)
 {
     MakeAlignments();
     ASSERT_EQ(page.Modified, 1);
+    LetEditsGo();
     Import(Fixture("horizon_tunnel.xml"), 2);
     EXPECT_EQ(Names(), (std::vector<std::string> { "Bore East", "Adit" }));
     EXPECT_EQ(records(0),
@@ -175,6 +182,7 @@ TEST_F(HorizonFilesTest, ImportReplacesModifiedDataWithoutAsking)
     // Under a name that names no kind and read with the .HLN filter, the
     // same text holds no blocks: the page stays and the user is told.
     WriteBytes(Path("tunnel.txt"), ReadBytes(Fixture("horizon_tunnel.xml")));
+    LetEditsGo();
     prompts.ExpectOpen({ Path("tunnel.txt") }, 1);
     prompts.ExpectMessage(
         "No alignment was found in the file " + Path("tunnel.txt") + ".\nThe page was left as it was.",
@@ -310,6 +318,8 @@ TEST_F(HorizonFilesTest, ImportThatFindsNothingKeepsThePageAndSaysSo)
         page.Modified = modified;
         for (const char* file : { "none.HLN", "not_xml.xml", "profile_only.xml" }) {
             SCOPED_TRACE(file);
+            if (modified)
+                LetEditsGo();
             prompts.ExpectOpen({ Path(file) }, 2);
             prompts.ExpectMessage(
                 "No alignment was found in the file " + Path(file) + ".\nThe page was left as it was.",
@@ -344,6 +354,7 @@ TEST_F(HorizonFilesTest, LandXmlWithAFarTooLargeTagIsNotRead)
     for (int i = 0; i < 300; ++i)
         xml += " a" + std::to_string(i) + "=\"1\"";
     WriteBytes(Path("wide_tag.xml"), xml + "/></Alignments></LandXML>\n");
+    LetEditsGo();
     prompts.ExpectOpen({ Path("wide_tag.xml") }, 1);
     prompts.ExpectMessage("The alignment file could not be read:\n" + Path("wide_tag.xml")
             + ": a tag holds more than 256 attributes or namespace declarations; the file is not read as "

@@ -72,6 +72,7 @@ TEST_F(TransectImportNonRegular, EveryFilterShowsTheFileMessage)
     const NonRegularPaths odd;
     for (int filter : { 1, 2, 3 }) {
         for (const QString& path : odd.paths()) {
+            prompts.ExpectMessageId(IDS_ASK_SAVE, plat::IDNO); // the added section may go
             prompts.ExpectOpen({ path.toStdString() }, filter);
             prompts.ExpectMessage(
                 "The file is in using by other application, please close it first!\n" + path.toStdString(),

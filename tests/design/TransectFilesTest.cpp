@@ -36,6 +36,9 @@ protected:
         ASSERT_EQ(records(0), (std::vector<std::string> { "A,0,0,0,B,3,0,,", "B,3,0,1,C,0,0,1.570796,5" }));
     }
 
+    // The question before an import over unsaved edits, answered No: the
+    // edits may go.
+    void LetEditsGo() { prompts.ExpectMessageId(IDS_ASK_SAVE, plat::IDNO); }
     void Import(const std::string& path, int filterIndex)
     {
         prompts.ExpectOpen({ path }, filterIndex);
@@ -71,6 +74,7 @@ TEST_F(TransectFilesTest, ExportWritesNonEmptySectionsAndReadsBack)
 
     // Importing replaces the page with the one section S1, first row chosen.
     AddSection("Other");
+    LetEditsGo();
     Import(Path("sec.TLN"), 1);
     EXPECT_EQ(SectionNames(), std::vector<std::string> { "S1" });
     EXPECT_EQ(sections()->GetCurSel(), 0);
@@ -87,7 +91,7 @@ TEST_F(TransectFilesTest, ExportWritesNonEmptySectionsAndReadsBack)
     prompts.ExpectSave(Path("again.TLN"));
     Press(IDC_EXPORT);
     EXPECT_EQ(ReadBytes(Path("again.TLN")), kTwoSectionsFile);
-    EXPECT_TRUE(prompts.messages().empty());
+    EXPECT_EQ(prompts.messages().size(), 1u); // the question before the import
 }
 
 TEST(TransectFileNames, ExportAppendsTheExtensionUnlessExactlyPresent)
@@ -229,6 +233,7 @@ TEST_F(TransectFilesTest, ImportThatCannotOpenItsFileLeavesThePageAlone)
     for (const std::string& path : unreadable) {
         for (int filter : { 1, 2, 3 }) {
             SCOPED_TRACE(path + " " + std::to_string(filter));
+            LetEditsGo();
             prompts.ExpectOpen({ path }, filter);
             prompts.ExpectMessage(
                 "The file is in using by other application, please close it first!\n" + path, plat::IDOK,
@@ -283,6 +288,7 @@ TEST_F(TransectFilesTest, ImportRemembersTheFilterIndex)
 TEST_F(TransectFilesTest, DxfImportReplacesThePageWithOneSection)
 {
     MakeTwoSections();
+    LetEditsGo();
     Import(Fixture("horseshoe_r2000.dxf"), 2);
     EXPECT_EQ(SectionNames(), std::vector<std::string> { "Sect" });
     EXPECT_EQ(records(0),
@@ -291,7 +297,7 @@ TEST_F(TransectFilesTest, DxfImportReplacesThePageWithOneSection)
             "D,-3.0000,0.0000,0,E,-3.0000,3.0000,," }));
     EXPECT_EQ(rows()->GetItemCount(), 4);
     EXPECT_EQ(page.Modified, 1);
-    EXPECT_TRUE(prompts.messages().empty());
+    EXPECT_EQ(prompts.messages().size(), 1u); // the question before the import
 
     // As drawn, the crown bulges upwards: its highest blue pixels lie in the
     // middle, above the walls (a crown turned inside out would dip instead).
@@ -419,6 +425,8 @@ TEST_F(TransectFilesTest, ImportsThatFindNothingKeepThePageAndSaySo)
             SCOPED_TRACE(c.file + " " + std::to_string(c.filter));
             if (!QFile::exists(QString::fromLocal8Bit(c.file)))
                 continue; // the shared samples are not on every machine
+            if (modified)
+                LetEditsGo();
             prompts.ExpectOpen({ c.file }, c.filter);
             prompts.ExpectMessage(
                 "No cross-section was found in the file " + c.file + ".\nThe page was left as it was.",
@@ -540,6 +548,7 @@ TEST_F(TransectFilesTest, LandXmlWithAFarTooLargeTagIsNotRead)
     for (int i = 0; i < 300; ++i)
         xml += "<Line xmlns:q" + std::to_string(i) + "=\"u\">";
     WriteBytes(Path("deep.xml"), xml);
+    LetEditsGo();
     prompts.ExpectOpen({ Path("deep.xml") }, 1);
     prompts.ExpectMessage("The cross-section file could not be read:\n" + Path("deep.xml")
             + ": a tag holds more than 256 attributes or namespace declarations; the file is not read as "

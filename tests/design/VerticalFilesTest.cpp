@@ -84,8 +84,10 @@ TEST_F(VerticalFilesTest, ExportThenImportGivesTheAlignmentsWithPoints)
     EXPECT_EQ(ReadBytes(Path("road.VLN")), kThreeAlignmentsFile);
     EXPECT_EQ(page.Modified, 0);
 
-    // The import replaces the page and shows the first alignment.
+    // The import replaces the page and shows the first alignment; the
+    // edits are let go.
     page.Modified = 1;
+    prompts.ExpectMessageId(IDS_ASK_SAVE, IDNO);
     Import(Path("road.VLN"), 1);
     EXPECT_EQ(Names(), (V { "A", "C" }));
     EXPECT_EQ(alignments()->GetCurSel(), 0);
@@ -105,7 +107,7 @@ TEST_F(VerticalFilesTest, ExportThenImportGivesTheAlignmentsWithPoints)
     std::string expected = kThreeAlignmentsFile;
     expected.replace(0, 11, "BeginRoad,2");
     EXPECT_EQ(ReadBytes(Path("again.VLN")), expected);
-    EXPECT_TRUE(prompts.messages().empty());
+    EXPECT_EQ(prompts.messages().size(), 1u); // the question before the import
 }
 
 TEST(VerticalFileNames, ExportAppendsTheExtensionUnlessExactlyPresent)
