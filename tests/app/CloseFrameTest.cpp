@@ -82,8 +82,8 @@ protected:
     void AddAlignment(const std::string& name)
     {
         AddEntry(view->HorizonPage, name,
-            { { res::IDC_CHAINAGE, "0" }, { res::IDC_HORIZON_RADIUS, "+\xE2\x88\x9E" }, { res::IDC_NORTH, "0" },
-                { res::IDC_EAST, "0" } });
+            { { res::IDC_CHAINAGE, "0" }, { res::IDC_HORIZON_RADIUS, "+\xE2\x88\x9E" },
+                { res::IDC_NORTH, "0" }, { res::IDC_EAST, "0" } });
     }
     void AddProfile(const std::string& name)
     {
@@ -118,8 +118,8 @@ TEST_F(CloseFrameTest, OnlyASaveThatHappensOrANoEndsTheProgram)
     };
     const Case cases[] = {
         { "Cancel in the question", IDCANCEL, [](ScriptedPrompter&) {}, false, "<missing>" },
-        { "Yes, then Cancel in the save dialog", IDYES, [](ScriptedPrompter& p) { p.ExpectSaveCancel(); }, false,
-            "<missing>" },
+        { "Yes, then Cancel in the save dialog", IDYES, [](ScriptedPrompter& p) { p.ExpectSaveCancel(); },
+            false, "<missing>" },
         { "Yes, and the file cannot be written", IDYES,
             [this](ScriptedPrompter& p) {
                 WriteBytes(folder + "notafolder", "x");
@@ -225,7 +225,8 @@ TEST_F(CloseFrameTest, ACancelOnOnePageKeepsEveryPageAndTheNextCloseAsksThemAgai
         Exit();
     }
     EXPECT_FALSE(frame->isVisible());
-    EXPECT_EQ(ReadBytes(folder + "profile.VLN"), "BeginRoad,1\r\r\n>>Profile,1\r\r\n0.0000,99.0000,0.0000,0.0000\r\r\nEndRoad");
+    EXPECT_EQ(ReadBytes(folder + "profile.VLN"),
+        "BeginRoad,1\r\r\n>>Profile,1\r\r\n0.0000,99.0000,0.0000,0.0000\r\r\nEndRoad");
     ScriptedPrompter none;
     app.reset();
 }

@@ -1,8 +1,8 @@
 // A prompter for tests: it expects the prompts in order, answers them, and
 // records every prompt shown. Any prompt it did not expect fails the test
 // (ADD_FAILURE) and gets a harmless answer (IDOK, IDNO for Yes/No, IDCANCEL
-// where there is a Cancel, a cancelled file dialog); expectations left unanswered fail the test when it is
-// destroyed.
+// where there is a Cancel, a cancelled file dialog); expectations left
+// unanswered fail the test when it is destroyed.
 //
 //   ScriptedPrompter prompts;                       // installs itself
 //   prompts.ExpectMessage("Enter a number.", plat::IDOK);
