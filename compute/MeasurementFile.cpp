@@ -286,6 +286,7 @@ void LoadMeasuredSection(ComputeModel& model, int section)
     }
     model.BottomHeight = std::numeric_limits<double>::infinity();
     model.PointRows.clear();
+    model.OnTrimLine.clear();
     model.PointNames.clear();
     model.MeasuredX.clear();
     model.MeasuredY.clear();

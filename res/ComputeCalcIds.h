@@ -23,5 +23,7 @@ constexpr int IDS_TOO_MANY_SECTIONS = 20560;
 constexpr int IDS_TOO_MANY_POINTS = 20561;
 // A file that a save or an export is about to write exists; %s is its path.
 constexpr int IDS_REPLACE_FILE = 20562;
+// Compute on a section that its bottom height left without a point.
+constexpr int IDS_NOTHING_ABOVE_BOTTOM = 20563;
 
 } // namespace res

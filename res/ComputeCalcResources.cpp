@@ -19,6 +19,9 @@ namespace {
         { IDS_TOO_MANY_POINTS, "A section holds more than 10000 points; only the first 10000 were read." },
         // Save As adds ".obs" after its dialog, which could only ask about the name typed.
         { IDS_REPLACE_FILE, "%s already exists.\nDo you want to replace it?" },
+        { IDS_NOTHING_ABOVE_BOTTOM,
+            "No measured point lies above the bottom height: the results compare the design with an "
+            "empty section." },
     };
 
     plat::DialogTemplate ComputeSetTemplate()

@@ -202,6 +202,81 @@ TEST_F(ComputePageFlow, ComputeShowsTheResultsAndEveryDeviation)
     EXPECT_TRUE(page.Model().FootX.empty());
 }
 
+TEST_F(ComputePageFlow, ASectionEmptiedByItsBottomHeightShowsOnlyItsOwnResults)
+{
+    // Section 100 is the rectangle of calc_rect.obs; section 200 lies wholly
+    // below 4 m. On disk X is written negated.
+    const std::string path = dir.filePath("two.obs").toStdString();
+    {
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(">>100,100,s\r\nM1,-1,-2\r\nM2,-1,8\r\nM3,-9,8\r\nM4,-9,-2\r\n"
+                ">>200,200,s\r\nL,-1,0\r\nT,-5,3\r\nR,-9,0\r\n");
+    }
+    ImportDesign(Fixture("calc_square.TLN"));
+    ImportMeasure({ path });
+    page.ClickButton(IDC_COMPUTE);
+    ASSERT_EQ(page.GetItemText(IDC_CUT_AREA), "36");
+    ASSERT_EQ(page.GetItemText(IDC_MEAN_FILL), "2");
+
+    user::Choose(page.MeasuredCombo(), 1);
+    Setting("0", "0", "4");
+    EXPECT_EQ(page.PointList()->GetItemCount(), 0);
+    prompts.ExpectMessageId(IDS_NOTHING_ABOVE_BOTTOM, plat::IDOK, plat::MsgIcon::Exclamation);
+    page.ClickButton(IDC_COMPUTE);
+    // Nothing was measured above 4 m: the whole square above it (10 x 6) is
+    // cut, nothing is fill, and there is no point to take a mean of.
+    struct Shown {
+        int id;
+        const char* text;
+    };
+    const Shown results[] = {
+        { IDC_MEASURE_AREA, "0" },
+        { IDC_DESIGN_AREA, "100" },
+        { IDC_CUT_AREA, "60" },
+        { IDC_FILL_AREA, "0" },
+        { IDC_MEAN_CUT, "0" },
+        { IDC_MEAN_FILL, "0" },
+    };
+    for (const Shown& r : results)
+        EXPECT_EQ(page.GetItemText(r.id), r.text) << r.id;
+    EXPECT_TRUE(page.Model().Deviations.empty());
+
+    // A section without a bottom height computes without the message.
+    user::Choose(page.MeasuredCombo(), 0);
+    page.ClickButton(IDC_COMPUTE);
+    EXPECT_EQ(page.GetItemText(IDC_CUT_AREA), "36");
+}
+
+TEST_F(ComputePageFlow, PointsTheTrimPutsOnTheBottomHeightCountInNeitherMean)
+{
+    // Every real point lies on the 10 m square; the floor point B alone lies
+    // below 1 m, so the trim moves it to (7.5, 1) and inserts (2.5, 1): both
+    // 1 m above the floor, inside the design.
+    const std::string path = dir.filePath("onDesign.obs").toStdString();
+    {
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(">>10,10,s\r\nL1,0,2\r\nL2,0,8\r\nT,-5,10\r\nR2,-10,8\r\nR1,-10,2\r\nB,-5,0\r\n");
+    }
+    ImportDesign(Fixture("calc_square.TLN"));
+    ImportMeasure({ path });
+    Setting("0", "0", "1");
+    ASSERT_EQ(page.PointList()->GetItemCount(), 7);
+    page.ClickButton(IDC_COMPUTE);
+    EXPECT_EQ(page.GetItemText(IDC_MEAN_CUT), "0");
+    EXPECT_EQ(page.GetItemText(IDC_MEAN_FILL), "0");
+    // The two points on the bottom height keep the deviation the page gives
+    // them; only the means leave them out.
+    int onBottom = 0;
+    for (std::size_t i = 0; i < page.Model().MeasuredY.size(); ++i)
+        if (page.Model().MeasuredY[i] == 1) {
+            ++onBottom;
+            EXPECT_NEAR(page.Model().Deviations[i], -1, 1e-9);
+        }
+    EXPECT_EQ(onBottom, 2);
+}
+
 TEST_F(ComputePageFlow, SettingOffsetsAddUpAndTheBottomHeightTrimsInStep)
 {
     ImportMeasure({ Fixture("calc_rect.obs") });
