@@ -1,6 +1,7 @@
 #include "MeasurementFile.h"
 
 #include "PointOrdering.h"
+#include "SectionRecords.h"
 
 #include "common/FileBytes.h"
 #include "common/LineReader.h"
@@ -109,22 +110,30 @@ namespace {
             model.SourceText = std::string(fields[2]);
     }
 
-    void ReadRecord(std::string_view line, ComputeModel& model, MeasurementImport& import)
+    void ReadRecord(std::string_view line, int lineNumber, ComputeModel& model, MeasurementImport& import)
     {
         if (IsBlank(line))
             return;
+        MeasurementFileNotes& notes = import.file;
         if (import.currentSlot < 0) {
-            ++import.linesBeforeHeader;
+            if (notes.beforeHeader++ == 0)
+                notes.firstBeforeHeader = lineNumber;
             return;
         }
         if (import.droppingBlock)
             return;
+        if (!IsPointRecord(line)) {
+            if (notes.notPoints++ == 0)
+                notes.firstNotPoint = lineNumber;
+            return;
+        }
         auto& rows = model.MeasuredRows[static_cast<std::size_t>(import.currentSlot)];
         if (rows.size() >= static_cast<std::size_t>(kMaxSectionPoints)) {
             import.pointsDropped = true;
             return;
         }
         rows.push_back(line);
+        ++notes.points;
     }
 
 } // namespace
@@ -154,11 +163,13 @@ void BeginMeasurementImport(ComputeModel& model)
 
 bool ReadMeasurementBytes(std::string_view bytes, ComputeModel& model, MeasurementImport& import)
 {
+    import.file = {};
     common::LineReader reader(bytes);
     std::string_view line;
     while (reader.Next(line)) {
         StripLineEnd(line);
         if (line.size() >= 2 && line[0] == '>' && line[1] == '>') {
+            ++import.file.headers;
             ReadHeader(line, model, import);
             if (import.formatError) {
                 import.stopLine = reader.LineNumber();
@@ -167,16 +178,17 @@ bool ReadMeasurementBytes(std::string_view bytes, ComputeModel& model, Measureme
                 return false;
             }
         } else {
-            ReadRecord(line, model, import);
+            ReadRecord(line, reader.LineNumber(), model, import);
         }
     }
     return true;
 }
 
-bool ReadMeasurementFile(const QString& path, ComputeModel& model, MeasurementImport& import)
+bool ReadMeasurementFile(const QString& path, ComputeModel& model, MeasurementImport& import, QString* error)
 {
+    import.file = {};
     std::string bytes;
-    if (!common::ReadFileBytes(path, bytes))
+    if (!common::ReadFileBytes(path, bytes, error))
         return false;
     return ReadMeasurementBytes(bytes, model, import);
 }

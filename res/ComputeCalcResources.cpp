@@ -22,6 +22,18 @@ namespace {
         { IDS_NOTHING_ABOVE_BOTTOM,
             "No measured point lies above the bottom height: the results compare the design with an "
             "empty section." },
+        { IDS_MEASURE_READ_FAILED, "The measurement file could not be read:\n%s" },
+        { IDS_MEASURE_NO_SECTION, "%s holds no measured section." },
+        { IDS_MEASURE_NOT_POINTS,
+            "%d lines of %s are not points (a name, then x and y) and were left out, the first at line %d." },
+        { IDS_MEASURE_BEFORE_HEADER,
+            "%d lines of %s come before the first section header and were left out, the first at line %d." },
+        { IDS_DESIGN_READ_FAILED, "The design file could not be read:\n%s" },
+        { IDS_DESIGN_NO_SECTION, "%s holds no design section." },
+        { IDS_DESIGN_NOT_ELEMENTS,
+            "%d lines of %s are not section elements and were left out, the first at line %d." },
+        { IDS_DESIGN_IS_MEASUREMENT,
+            "%s seems to be a measurement file, not a design file: it was not read." },
     };
 
     plat::DialogTemplate ComputeSetTemplate()
