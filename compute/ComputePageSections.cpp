@@ -50,7 +50,7 @@ void TellAbout(int id, const std::string& path)
 void TellMeasurementNotes(const std::string& path, const compute::MeasurementFileNotes& notes)
 {
     if (notes.beforeHeader > 0)
-        plat::MessageBox(res::LinesLeftOutText(IDS_MEASURE_BEFORE_HEADER, FileName(path), notes.beforeHeader,
+        plat::MessageBox(res::LinesLeftOutText(IDS_BEFORE_FIRST_HEADER, FileName(path), notes.beforeHeader,
                              notes.firstBeforeHeader),
             plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
     if (notes.notPoints > 0)
@@ -93,6 +93,10 @@ void CComputePage::OnImportDesign()
         TellAbout(IDS_DESIGN_IS_MEASUREMENT, path);
         return;
     }
+    if (read.ignoredRecords > 0)
+        plat::MessageBox(res::LinesLeftOutText(IDS_BEFORE_FIRST_HEADER, FileName(path), read.ignoredRecords,
+                             sections.firstBeforeHeaderLine),
+            plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
     if (sections.names.empty()) {
         TellReadStopped(path, read.notRead.stopLine, read.notRead.unreadLines);
         TellAbout(IDS_DESIGN_NO_SECTION, path);

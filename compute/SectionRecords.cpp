@@ -84,6 +84,13 @@ DesignSections TakeDesignSections(const common::BlockViewResult& read, std::stri
     out.seemsMeasurement = elements == 0 && points > 0;
     if (firstLeftOut)
         out.firstLeftOutLine = LineHolding(bytes, firstLeftOut);
+    if (read.ignoredRecords > 0) {
+        common::LineReader lines(bytes);
+        std::string_view line;
+        while (out.firstBeforeHeaderLine == 0 && lines.Next(line))
+            if (!(line.size() >= 2 && line[0] == '>' && line[1] == '>'))
+                out.firstBeforeHeaderLine = lines.LineNumber();
+    }
     return out;
 }
 

@@ -32,6 +32,7 @@ struct DesignSections {
     std::vector<std::vector<std::string>> records; // per section, the elements
     int leftOut = 0; // records that are no element
     int firstLeftOutLine = 0; // 1-based line of the first of them in `bytes`; 0 unknown
+    int firstBeforeHeaderLine = 0; // 1-based line of the first record before any header; 0 none
     // No record is an element and some are measured points: the file seems
     // to be a measurement file.
     bool seemsMeasurement = false;

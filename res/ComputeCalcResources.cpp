@@ -26,7 +26,7 @@ namespace {
         { IDS_MEASURE_NO_SECTION, "%s holds no measured section." },
         { IDS_MEASURE_NOT_POINTS,
             "%d lines of %s are not points (a name, then x and y) and were left out, the first at line %d." },
-        { IDS_MEASURE_BEFORE_HEADER,
+        { IDS_BEFORE_FIRST_HEADER,
             "%d lines of %s come before the first section header and were left out, the first at line %d." },
         { IDS_DESIGN_READ_FAILED, "The design file could not be read:\n%s" },
         { IDS_DESIGN_NO_SECTION, "%s holds no design section." },

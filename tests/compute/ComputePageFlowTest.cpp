@@ -662,4 +662,14 @@ TEST_F(ComputePageImports, DesignRecordsThatAreNoElementAreLeftOutAndTold)
     EXPECT_EQ(page.ElementList()->GetItemCount(), 4);
     EXPECT_EQ(page.Model().DesignX, x);
     EXPECT_EQ(page.Model().DesignY, y);
+
+    // Elements before the first header belong to no section: told too.
+    prompts.ExpectOpen(
+        { Write("early.TLN", "A,-4.8000,0.0000,0,B,-4.8000,3.5000,,\r\r\n" + Bytes(Sample("Tunnel.TLN"))) });
+    prompts.ExpectMessage(
+        "1 lines of early.TLN come before the first section header and were left out, the first at line 1.",
+        plat::IDOK, plat::MsgIcon::Exclamation);
+    page.ClickButton(IDC_IMPORT_DESIGN);
+    EXPECT_EQ(ComboTexts(page.DesignCombo()), (std::vector<std::string> { "Excavation", "Lining" }));
+    EXPECT_EQ(page.Model().DesignX, x);
 }
