@@ -94,6 +94,10 @@ struct ComputeModel {
     std::vector<std::string> PointNames;
     std::vector<double> MeasuredX, MeasuredY;
     std::vector<PointRow> PointRows; // texts of list 1033
+    // Per point, non-zero when the trim at the bottom height put it on that
+    // height (moved onto a crossing or inserted there): it bounds the area
+    // above the height but is no measurement. Missing entries are 0.
+    std::vector<char> OnTrimLine;
 
     // The current design outline as a polyline.
     std::vector<double> DesignX, DesignY;
@@ -114,6 +118,10 @@ struct ComputeModel {
     // when no design section is chosen. Call whenever the chosen design
     // section or its rows change, before anything reads the polyline.
     void RebuildDesignPolyline();
+
+    // The deviations of the points that are measurements, in point order:
+    // those the trim put on the bottom height count for neither mean.
+    std::vector<double> MeasuredDeviations() const;
 };
 
 } // namespace compute

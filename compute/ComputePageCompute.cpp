@@ -7,7 +7,9 @@
 
 #include "platform/ComboBox.h"
 #include "platform/Prompter.h"
+#include "res/ComputeCalcIds.h"
 
+#include <cmath>
 #include <limits>
 
 void CComputePage::OnCompute()
@@ -20,6 +22,11 @@ void CComputePage::OnCompute()
     compute::RunCompute(Model());
     InvalidateDrawArea();
     UpdateData(false);
+    // The results shown are of an empty section: say why it is empty.
+    const compute::ComputeModel& m = Model();
+    if (m.MeasuredX.empty() && std::isfinite(m.BottomHeight) && m.SelectedMeasured >= 0
+        && !m.MeasuredRows[static_cast<std::size_t>(m.SelectedMeasured)].empty())
+        plat::MessageBoxId(res::IDS_NOTHING_ABOVE_BOTTOM, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
 }
 
 void CComputePage::OnComputeSetting()

@@ -2,6 +2,7 @@
 #include "compute/CComputePage.h"
 
 #include "compute/MeasurementFile.h"
+#include "compute/SectionRecords.h"
 
 #include "common/CrossSectionFile.h"
 #include "common/TextSplit.h"
@@ -15,6 +16,8 @@
 
 #include <QFileInfo>
 #include <QString>
+
+#include <memory>
 
 using namespace res;
 
@@ -35,6 +38,29 @@ void TellReadStopped(const std::string& path, int stopLine, int unreadLines)
             plat::MsgIcon::Exclamation);
 }
 
+// Message `id` with the file's name in place of "%s".
+void TellAbout(int id, const std::string& path)
+{
+    plat::MessageBox(
+        plat::LoadStringWith(id, FileName(path)), plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
+}
+
+// What a measurement file that could be read left out, or that it held
+// nothing for the page.
+void TellMeasurementNotes(const std::string& path, const compute::MeasurementFileNotes& notes)
+{
+    if (notes.beforeHeader > 0)
+        plat::MessageBox(res::LinesLeftOutText(IDS_BEFORE_FIRST_HEADER, FileName(path), notes.beforeHeader,
+                             notes.firstBeforeHeader),
+            plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
+    if (notes.notPoints > 0)
+        plat::MessageBox(res::LinesLeftOutText(
+                             IDS_MEASURE_NOT_POINTS, FileName(path), notes.notPoints, notes.firstNotPoint),
+            plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
+    if (notes.headers == 0 && notes.points == 0)
+        TellAbout(IDS_MEASURE_NO_SECTION, path);
+}
+
 } // namespace
 
 void CComputePage::OnImportDesign()
@@ -48,34 +74,56 @@ void CComputePage::OnImportDesign()
     if (!chosen.ok)
         return;
 
+    // The file is read whole before the page changes: one that cannot be
+    // read, is of another kind or holds no section leaves the page as it was.
+    const std::string& path = chosen.path();
+    if (compute::HasMeasurementExtension(path)) {
+        TellAbout(IDS_DESIGN_IS_MEASUREMENT, path);
+        return;
+    }
+    std::string bytes;
+    const common::BlockViewResult read = common::CrossSectionFile::ReadFileViews(LocalPath(path), bytes);
+    if (!read.ok) {
+        plat::MessageBox(plat::LoadStringWith(IDS_DESIGN_READ_FAILED, read.error.toLocal8Bit().toStdString()),
+            plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+        return;
+    }
+    compute::DesignSections sections = compute::TakeDesignSections(read, bytes);
+    if (sections.seemsMeasurement) {
+        TellAbout(IDS_DESIGN_IS_MEASUREMENT, path);
+        return;
+    }
+    if (read.ignoredRecords > 0)
+        plat::MessageBox(res::LinesLeftOutText(IDS_BEFORE_FIRST_HEADER, FileName(path), read.ignoredRecords,
+                             sections.firstBeforeHeaderLine),
+            plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
+    if (sections.names.empty()) {
+        TellReadStopped(path, read.notRead.stopLine, read.notRead.unreadLines);
+        TellAbout(IDS_DESIGN_NO_SECTION, path);
+        return;
+    }
+
     compute::ComputeModel& m = Model();
     DesignCombo()->ResetContent();
     ElementList()->DeleteAllItems();
     m.DesignCount = 0;
-    // A file that cannot be opened reads as no sections, without a message.
-    // The records are read in place and copied once, into the slots.
-    std::string bytes;
-    const common::BlockViewResult read
-        = common::CrossSectionFile::ReadFileViews(LocalPath(chosen.path()), bytes);
-    for (const common::BlockView& block : read.blocks) {
-        if (m.DesignCount >= compute::ComputeModel::kSectionSlots)
-            break;
-        const auto records = read.Records(block);
-        m.DesignRows[static_cast<std::size_t>(m.DesignCount++)].assign(records.begin(), records.end());
-        DesignCombo()->AddString(std::string(block.name));
+    for (std::size_t i = 0; i < sections.names.size() && m.DesignCount < compute::ComputeModel::kSectionSlots;
+         ++i) {
+        m.DesignRows[static_cast<std::size_t>(m.DesignCount++)] = std::move(sections.records[i]);
+        DesignCombo()->AddString(sections.names[i]);
     }
     if (read.droppedBlocks > 0)
         plat::MessageBoxId(IDS_TOO_MANY_SECTIONS, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
     if (read.notRead.skippedRecords > 0)
-        plat::MessageBox(res::RecordsLeftOutText(FileName(chosen.path()), read.notRead.skippedRecords),
+        plat::MessageBox(res::RecordsLeftOutText(FileName(path), read.notRead.skippedRecords),
             plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
-    TellReadStopped(chosen.path(), read.notRead.stopLine, read.notRead.unreadLines);
-    if (DesignCombo()->GetCount() > 0) {
-        DesignCombo()->SetCurSel(0);
-        OnSelchangeDesign();
-    } else {
-        RebuildDesignPolyline();
-    }
+    if (sections.leftOut > 0)
+        plat::MessageBox(res::LinesLeftOutText(IDS_DESIGN_NOT_ELEMENTS, FileName(path), sections.leftOut,
+                             sections.firstLeftOutLine),
+            plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
+    TellReadStopped(path, read.notRead.stopLine, read.notRead.unreadLines);
+    DesignCombo()->SetCurSel(0);
+    OnSelchangeDesign();
 }
 
 void CComputePage::OnSelchangeDesign()
@@ -118,28 +166,50 @@ void CComputePage::OnImportMeasure()
     if (!chosen.ok)
         return;
 
+    // The files are read into sections of their own first, so that an
+    // import that reads no section leaves the page as it was.
     compute::ComputeModel& m = Model();
+    auto read = std::make_unique<compute::ComputeModel>();
+    read->SourceText = m.SourceText;
+    compute::MeasurementImport import;
+    bool selects = false; // a file ended with a section read
+    std::string failed; // the file whose wrong header ended the import
+    for (const std::string& path : chosen.paths) {
+        QString error;
+        const bool whole = compute::ReadMeasurementFile(LocalPath(path), *read, import, &error);
+        if (!whole && !import.formatError) {
+            plat::MessageBox(plat::LoadStringWith(IDS_MEASURE_READ_FAILED, error.toLocal8Bit().toStdString()),
+                plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+            continue;
+        }
+        TellMeasurementNotes(path, import.file);
+        if (import.formatError) {
+            failed = path;
+            break;
+        }
+        selects = selects || read->MeasuredCount > 0;
+    }
+    if (read->MeasuredCount == 0)
+        return;
+
     compute::BeginMeasurementImport(m);
+    m.MeasuredNames.swap(read->MeasuredNames);
+    m.MeasuredChainages.swap(read->MeasuredChainages);
+    m.MeasuredRows.swap(read->MeasuredRows);
+    m.MeasuredCount = read->MeasuredCount;
+    m.SourceText = read->SourceText;
     MeasuredCombo()->ResetContent();
     PointList()->DeleteAllItems();
     m.PointRows.clear(); // the list's texts, emptied with it
-
-    compute::MeasurementImport import;
-    for (const std::string& path : chosen.paths) {
-        const bool read = compute::ReadMeasurementFile(LocalPath(path), m, import);
-        for (int i = MeasuredCombo()->GetCount(); i < m.MeasuredCount; ++i)
-            MeasuredCombo()->AddString(m.MeasuredNames[static_cast<std::size_t>(i)]);
-        if (import.formatError) {
-            plat::MessageBoxId(IDS_FILE_FORMAT_WRONG, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
-            TellReadStopped(path, import.stopLine, import.unreadLines);
-            break;
-        }
-        if (!read)
-            continue; // could not be opened: passed over
-        if (MeasuredCombo()->GetCount() > 0) {
-            MeasuredCombo()->SetCurSel(0);
-            OnSelchangeMeasure();
-        }
+    for (int i = 0; i < m.MeasuredCount; ++i)
+        MeasuredCombo()->AddString(m.MeasuredNames[static_cast<std::size_t>(i)]);
+    if (import.formatError) {
+        plat::MessageBoxId(IDS_FILE_FORMAT_WRONG, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+        TellReadStopped(failed, import.stopLine, import.unreadLines);
+    }
+    if (selects) {
+        MeasuredCombo()->SetCurSel(0);
+        OnSelchangeMeasure();
     }
     if (import.sectionsDropped)
         plat::MessageBoxId(IDS_TOO_MANY_SECTIONS, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);

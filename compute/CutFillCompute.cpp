@@ -201,14 +201,6 @@ void RunCompute(ComputeModel& model)
     const auto& my = model.MeasuredY;
     const int nA = static_cast<int>(std::min(dx.size(), dy.size()));
     const int nB = static_cast<int>(std::min(mx.size(), my.size()));
-    if (nA == 0 || nB == 0) {
-        // Nothing to compare with: each area as the comparison would
-        // measure it, shown like every other result.
-        model.MeasureArea = Truncate4(CMorqArea::GetOutlineArea(mx.data(), my.data(), nB));
-        model.DesignArea = Truncate4(CMorqArea::GetOutlineArea(dx.data(), dy.data(), nA));
-        return;
-    }
-
     // With a bottom height only what lies above it is compared, so the cut
     // never counts design area that the measured outline could not reach.
     CMorqArea area;
@@ -222,7 +214,8 @@ void RunCompute(ComputeModel& model)
     model.DesignArea = Truncate4(model.DesignArea);
 
     ComputeDeviations(dx, dy, mx, my, model.FootX, model.FootY, model.Deviations);
-    MeanDeviations(model.Deviations, model.MeanCut, model.MeanFill);
+    // Points the trim put on the bottom height are no measurements.
+    MeanDeviations(model.MeasuredDeviations(), model.MeanCut, model.MeanFill);
 }
 
 } // namespace compute

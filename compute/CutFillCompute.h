@@ -53,8 +53,10 @@ void MeanDeviations(const std::vector<double>& deviations, double& meanCut, doub
 
 // What Compute does once a design section is chosen: the six results,
 // the feet and the deviations on the model, from its DesignX/DesignY (which
-// the caller has built) and MeasuredX/MeasuredY. With an empty design or
-// measured section only the two areas change, truncated like the others.
+// the caller has built) and MeasuredX/MeasuredY. An empty design or measured
+// section is compared like any other (no point: no deviation, means 0), so
+// no result of an earlier section stays. The means leave out the points the
+// trim put on the bottom height.
 void RunCompute(ComputeModel& model);
 
 } // namespace compute

@@ -26,10 +26,10 @@ plat::WorkbookRows ExcelSheetRows(const ComputeModel& m, const ProjectProfile& p
     const int s = m.SelectedMeasured;
     const bool hasSection = s >= 0 && s < ComputeModel::kSectionSlots;
     if (hasSection) {
-        const std::size_t n = m.MeasuredRows[s].size();
-        for (std::size_t i = 0; i < n; ++i) {
-            // A row the point list does not have reads as empty texts.
-            const PointRow row = i < m.PointRows.size() ? m.PointRows[i] : PointRow {};
+        // The rows the point list shows, in its order: after a trim these
+        // are not the file's lines.
+        for (std::size_t i = 0; i < m.PointRows.size(); ++i) {
+            const PointRow& row = m.PointRows[i];
             std::vector<std::string> cells { plat::Format("%zu", i + 1), row.x, row.y };
             if (i < m.Deviations.size())
                 cells.push_back(Result(m.Deviations[i]));

@@ -15,8 +15,8 @@ namespace compute {
 constexpr const char* kExcelSheetName = "Sheet1";
 
 // All rows of the sheet from row 1 (the column names) on. The points are
-// those of the current section (its MeasuredRows count, none when
-// SelectedMeasured is -1); X and Y are the point list's texts, the fourth
+// the rows of the current section's point list (PointRows), in its order
+// (none when SelectedMeasured is -1); X and Y are its texts, the fourth
 // cell "%.3f" of the deviation, present only for points that have one.
 plat::WorkbookRows ExcelSheetRows(const ComputeModel& model, const ProjectProfile& project);
 

@@ -1,6 +1,7 @@
 #include "MeasurementFile.h"
 
 #include "PointOrdering.h"
+#include "SectionRecords.h"
 
 #include "common/FileBytes.h"
 #include "common/LineReader.h"
@@ -12,9 +13,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
 
 namespace compute {
 
@@ -28,40 +27,11 @@ namespace {
         return buffer;
     }
 
-    // A plain decimal "ddd.ddd" of at most 15 digits (no exponent) at p:
-    // its digits as an integer over a power of ten. Both are exact doubles,
-    // so their quotient is the decimal correctly rounded, as strtod gives it.
-    // False for any other spelling.
-    bool PlainDecimal(const char* p, const char* end, double& value)
-    {
-        static constexpr double kPowers[]
-            = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15 };
-        std::int64_t digits = 0;
-        int count = 0, decimals = 0;
-        bool point = false;
-        for (; p != end; ++p) {
-            if (*p >= '0' && *p <= '9') {
-                if (++count > 15)
-                    return false;
-                digits = digits * 10 + (*p - '0');
-                decimals += point;
-            } else if (*p == '.' && !point) {
-                point = true;
-            } else {
-                break;
-            }
-        }
-        if (p != end && (*p == 'e' || *p == 'E'))
-            return false;
-        value = static_cast<double>(digits) / kPowers[decimals];
-        return true;
-    }
-
-    // The leading number of a field as plat::ParseLeadingDouble reads it. A
-    // section holds thousands of points, so the common spellings are read in
-    // place: plain decimals exactly as above, others with an exponent by
-    // std::from_chars (which rounds as strtod does); whatever neither takes
-    // (a hex prefix, out of range) goes the long way.
+    // The leading number of a field as plat::ParseLeadingDouble reads it
+    // (strtod in the C locale). A section holds thousands of points, so the
+    // field is read in place by std::from_chars, which rounds as strtod does;
+    // what it does not read alike (a hex prefix, a value out of range) goes
+    // the long way.
     double LeadingNumber(std::string_view text)
     {
         const char* p = text.data();
@@ -78,94 +48,28 @@ namespace {
             return 0.0;
         const bool hex = *p == '0' && p + 1 != end && (p[1] == 'x' || p[1] == 'X');
         double value = 0;
-        if (!hex && PlainDecimal(p, end, value))
-            return negative ? -value : value;
         const auto [stop, error] = std::from_chars(p, end, value, std::chars_format::general);
         if (hex || error != std::errc() || stop == p)
             return plat::ParseLeadingDouble(std::string(text));
         return negative ? -value : value;
     }
 
-    // A coordinate rounded to 4 decimals as "%.4f" rounds it. A section's
-    // every coordinate goes through here, so for the sizes a tunnel has the
-    // rounding is exact integer arithmetic: |v| x 10^4 rounded half to even
-    // on its exact binary value, as printf rounds it, and the shown value is
-    // that integer over 10^4 (two exact doubles, so the quotient is the
-    // correctly rounded decimal, as strtod reads the text). Larger values
-    // keep v and go through Format.
+    // A coordinate as "%.4f" shows it, and the value that text reads back
+    // as. std::to_chars in fixed notation with precision 4 rounds the exact
+    // binary value as printf does.
     struct Rounded4 {
-        double v = 0; // the value, -0 made 0
-        double shown = 0; // what the text reads back as
-        std::uint64_t tenThousandths = 0; // |text| x 10^4 when !viaFormat
-        bool negative = false, viaFormat = false;
+        char text[400]; // "%.4f" of the largest double needs about 315 characters
+        std::size_t length = 0;
+        double shown = 0;
     };
 
-    Rounded4 Round4(double v)
+    void Round4(double v, Rounded4& r)
     {
-        Rounded4 r;
-        r.v = v + 0.0; // -0 shows as "0.0000"
-        if (!(std::fabs(r.v) < 1e11)) {
-            r.viaFormat = true;
-            r.shown = LeadingNumber(Format("%.4f", r.v));
-            return r;
-        }
-        std::uint64_t bits = 0;
-        std::memcpy(&bits, &r.v, sizeof bits);
-        r.negative = bits >> 63;
-        const int biased = static_cast<int>((bits >> 52) & 0x7ff);
-        std::uint64_t mantissa = bits & ((std::uint64_t { 1 } << 52) - 1);
-        if (biased != 0)
-            mantissa |= std::uint64_t { 1 } << 52;
-        const int exponent = (biased != 0 ? biased : 1) - 1075; // |v| = mantissa x 2^exponent
-        const double scaled = std::fabs(r.v) * 1e4;
-        const double whole = std::floor(scaled);
-        const double part = scaled - whole;
-        if (scaled < 0x1p40 && std::fabs(part - 0.5) > 1e-3) {
-            // Below 2^40 the rounded product is within 2^-13 of the exact
-            // one: a part this far from a half rounds alike either way. The
-            // exact product decides the rest.
-            r.tenThousandths = static_cast<std::uint64_t>(whole) + (part > 0.5 ? 1 : 0);
-        } else if (exponent >= 0) {
-            r.tenThousandths = (mantissa << exponent) * 10000; // |v| < 1e11: an integer below 2^37
-        } else if (exponent > -68) {
-            // mantissa x 10^4 < 2^67; beyond a shift of 67 it rounds to 0.
-            const unsigned __int128 product = static_cast<unsigned __int128>(mantissa) * 10000;
-            const int shift = -exponent;
-            const unsigned __int128 q = product >> shift;
-            const unsigned __int128 rest = product - (q << shift);
-            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (shift - 1);
-            r.tenThousandths
-                = static_cast<std::uint64_t>(q) + ((rest > half || (rest == half && (q & 1))) ? 1 : 0);
-        }
-        r.shown = static_cast<double>(r.tenThousandths) / 1e4;
-        if (r.negative)
-            r.shown = -r.shown;
-        return r;
-    }
-
-    // The "%.4f" text of a rounded coordinate into `text`, its digits
-    // written in place (short enough to need no allocation).
-    void Text4(const Rounded4& r, std::string& text)
-    {
-        if (r.viaFormat) {
-            text = Format("%.4f", r.v);
-            return;
-        }
-        int digits = 1;
-        for (std::uint64_t n = r.tenThousandths / 100000; n != 0; n /= 10)
-            ++digits;
-        text.resize(static_cast<std::size_t>(r.negative + digits + 5));
-        char* p = text.data() + text.size();
-        std::uint64_t n = r.tenThousandths;
-        for (int d = 0; d < 4; ++d, n /= 10)
-            *--p = static_cast<char>('0' + n % 10);
-        *--p = '.';
-        do {
-            *--p = static_cast<char>('0' + n % 10);
-            n /= 10;
-        } while (n != 0);
-        if (r.negative)
-            *--p = '-';
+        // Adding 0.0 turns -0 into 0, so a zero never shows as "-0.0000".
+        const auto [end, error]
+            = std::to_chars(r.text, r.text + sizeof r.text, v + 0.0, std::chars_format::fixed, 4);
+        r.length = error == std::errc() ? static_cast<std::size_t>(end - r.text) : 0;
+        r.shown = LeadingNumber(std::string_view(r.text, r.length));
     }
 
     // The line without its end: LF and CR LF are gone already, the CR left by
@@ -206,22 +110,30 @@ namespace {
             model.SourceText = std::string(fields[2]);
     }
 
-    void ReadRecord(std::string_view line, ComputeModel& model, MeasurementImport& import)
+    void ReadRecord(std::string_view line, int lineNumber, ComputeModel& model, MeasurementImport& import)
     {
         if (IsBlank(line))
             return;
+        MeasurementFileNotes& notes = import.file;
         if (import.currentSlot < 0) {
-            ++import.linesBeforeHeader;
+            if (notes.beforeHeader++ == 0)
+                notes.firstBeforeHeader = lineNumber;
             return;
         }
         if (import.droppingBlock)
             return;
+        if (!IsPointRecord(line)) {
+            if (notes.notPoints++ == 0)
+                notes.firstNotPoint = lineNumber;
+            return;
+        }
         auto& rows = model.MeasuredRows[static_cast<std::size_t>(import.currentSlot)];
         if (rows.size() >= static_cast<std::size_t>(kMaxSectionPoints)) {
             import.pointsDropped = true;
             return;
         }
         rows.push_back(line);
+        ++notes.points;
     }
 
 } // namespace
@@ -251,11 +163,13 @@ void BeginMeasurementImport(ComputeModel& model)
 
 bool ReadMeasurementBytes(std::string_view bytes, ComputeModel& model, MeasurementImport& import)
 {
+    import.file = {};
     common::LineReader reader(bytes);
     std::string_view line;
     while (reader.Next(line)) {
         StripLineEnd(line);
         if (line.size() >= 2 && line[0] == '>' && line[1] == '>') {
+            ++import.file.headers;
             ReadHeader(line, model, import);
             if (import.formatError) {
                 import.stopLine = reader.LineNumber();
@@ -264,16 +178,17 @@ bool ReadMeasurementBytes(std::string_view bytes, ComputeModel& model, Measureme
                 return false;
             }
         } else {
-            ReadRecord(line, model, import);
+            ReadRecord(line, reader.LineNumber(), model, import);
         }
     }
     return true;
 }
 
-bool ReadMeasurementFile(const QString& path, ComputeModel& model, MeasurementImport& import)
+bool ReadMeasurementFile(const QString& path, ComputeModel& model, MeasurementImport& import, QString* error)
 {
+    import.file = {};
     std::string bytes;
-    if (!common::ReadFileBytes(path, bytes))
+    if (!common::ReadFileBytes(path, bytes, error))
         return false;
     return ReadMeasurementBytes(bytes, model, import);
 }
@@ -286,6 +201,7 @@ void LoadMeasuredSection(ComputeModel& model, int section)
     }
     model.BottomHeight = std::numeric_limits<double>::infinity();
     model.PointRows.clear();
+    model.OnTrimLine.clear();
     model.PointNames.clear();
     model.MeasuredX.clear();
     model.MeasuredY.clear();
@@ -297,20 +213,23 @@ void LoadMeasuredSection(ComputeModel& model, int section)
     // fields of the line before it. The numbers come first, for the order;
     // the texts are then made once, in that order, straight into the model.
     const auto& lines = model.MeasuredRows[static_cast<std::size_t>(section)];
-    std::vector<Rounded4> roundedX, roundedY;
+    std::vector<std::string> textX, textY;
     std::vector<double> x, y;
-    roundedX.reserve(lines.size());
-    roundedY.reserve(lines.size());
+    textX.reserve(lines.size());
+    textY.reserve(lines.size());
     x.reserve(lines.size());
     y.reserve(lines.size());
+    Rounded4 rounded;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string_view fields[kUsedFields];
         const int count = common::LeadingFields(lines[i], fields, kUsedFields);
         // The shown texts are the values from here on: rounded to 4 decimals.
-        roundedX.push_back(Round4((count > 1 ? LeadingNumber(fields[1]) : 0.0) / kMeasureXFactor));
-        roundedY.push_back(Round4((count > 2 ? LeadingNumber(fields[2]) : 0.0) / kMeasureYFactor));
-        x.push_back(roundedX.back().shown);
-        y.push_back(roundedY.back().shown);
+        Round4((count > 1 ? LeadingNumber(fields[1]) : 0.0) / kMeasureXFactor, rounded);
+        textX.emplace_back(rounded.text, rounded.length);
+        x.push_back(rounded.shown);
+        Round4((count > 2 ? LeadingNumber(fields[2]) : 0.0) / kMeasureYFactor, rounded);
+        textY.emplace_back(rounded.text, rounded.length);
+        y.push_back(rounded.shown);
     }
 
     const std::vector<std::size_t> order = ClockwiseOrder(x, y);
@@ -324,11 +243,7 @@ void LoadMeasuredSection(ComputeModel& model, int section)
         model.PointNames.emplace_back(name);
         model.MeasuredX.push_back(x[j]);
         model.MeasuredY.push_back(y[j]);
-        // Filled in place: moving a short string copies it once more.
-        PointRow& row = model.PointRows.emplace_back();
-        row.name.assign(name);
-        Text4(roundedX[j], row.x);
-        Text4(roundedY[j], row.y);
+        model.PointRows.push_back({ std::string(name), std::move(textX[j]), std::move(textY[j]) });
     }
     model.SelectedMeasured = section;
 }

@@ -28,13 +28,23 @@ inline constexpr int kMaxSectionPoints = 10000;
 // 1000 -> "K1+0.00", -1500.25 -> "K-1+-500.25").
 std::string FormatChainage(double metres);
 
+// What the reading of one file of an import left out or found.
+struct MeasurementFileNotes {
+    int notPoints = 0; // lines that are no point (no name, or no x and y numbers)
+    int firstNotPoint = 0; // 1-based line of the first of them
+    int beforeHeader = 0; // lines before the import's first header: no section holds them
+    int firstBeforeHeader = 0; // 1-based line of the first of them
+    int headers = 0; // section headers in the file
+    int points = 0; // point lines stored from the file (in any section)
+};
+
 // What one measurement import met besides its sections; it runs on across
 // all files of one import.
 struct MeasurementImport {
     int currentSlot = -1; // slot of the last header stored; -1 before the first
     bool droppingBlock = false; // the last header found no free slot
     bool formatError = false; // a header with fewer than three fields ended the import
-    int linesBeforeHeader = 0; // record lines before the first header (ignored)
+    MeasurementFileNotes file; // of the file read last
     bool sectionsDropped = false; // headers beyond the last slot
     bool pointsDropped = false; // point lines beyond kMaxSectionPoints in a section
     int stopLine = 0; // the header line of the format error (1-based, in its file)
@@ -51,15 +61,20 @@ void BeginMeasurementImport(ComputeModel& model);
 // field 1) and sets SourceText to field 2; a header with fewer than three
 // fields stores its name, sets import.formatError and stops the reading.
 // Line ends LF, CR LF and CR CR LF are removed (CR alone in a file without
-// LF); a leading UTF-8 byte-order mark is skipped; empty lines are no points.
-// Lines before the first header, headers beyond the last slot (with their
-// lines) and point lines beyond kMaxSectionPoints are not stored; `import`
-// records each. Returns false when import.formatError is set.
+// LF); a leading UTF-8 byte-order mark is skipped; blank lines are passed
+// over. A line that is no point (see IsPointRecord: a Ctrl-Z, a note, a
+// name without two numbers) is never stored, so it never becomes a point at
+// 0. Lines before the first header, headers beyond the last slot (with their
+// lines) and point lines beyond kMaxSectionPoints are not stored either;
+// `import` records each, import.file for this file alone (emptied first).
+// Returns false when import.formatError is set.
 bool ReadMeasurementBytes(std::string_view bytes, ComputeModel& model, MeasurementImport& import);
 
-// The same for the named file; false when it cannot be opened (nothing
-// changes then) or the reading met a format error (see import.formatError).
-bool ReadMeasurementFile(const QString& path, ComputeModel& model, MeasurementImport& import);
+// The same for the named file; false when it cannot be read (nothing changes
+// then, *error names the file and the reason) or the reading met a format
+// error (see import.formatError).
+bool ReadMeasurementFile(
+    const QString& path, ComputeModel& model, MeasurementImport& import, QString* error = nullptr);
 
 // Makes slot `section` the current measured section: its lines, without the
 // file factors, become PointRows ("%.4f" texts), PointNames, MeasuredX and

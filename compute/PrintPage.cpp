@@ -273,7 +273,9 @@ void PrintPage::DrawDataSheet(DeviceContext& dc, const PageRect& drawRect, int p
 void PrintPage::DrawDataRows(DeviceContext& dc, const PageRect& f, int page) const
 {
     const ComputeModel& m = model_;
-    const std::size_t rowCount = std::min(m.MeasuredRows[CurrentSection()].size(), m.MeasuredX.size());
+    // The rows the point list shows, in its order: after a trim these are
+    // not the file's lines.
+    const std::size_t rowCount = m.PointRows.size();
     const int cellWidth = (f.right - 10 - f.left) / 8;
     for (int j = 0; j < RowsPerColumn; ++j) {
         const int top = f.top + 190 + 30 * j;
@@ -282,11 +284,10 @@ void PrintPage::DrawDataRows(DeviceContext& dc, const PageRect& f, int page) con
             if (index < 0 || static_cast<std::size_t>(index) >= rowCount)
                 continue;
             const std::size_t i = static_cast<std::size_t>(index);
-            const bool listed = i < m.PointRows.size();
             const std::string cells[4] = {
                 std::to_string(index + 1),
-                listed ? m.PointRows[i].x : std::string(),
-                listed ? m.PointRows[i].y : std::string(),
+                m.PointRows[i].x,
+                m.PointRows[i].y,
                 i < m.Deviations.size() ? Format3(m.Deviations[i]) : std::string(),
             };
             for (int c = 0; c < 4; ++c) {

@@ -28,6 +28,7 @@ namespace {
         double x = 0;
         double y = 0;
         PointRow row;
+        bool onTrimLine = false; // placed on the bottom height by a trim
     };
 
     std::vector<SectionPoint> TakePoints(ComputeModel& m)
@@ -41,6 +42,7 @@ namespace {
                 points[i].name = std::move(m.PointNames[i]);
             if (i < m.PointRows.size())
                 points[i].row = std::move(m.PointRows[i]);
+            points[i].onTrimLine = i < m.OnTrimLine.size() && m.OnTrimLine[i] != 0;
         }
         return points;
     }
@@ -51,7 +53,9 @@ namespace {
         m.MeasuredX.clear();
         m.MeasuredY.clear();
         m.PointRows.clear();
+        m.OnTrimLine.clear();
         for (SectionPoint& p : points) {
+            m.OnTrimLine.push_back(p.onTrimLine ? 1 : 0);
             m.PointNames.push_back(std::move(p.name));
             m.MeasuredX.push_back(p.x);
             m.MeasuredY.push_back(p.y);
@@ -63,6 +67,7 @@ namespace {
     {
         p.x = x;
         p.y = bottom;
+        p.onTrimLine = true;
         return p;
     }
 

@@ -19,7 +19,9 @@ void ApplyOffsets(ComputeModel& model, double horizontal, double vertical);
 // points next to a crossing move onto it, and a crossing with no point to
 // move is inserted; a section wholly below is emptied. PointNames,
 // MeasuredX/MeasuredY and PointRows stay in step (an inserted point has an
-// empty name and a row of its own). The feet and deviations are emptied.
+// empty name and a row of its own). Every point moved onto a crossing or
+// inserted there is marked in OnTrimLine, also on later trims. The feet and
+// deviations are emptied.
 // +infinity trims nothing but still empties them.
 void TrimAtBottomHeight(ComputeModel& model, double bottomHeight);
 

@@ -23,5 +23,18 @@ constexpr int IDS_TOO_MANY_SECTIONS = 20560;
 constexpr int IDS_TOO_MANY_POINTS = 20561;
 // A file that a save or an export is about to write exists; %s is its path.
 constexpr int IDS_REPLACE_FILE = 20562;
+// Compute on a section that its bottom height left without a point.
+constexpr int IDS_NOTHING_ABOVE_BOTTOM = 20563;
+// Imports that read nothing, or left lines out. "%s" is the file (or, for
+// a file that could not be read, the reason naming it); in the left-out
+// texts the first "%d" is the number of lines and the second the first line.
+constexpr int IDS_MEASURE_READ_FAILED = 20564;
+constexpr int IDS_MEASURE_NO_SECTION = 20565;
+constexpr int IDS_MEASURE_NOT_POINTS = 20566;
+constexpr int IDS_BEFORE_FIRST_HEADER = 20567; // either import
+constexpr int IDS_DESIGN_READ_FAILED = 20568;
+constexpr int IDS_DESIGN_NO_SECTION = 20569;
+constexpr int IDS_DESIGN_NOT_ELEMENTS = 20570;
+constexpr int IDS_DESIGN_IS_MEASUREMENT = 20571;
 
 } // namespace res

@@ -19,6 +19,21 @@ namespace {
         { IDS_TOO_MANY_POINTS, "A section holds more than 10000 points; only the first 10000 were read." },
         // Save As adds ".obs" after its dialog, which could only ask about the name typed.
         { IDS_REPLACE_FILE, "%s already exists.\nDo you want to replace it?" },
+        { IDS_NOTHING_ABOVE_BOTTOM,
+            "No measured point lies above the bottom height: the results compare the design with an "
+            "empty section." },
+        { IDS_MEASURE_READ_FAILED, "The measurement file could not be read:\n%s" },
+        { IDS_MEASURE_NO_SECTION, "%s holds no measured section." },
+        { IDS_MEASURE_NOT_POINTS,
+            "%d lines of %s are not points (a name, then x and y) and were left out, the first at line %d." },
+        { IDS_BEFORE_FIRST_HEADER,
+            "%d lines of %s come before the first section header and were left out, the first at line %d." },
+        { IDS_DESIGN_READ_FAILED, "The design file could not be read:\n%s" },
+        { IDS_DESIGN_NO_SECTION, "%s holds no design section." },
+        { IDS_DESIGN_NOT_ELEMENTS,
+            "%d lines of %s are not section elements and were left out, the first at line %d." },
+        { IDS_DESIGN_IS_MEASUREMENT,
+            "%s seems to be a measurement file, not a design file: it was not read." },
     };
 
     plat::DialogTemplate ComputeSetTemplate()

@@ -36,4 +36,14 @@ std::string RecordsLeftOutText(const std::string& fileName, int count)
     return text;
 }
 
+std::string LinesLeftOutText(int id, const std::string& fileName, int count, int firstLine)
+{
+    std::string text = plat::LoadString(id);
+    // The numbers first: a "%d" in the file's name stays as it is.
+    FillFirst(text, "%d", std::to_string(count));
+    FillFirst(text, "%d", std::to_string(firstLine));
+    FillFirst(text, "%s", fileName);
+    return text;
+}
+
 } // namespace res

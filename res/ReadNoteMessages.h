@@ -13,4 +13,8 @@ std::string ReadStoppedText(const std::string& fileName, int stopLine, int unrea
 // the file's name.
 std::string RecordsLeftOutText(const std::string& fileName, int count);
 
+// String `id` of the form "%d lines of %s ... line %d" filled in: the number
+// of lines left out, the file's name and the first of those lines.
+std::string LinesLeftOutText(int id, const std::string& fileName, int count, int firstLine);
+
 } // namespace res

@@ -17,12 +17,15 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 using namespace res;
 
@@ -111,14 +114,10 @@ TEST_F(ComputePageFlow, DesignImportFillsTheChooserAndTheElementList)
     EXPECT_EQ(elements->GetItemText(1, 7), "3.141593");
     EXPECT_GT(page.Model().DesignX.size(), 10u); // the crown arc in chords
 
-    // Cancel changes nothing; a missing file empties the chooser silently.
+    // Cancel changes nothing.
     prompts.ExpectOpenCancel();
     page.ClickButton(IDC_IMPORT_DESIGN);
     EXPECT_EQ(page.DesignCombo()->GetCount(), 2);
-    ImportDesign(dir.filePath("missing.TLN").toStdString());
-    EXPECT_EQ(page.DesignCombo()->GetCount(), 0);
-    EXPECT_EQ(elements->GetItemCount(), 0);
-    EXPECT_TRUE(page.Model().DesignX.empty());
 }
 
 TEST_F(ComputePageFlow, TwoMeasurementFilesContinueTheSections)
@@ -144,23 +143,26 @@ TEST_F(ComputePageFlow, TwoMeasurementFilesContinueTheSections)
     EXPECT_TRUE(page.Model().MeasuredX.empty());
 }
 
-TEST_F(ComputePageFlow, DevicesFifosAndFoldersAreSkippedLikeUnreadableFiles)
+TEST_F(ComputePageFlow, DevicesFifosAndFoldersAreToldAndPassedOver)
 {
-    // Chosen among real files, each is passed over without a message and
-    // without blocking; the files around them still give their sections.
+    // Chosen among real files, each is told as not read, without blocking;
+    // the files around them still give their sections.
     const pagetest::NonRegularPaths odd;
     std::vector<std::string> chosen { Fixture("calc_two_blocks.obs") };
     for (const QString& path : odd.paths())
         chosen.push_back(path.toStdString());
     chosen.push_back(Fixture("calc_three_blocks.obs"));
-    ImportMeasure(chosen);
+    prompts.ExpectOpen(chosen);
+    for (int i = 0; i < 3; ++i)
+        prompts.ExpectMessage("", plat::IDOK, plat::MsgIcon::Stop);
+    page.ClickButton(IDC_IMPORT_MEASURE);
     EXPECT_EQ(page.MeasuredCombo()->GetCount(), 5);
     EXPECT_EQ(page.Model().SelectedMeasured, 0);
-
-    ImportDesign(Fixture("calc_square.TLN"));
-    for (const QString& path : odd.paths()) {
-        ImportDesign(path.toStdString());
-        EXPECT_EQ(page.DesignCombo()->GetCount(), 0) << path.toStdString();
+    ASSERT_EQ(prompts.messages().size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        const std::string& text = prompts.messages()[static_cast<std::size_t>(i)].text;
+        EXPECT_EQ(text.rfind("The measurement file could not be read:\n", 0), 0u) << text;
+        EXPECT_NE(text.find(odd.paths()[i].toStdString()), std::string::npos) << text;
     }
 }
 
@@ -200,6 +202,81 @@ TEST_F(ComputePageFlow, ComputeShowsTheResultsAndEveryDeviation)
     user::Choose(page.DesignCombo(), 1);
     EXPECT_TRUE(page.Model().Deviations.empty());
     EXPECT_TRUE(page.Model().FootX.empty());
+}
+
+TEST_F(ComputePageFlow, ASectionEmptiedByItsBottomHeightShowsOnlyItsOwnResults)
+{
+    // Section 100 is the rectangle of calc_rect.obs; section 200 lies wholly
+    // below 4 m. On disk X is written negated.
+    const std::string path = dir.filePath("two.obs").toStdString();
+    {
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(">>100,100,s\r\nM1,-1,-2\r\nM2,-1,8\r\nM3,-9,8\r\nM4,-9,-2\r\n"
+                ">>200,200,s\r\nL,-1,0\r\nT,-5,3\r\nR,-9,0\r\n");
+    }
+    ImportDesign(Fixture("calc_square.TLN"));
+    ImportMeasure({ path });
+    page.ClickButton(IDC_COMPUTE);
+    ASSERT_EQ(page.GetItemText(IDC_CUT_AREA), "36");
+    ASSERT_EQ(page.GetItemText(IDC_MEAN_FILL), "2");
+
+    user::Choose(page.MeasuredCombo(), 1);
+    Setting("0", "0", "4");
+    EXPECT_EQ(page.PointList()->GetItemCount(), 0);
+    prompts.ExpectMessageId(IDS_NOTHING_ABOVE_BOTTOM, plat::IDOK, plat::MsgIcon::Exclamation);
+    page.ClickButton(IDC_COMPUTE);
+    // Nothing was measured above 4 m: the whole square above it (10 x 6) is
+    // cut, nothing is fill, and there is no point to take a mean of.
+    struct Shown {
+        int id;
+        const char* text;
+    };
+    const Shown results[] = {
+        { IDC_MEASURE_AREA, "0" },
+        { IDC_DESIGN_AREA, "100" },
+        { IDC_CUT_AREA, "60" },
+        { IDC_FILL_AREA, "0" },
+        { IDC_MEAN_CUT, "0" },
+        { IDC_MEAN_FILL, "0" },
+    };
+    for (const Shown& r : results)
+        EXPECT_EQ(page.GetItemText(r.id), r.text) << r.id;
+    EXPECT_TRUE(page.Model().Deviations.empty());
+
+    // A section without a bottom height computes without the message.
+    user::Choose(page.MeasuredCombo(), 0);
+    page.ClickButton(IDC_COMPUTE);
+    EXPECT_EQ(page.GetItemText(IDC_CUT_AREA), "36");
+}
+
+TEST_F(ComputePageFlow, PointsTheTrimPutsOnTheBottomHeightCountInNeitherMean)
+{
+    // Every real point lies on the 10 m square; the floor point B alone lies
+    // below 1 m, so the trim moves it to (7.5, 1) and inserts (2.5, 1): both
+    // 1 m above the floor, inside the design.
+    const std::string path = dir.filePath("onDesign.obs").toStdString();
+    {
+        QFile f(QString::fromStdString(path));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(">>10,10,s\r\nL1,0,2\r\nL2,0,8\r\nT,-5,10\r\nR2,-10,8\r\nR1,-10,2\r\nB,-5,0\r\n");
+    }
+    ImportDesign(Fixture("calc_square.TLN"));
+    ImportMeasure({ path });
+    Setting("0", "0", "1");
+    ASSERT_EQ(page.PointList()->GetItemCount(), 7);
+    page.ClickButton(IDC_COMPUTE);
+    EXPECT_EQ(page.GetItemText(IDC_MEAN_CUT), "0");
+    EXPECT_EQ(page.GetItemText(IDC_MEAN_FILL), "0");
+    // The two points on the bottom height keep the deviation the page gives
+    // them; only the means leave them out.
+    int onBottom = 0;
+    for (std::size_t i = 0; i < page.Model().MeasuredY.size(); ++i)
+        if (page.Model().MeasuredY[i] == 1) {
+            ++onBottom;
+            EXPECT_NEAR(page.Model().Deviations[i], -1, 1e-9);
+        }
+    EXPECT_EQ(onBottom, 2);
 }
 
 TEST_F(ComputePageFlow, SettingOffsetsAddUpAndTheBottomHeightTrimsInStep)
@@ -415,4 +492,184 @@ TEST_F(ComputePageFlow, DesignFileStoppedByABlankLineSaysSo)
     page.ClickButton(IDC_IMPORT_DESIGN);
     EXPECT_EQ(ComboTexts(page.DesignCombo()), (std::vector<std::string> { "Excavation" }));
     EXPECT_EQ(page.ElementList()->GetItemCount(), 4);
+}
+
+namespace {
+
+// A fixture's bytes, or the repository's sample's.
+std::string Bytes(const std::string& path) { return ReadAll(QString::fromStdString(path)); }
+
+std::string Sample(const char* name) { return std::string(GALVORA_REPO_SAMPLES) + "/" + name; }
+
+struct ComputePageImports : ComputePageFlow {
+    std::string Write(const char* name, const std::string& bytes)
+    {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        return dir.filePath(name).toStdString();
+    }
+
+    std::vector<std::string> Results() const
+    {
+        std::vector<std::string> texts;
+        for (int id :
+            { IDC_MEASURE_AREA, IDC_CUT_AREA, IDC_FILL_AREA, IDC_DESIGN_AREA, IDC_MEAN_CUT, IDC_MEAN_FILL })
+            texts.push_back(page.GetItemText(id));
+        return texts;
+    }
+};
+
+// 24 points on a circle of radius 4 about (5, 5), inside the 10 m square,
+// as "name,x',y'" lines (X negated on disk).
+std::string Ring()
+{
+    std::string lines;
+    char line[64];
+    for (int i = 0; i < 24; ++i) {
+        const double a = 2 * 3.14159265358979 * i / 24;
+        std::snprintf(line, sizeof line, "R%d,%.4f,%.4f\r\n", i, -(5 + 4 * std::cos(a)), 5 + 4 * std::sin(a));
+        lines += line;
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST_F(ComputePageImports, ImportsThatReadNothingLeaveThePageAsItWas)
+{
+    ImportDesign(Fixture("calc_square.TLN"));
+    ImportMeasure({ Fixture("calc_rect.obs") });
+    page.ClickButton(IDC_COMPUTE);
+    const QImage before = page.grab().toImage();
+    const std::vector<std::string> points = ListedPoints();
+    const std::vector<std::string> results = Results();
+    ASSERT_EQ(results[1], "36");
+
+    const pagetest::NonRegularPaths odd;
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string(">>100,100,s\r\nP,1,1\r\n"))
+        utf16 += std::string { c, '\0' };
+    struct Case {
+        bool design; // Import(D), else Import(M)
+        std::string path;
+        std::vector<std::string> messages; // exact, or a prefix ending in ":\n"
+    };
+    const std::string missing = dir.filePath("missing.obs").toStdString();
+    const std::string folder = odd.paths()[2].toStdString();
+    const std::string fifo = odd.paths()[1].toStdString();
+    const std::vector<Case> cases {
+        { false, missing, { "The measurement file could not be read:\n" } },
+        { false, folder, { "The measurement file could not be read:\n" } },
+        { false, fifo, { "The measurement file could not be read:\n" } },
+        { false, Write("empty.obs", ""), { "empty.obs holds no measured section." } },
+        { false, Write("utf16.obs", utf16),
+            { "3 lines of utf16.obs come before the first section header and were left out, the first at "
+              "line 1.",
+                "utf16.obs holds no measured section." } },
+        { false, Write("plain.obs", "P1,1,1\r\nP2,2,2\r\nP3,1,3\r\n"),
+            { "3 lines of plain.obs come before the first section header and were left out, the first at "
+              "line 1.",
+                "plain.obs holds no measured section." } },
+        { true, dir.filePath("missing.TLN").toStdString(), { "The design file could not be read:\n" } },
+        { true, folder, { "The design file could not be read:\n" } },
+        { true, fifo, { "The design file could not be read:\n" } },
+        { true, Write("empty.TLN", ""), { "empty.TLN holds no design section." } },
+        { true, Sample("Survey.obs"),
+            { "Survey.obs seems to be a measurement file, not a design file: it was not read." } },
+        { true, Write("survey.TLN", Bytes(Sample("Survey.obs"))),
+            { "survey.TLN seems to be a measurement file, not a design file: it was not read." } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        prompts.ExpectOpen({ c.path });
+        for (const std::string& text : c.messages)
+            prompts.ExpectMessage(text.back() == '\n' ? std::string() : text);
+        const std::size_t shown = prompts.messages().size();
+        page.ClickButton(c.design ? IDC_IMPORT_DESIGN : IDC_IMPORT_MEASURE);
+        ASSERT_EQ(prompts.messages().size(), shown + c.messages.size());
+        const std::string& first = prompts.messages()[shown].text;
+        EXPECT_EQ(first.rfind(c.messages[0], 0), 0u) << first;
+        EXPECT_NE(
+            first.find(QFileInfo(QString::fromStdString(c.path)).fileName().toStdString()), std::string::npos)
+            << first;
+        // Lists, chooser, chart and the six results as before.
+        EXPECT_EQ(ListedPoints(), points);
+        EXPECT_EQ(Results(), results);
+        EXPECT_EQ(ComboTexts(page.DesignCombo()), (std::vector<std::string> { "Square", "Horseshoe" }));
+        EXPECT_EQ(ComboTexts(page.MeasuredCombo()), (std::vector<std::string> { "K12+5.50" }));
+        EXPECT_EQ(page.ElementList()->GetItemCount(), 4);
+        EXPECT_TRUE(page.grab().toImage() == before);
+    }
+    // Compute after them runs on the section shown.
+    page.ClickButton(IDC_COMPUTE);
+    EXPECT_EQ(Results(), results);
+}
+
+TEST_F(ComputePageImports, LinesThatAreNoPointsAreLeftOutAndTold)
+{
+    ImportDesign(Fixture("calc_square.TLN"));
+    ImportMeasure({ Write("ring.obs", ">>10,10,s\r\n" + Ring()) });
+    page.ClickButton(IDC_COMPUTE);
+    const std::vector<std::string> points = ListedPoints();
+    const std::vector<std::string> results = Results();
+    ASSERT_EQ(points.size(), 24u);
+
+    // The same ring with lines that hold no point: each once made a point at
+    // (0, 0) or (x, 0).
+    const std::string ring = Ring();
+    const std::size_t half = ring.find("R12,");
+    const std::string dirty = ">>10,10,s\r\n,,,,,\r\n" + ring.substr(0, half)
+        + "Measured by the night shift\r\nP98\r\nP97,abc,def\r\nP99,4.5\r\n" + ring.substr(half) + "\x1a";
+    prompts.ExpectOpen({ Write("dirty.obs", dirty) });
+    prompts.ExpectMessage(
+        "6 lines of dirty.obs are not points (a name, then x and y) and were left out, the first at line 2.",
+        plat::IDOK, plat::MsgIcon::Exclamation);
+    page.ClickButton(IDC_IMPORT_MEASURE);
+    EXPECT_EQ(ListedPoints(), points);
+    page.ClickButton(IDC_COMPUTE);
+    EXPECT_EQ(Results(), results);
+
+    // Points before the first header belong to no section: told, and the
+    // sections after them are read.
+    prompts.ExpectOpen({ Write("early.obs", "P0,-1,1\r\n\r\nP1,-2,2\r\n>>10,10,s\r\n" + Ring()) });
+    prompts.ExpectMessage(
+        "2 lines of early.obs come before the first section header and were left out, the first at line 1.",
+        plat::IDOK, plat::MsgIcon::Exclamation);
+    page.ClickButton(IDC_IMPORT_MEASURE);
+    EXPECT_EQ(ListedPoints(), points);
+}
+
+TEST_F(ComputePageImports, DesignRecordsThatAreNoElementAreLeftOutAndTold)
+{
+    ImportDesign(Sample("Tunnel.TLN"));
+    const std::vector<double> x = page.Model().DesignX;
+    const std::vector<double> y = page.Model().DesignY;
+    ASSERT_FALSE(x.empty());
+
+    // ",,,,,,,," once gave the outline a line to (0, 0); a point line and an
+    // arc without its radius are no elements either.
+    std::string bytes = Bytes(Sample("Tunnel.TLN"));
+    const std::size_t second = bytes.find("\nB,-4.8000");
+    ASSERT_NE(second, std::string::npos);
+    bytes.insert(second + 1, ",,,,,,,,\r\r\nS1,4.6883,0.3828\r\r\nX,1,1,1,Y,2,2,0.5,\r\r\n");
+    prompts.ExpectOpen({ Write("bad.TLN", bytes) });
+    prompts.ExpectMessage(
+        "3 lines of bad.TLN are not section elements and were left out, the first at line 3.", plat::IDOK,
+        plat::MsgIcon::Exclamation);
+    page.ClickButton(IDC_IMPORT_DESIGN);
+    EXPECT_EQ(ComboTexts(page.DesignCombo()), (std::vector<std::string> { "Excavation", "Lining" }));
+    EXPECT_EQ(page.ElementList()->GetItemCount(), 4);
+    EXPECT_EQ(page.Model().DesignX, x);
+    EXPECT_EQ(page.Model().DesignY, y);
+
+    // Elements before the first header belong to no section: told too.
+    prompts.ExpectOpen(
+        { Write("early.TLN", "A,-4.8000,0.0000,0,B,-4.8000,3.5000,,\r\r\n" + Bytes(Sample("Tunnel.TLN"))) });
+    prompts.ExpectMessage(
+        "1 lines of early.TLN come before the first section header and were left out, the first at line 1.",
+        plat::IDOK, plat::MsgIcon::Exclamation);
+    page.ClickButton(IDC_IMPORT_DESIGN);
+    EXPECT_EQ(ComboTexts(page.DesignCombo()), (std::vector<std::string> { "Excavation", "Lining" }));
+    EXPECT_EQ(page.Model().DesignX, x);
 }

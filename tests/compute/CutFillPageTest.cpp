@@ -301,11 +301,16 @@ TEST_F(ComputePageCutFill, RandomSectionsAgreeWithAnIndependentOverlayOfTheDrawn
                     std::snprintf(bottom, sizeof bottom, "%.4f",
                         frame.y + ymin - 0.5 + unit(random) * (ymax - ymin + 1));
                 Setting(h, v, bottom);
+                Points listed;
+                bool noneAbove = trimmed;
+                for (const Pt& p : PageOrder(held)) {
+                    listed.push_back({ Round4(p.x + std::atof(h)), Round4(p.y + std::atof(v)) });
+                    noneAbove = noneAbove && listed.back().y < std::atof(bottom);
+                }
+                if (noneAbove)
+                    prompts.ExpectMessageId(IDS_NOTHING_ABOVE_BOTTOM);
                 page.ClickButton(IDC_COMPUTE);
 
-                Points listed;
-                for (const Pt& p : PageOrder(held))
-                    listed.push_back({ Round4(p.x + std::atof(h)), Round4(p.y + std::atof(v)) });
                 const double bottomHeight = trimmed ? std::atof(bottom) - origin.y : 0;
                 const Results want = Expected(design, listed, origin, trimmed, bottomHeight);
                 const auto& m = page.Model();
@@ -314,9 +319,15 @@ TEST_F(ComputePageCutFill, RandomSectionsAgreeWithAnIndependentOverlayOfTheDrawn
                 EXPECT_NEAR(m.DesignArea, want.design, kAgreement);
                 EXPECT_NEAR(m.MeasureArea, want.measured, kAgreement);
                 if (m.MeasuredX.empty()) {
-                    // The bottom height lies above the whole section.
+                    // The bottom height lies above the whole section: the
+                    // results are this section's, not those before.
+                    EXPECT_TRUE(noneAbove);
                     EXPECT_EQ(m.MeasureArea, 0);
                     EXPECT_EQ(m.DesignArea, Trunc4(m.DesignArea));
+                    ExpectShown(m.CutArea, want.cut, "cut");
+                    EXPECT_EQ(m.FillArea, 0);
+                    EXPECT_EQ(m.MeanCut, 0);
+                    EXPECT_EQ(m.MeanFill, 0);
                     ++emptied;
                     continue;
                 }
@@ -367,9 +378,10 @@ TEST_F(ComputePageCutFill, SectionsThatOnceWentWrongGiveTheirTrueValues)
             kChannelArea - 60.3, 10.4 * 6.5 - 60.3, kNone, kNone, 0, false },
         // Sorted again after the trim the notch moved to the bottom
         // (measured 21.6, cut 32.4). The trimmed outline is 8 x 3.4 less
-        // the notch of 8 m2; the design above -0.4 is 10 x 5.4.
-        { "trimmed section keeps its order", &kBox, notched, {}, -0.4, 60, 19.2, 54 - 19.2, 0, 1.04, 0, 0,
-            false },
+        // the notch of 8 m2; the design above -0.4 is 10 x 5.4. The two
+        // points moved onto -0.4 count for neither mean: 1, 2 and 1 m cut.
+        { "trimmed section keeps its order", &kBox, notched, {}, -0.4, 60, 19.2, 54 - 19.2, 0,
+            Trunc4(4.0 / 3), 0, 0, false },
         { "points on the design, local", &kBox, onTheWall, {}, kNone, 60, kNone, kNone, kNone, 0.5,
             Trunc4(0.875 / 3), 3, false },
         { "points on the design, survey grid", &kBox, onTheWall, survey, kNone, 60, kNone, kNone, kNone, 0.5,
@@ -394,6 +406,11 @@ TEST_F(ComputePageCutFill, SectionsThatOnceWentWrongGiveTheirTrueValues)
         if (trimmed)
             std::snprintf(bottom, sizeof bottom, "%.4f", c.frame.y + c.bottom);
         Setting("0", "0", bottom);
+        bool noneAbove = trimmed;
+        for (const Pt& p : held)
+            noneAbove = noneAbove && p.y < std::atof(bottom);
+        if (noneAbove)
+            prompts.ExpectMessageId(IDS_NOTHING_ABOVE_BOTTOM);
         page.ClickButton(IDC_COMPUTE);
         const auto& m = page.Model();
 

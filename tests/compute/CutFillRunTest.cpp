@@ -85,8 +85,11 @@ TEST(CutFillRun, TinyFillShowsAsZero)
     EXPECT_EQ(m->Deviations.size(), 5u);
 }
 
-TEST(CutFillRun, EmptySectionsChangeOnlyTheTwoAreas)
+TEST(CutFillRun, EmptySectionsKeepNoResultOfTheSectionBefore)
 {
+    // Results of another section stand on the model. An empty measured
+    // section reaches none of the design: all of it is cut, nothing is fill,
+    // and there is no point to take a mean of.
     auto m = SquareAgainstRectangle();
     m->CutArea = 1;
     m->FillArea = 2;
@@ -98,11 +101,15 @@ TEST(CutFillRun, EmptySectionsChangeOnlyTheTwoAreas)
     RunCompute(*m);
     EXPECT_EQ(m->MeasureArea, 0);
     EXPECT_DOUBLE_EQ(m->DesignArea, 100);
-    EXPECT_EQ(m->CutArea, 1);
-    EXPECT_EQ(m->FillArea, 2);
-    EXPECT_EQ(m->MeanCut, 3);
-    EXPECT_EQ(m->MeanFill, 4);
-    EXPECT_EQ(m->Deviations, (std::vector<double> { 5 }));
+    EXPECT_DOUBLE_EQ(m->CutArea, 100);
+    EXPECT_EQ(m->FillArea, 0);
+    EXPECT_EQ(m->MeanCut, 0);
+    EXPECT_EQ(m->MeanFill, 0);
+    EXPECT_TRUE(m->Deviations.empty());
+    // Above a bottom height of 2 m only the 80 m2 there are cut.
+    m->BottomHeight = 2;
+    RunCompute(*m);
+    EXPECT_DOUBLE_EQ(m->CutArea, 80);
 
     // A triangle measured against no design at all: its area, truncated
     // like every other result.
@@ -114,4 +121,6 @@ TEST(CutFillRun, EmptySectionsChangeOnlyTheTwoAreas)
     RunCompute(*m);
     EXPECT_DOUBLE_EQ(m->MeasureArea, 0.5);
     EXPECT_EQ(m->DesignArea, 0);
+    EXPECT_EQ(m->CutArea, 0);
+    EXPECT_DOUBLE_EQ(m->FillArea, 0.5);
 }

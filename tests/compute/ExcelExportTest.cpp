@@ -90,18 +90,20 @@ TEST(ExcelExport, RowsOfTheSheet)
     }
 }
 
-TEST(ExcelExport, PointsFollowTheSectionsRowCount)
+TEST(ExcelExport, PointsAreThePointListsRows)
 {
     // Fewer deviations than points: only those points get the fourth cell;
-    // fewer list rows than records: the missing texts are empty.
+    // fewer list rows than the file's lines (a trim dropped one): the rows
+    // of the list, no empty one for the line.
     compute::ComputeModel m = Section(4, true);
     m.Deviations.resize(1);
     m.PointRows.resize(3);
     const auto rows = compute::ExcelSheetRows(m, Project());
-    ASSERT_EQ(rows.size(), 1u + 4 + 7);
+    ASSERT_EQ(rows.size(), 1u + 3 + 7);
     EXPECT_EQ(rows[1].size(), 4u);
     EXPECT_EQ(rows[2].size(), 3u);
-    EXPECT_EQ(rows[4], (Row { "4", "", "" }));
+    EXPECT_EQ(rows[3], (Row { "3", m.PointRows[2].x, m.PointRows[2].y }));
+    EXPECT_EQ(rows[4], (Row { " ", " ", " ", " " }));
 
     // A selection beyond the section table reads as no section.
     m.SelectedMeasured = compute::ComputeModel::kSectionSlots;

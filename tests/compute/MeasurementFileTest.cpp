@@ -139,7 +139,8 @@ TEST(MeasurementFileRead, ByteOrderMarkAndCrOnlyLinesKeepTheFirstSection)
         auto m = NewModel();
         const MeasurementImport import = Import(*m, { c.bytes });
         EXPECT_FALSE(import.formatError) << c.what;
-        EXPECT_EQ(import.linesBeforeHeader, 0) << c.what;
+        EXPECT_EQ(import.file.beforeHeader, 0) << c.what;
+        EXPECT_EQ(import.file.notPoints, 0) << c.what;
         EXPECT_EQ(Names(*m), (std::vector<std::string> { "120.00", "130.00" })) << c.what;
         EXPECT_EQ(m->MeasuredRows[0].Strings(), (std::vector<std::string> { "A,1,2", "B,3,4" })) << c.what;
         EXPECT_EQ(m->MeasuredRows[1].Strings(), (std::vector<std::string> { "C,5,6" })) << c.what;
@@ -170,28 +171,51 @@ TEST(MeasurementFileRead, WrongHeaderTellsItsLineAndTheLinesLeft)
     }
 }
 
-TEST(MeasurementFileRead, StrayEmptyAndShortLines)
+TEST(MeasurementFileRead, LinesThatAreNoPointsAreLeftOutAndCounted)
 {
-    auto m = NewModel();
-    const MeasurementImport import = Import(*m, { "orphan,1,1\n\n>>10,10,s\nA,1,2\n\n   \nB,5\nC\n" });
-    // Lines before the first header belong to no section; empty lines are no points.
-    EXPECT_EQ(import.linesBeforeHeader, 1);
-    ASSERT_EQ(m->MeasuredCount, 1);
-    EXPECT_EQ(m->MeasuredRows[0].Strings(), (std::vector<std::string> { "A,1,2", "B,5", "C" }));
-
-    // A short line takes nothing from the line before it.
-    LoadMeasuredSection(*m, 0);
-    ASSERT_EQ(m->PointRows.size(), 3u);
-    for (const PointRow& row : m->PointRows) {
-        if (row.name == "B") {
-            EXPECT_EQ(row.x, "-5.0000"); // X factor removed
-            EXPECT_EQ(row.y, "0.0000");
-        }
-        if (row.name == "C") {
-            EXPECT_EQ(row.x, "0.0000");
-            EXPECT_EQ(row.y, "0.0000");
-        }
+    // A point is a name and two numbers; every other line once became a
+    // point at (0, 0) or (x, 0). Blank lines are no points and not told.
+    struct Case {
+        const char* what;
+        std::string line;
+        bool point;
+    };
+    const Case cases[] = {
+        { "Ctrl-Z", "\x1a", false },
+        { "commas", ",,,,,", false },
+        { "note", "Measured by the night shift", false },
+        { "name alone", "P98", false },
+        { "no numbers", "P97,abc,def", false },
+        { "x alone", "P99,4.5", false },
+        { "y no number", "P96,4.5,", false },
+        { "no name", ",1,2", false },
+        { "blank name", "  ,1,2", false },
+        { "point", "P1,1,2", true },
+        { "leading number", "P2, 12abc,-.5e1", true },
+        { "further fields", "P3,1,2,0.000,0,0", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto m = NewModel();
+        const MeasurementImport import = Import(*m, { ">>10,10,s\nA,1,2\n\n  \n" + c.line + "\nB,3,4\n" });
+        ASSERT_EQ(m->MeasuredCount, 1);
+        EXPECT_EQ(m->MeasuredRows[0].size(), c.point ? 3u : 2u);
+        EXPECT_EQ(import.file.notPoints, c.point ? 0 : 1);
+        EXPECT_EQ(import.file.firstNotPoint, c.point ? 0 : 5);
+        EXPECT_EQ(import.file.points, c.point ? 3 : 2);
     }
+
+    // Lines before the first header belong to no section: counted from the
+    // first of them, notes or points alike.
+    auto m = NewModel();
+    const MeasurementImport import = Import(*m, { "\norphan,1,1\nnote\n>>10,10,s\nA,1,2\nB,5\nC\n" });
+    EXPECT_EQ(import.file.beforeHeader, 2);
+    EXPECT_EQ(import.file.firstBeforeHeader, 2);
+    EXPECT_EQ(import.file.notPoints, 2);
+    EXPECT_EQ(import.file.firstNotPoint, 6);
+    EXPECT_EQ(import.file.headers, 1);
+    ASSERT_EQ(m->MeasuredCount, 1);
+    EXPECT_EQ(m->MeasuredRows[0].Strings(), (std::vector<std::string> { "A,1,2" }));
 }
 
 TEST(MeasurementFileRead, LinesOfManyFieldsGiveTheirFirstThree)
@@ -451,7 +475,15 @@ TEST(MeasurementFileSection, ShownTextsAndValuesAsPrintfAndStrtodGiveThem)
     auto m = NewModel();
     Import(*m, { file });
     LoadMeasuredSection(*m, 0);
-    ASSERT_EQ(m->PointRows.size(), spellings.size());
+    // A spelling that holds no number makes its line no point.
+    std::size_t points = 0;
+    for (std::size_t i = 0; i < spellings.size(); ++i) {
+        bool x = false, y = false;
+        plat::ParseLeadingDouble(spellings[i], &x);
+        plat::ParseLeadingDouble(spellings[spellings.size() - 1 - i], &y);
+        points += x && y;
+    }
+    ASSERT_EQ(m->PointRows.size(), points);
 
     auto shown = [](const std::string& field, double factor) {
         char out[400];
