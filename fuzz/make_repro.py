@@ -120,6 +120,39 @@ def landxml_crafted(folder):
            + ']]></Start><End>3 4</End></Line></TunnelCoordGeom>' + alignment + '</LandXML>\n').encode())
 
 
+# --- Compute through the page ---------------------------------------------
+# Inputs of the compute_page harness: a design file, a line "#measured", a
+# measurement file (its X written times -1, as the page writes it).
+MEASURED_SQUARE = '>>100.000,100.000,Test\r\n' + ''.join(
+    f'P{i},{-x:.4f},{y:.4f}\r\n' for i, (x, y) in enumerate([(-0.5, -3), (-0.5, 3), (0.5, 3), (0.5, -3)]))
+
+
+def compute_input(design_lines):
+    return ('\r\n'.join(design_lines) + '\r\n#measured\r\n' + MEASURED_SQUARE).encode()
+
+
+def zigzag_design(elements):
+    """A section of line elements in a zigzag between y = +1e6 and -1e6,
+    0.1 mm apart: every element spans the whole height, so a grid whose
+    cells hold each element's bounding box grows with the square of the
+    elements."""
+    lines = [f'>>Z,{elements}']
+    for i in range(elements):
+        y1, y2 = (1e6, -1e6) if i % 2 == 0 else (-1e6, 1e6)
+        lines.append(f',{i / 10000:.4f},{y1:.0f},0,,{(i + 1) / 10000:.4f},{y2:.0f},,')
+    return lines
+
+
+def compute_shapes(out):
+    """Sections that the compute_page harness's ctest computes through the
+    page under the sanitizers: the zigzag once made the segment grid write
+    past its table."""
+    folder = os.path.join(out, 'compute')
+    os.makedirs(folder, exist_ok=True)
+    write(os.path.join(folder, 'zigzag.txt'), compute_input(zigzag_design(23200)))
+# -----------------------------------------------------------------------------
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -136,6 +169,7 @@ def main():
     os.makedirs(os.path.join(out, 'dxf_flood'), exist_ok=True)
     dxf_point_flood(os.path.join(out, 'dxf_flood', 'point_flood.dxf'))
     received_shapes(out)
+    compute_shapes(out)
 
 
 def received_shapes(out):
