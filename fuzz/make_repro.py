@@ -143,13 +143,38 @@ def zigzag_design(elements):
     return lines
 
 
+def full_circles(arcs):
+    """A section of full-circle arcs of radius 1, each drawn with hundreds
+    of chords by the chord rule alone."""
+    lines = [f'>>C,{arcs}']
+    for i in range(arcs):
+        x = i % 100
+        lines.append(f'A,{x},0,1,A,{x},0,6.283185,1')
+    return lines
+
+
+def half_circles(curves):
+    """An alignment (.HLN) of curves of radius 1, each a half circle to the
+    next point: the plan draws each with hundreds of points."""
+    lines = ['BeginRoad,1', f'>>H,{curves + 1}']
+    for i in range(curves):
+        lines.append(f'{i}.0000,1,1.000,0.0000,{2 * (i % 2)}.0000')
+    lines.append(f'{curves}.0000,3,99999999.999,0.0000,{2 * (curves % 2)}.0000')
+    lines.append('EndRoad')
+    return ('\r\n'.join(lines) + '\r\n').encode()
+
+
 def compute_shapes(out):
-    """Sections that the compute_page harness's ctest computes through the
-    page under the sanitizers: the zigzag once made the segment grid write
-    past its table."""
+    """Sections that the compute_page harness's ctests compute through the
+    page under the sanitizers, within a memory bound: the zigzag once made
+    the segment grid write past its table; the full circles once became
+    millions of points (the alignment of half circles, read by block_files,
+    likewise)."""
     folder = os.path.join(out, 'compute')
     os.makedirs(folder, exist_ok=True)
     write(os.path.join(folder, 'zigzag.txt'), compute_input(zigzag_design(23200)))
+    write(os.path.join(folder, 'full_circles.txt'), compute_input(full_circles(11000)))
+    write(os.path.join(out, 'road', 'half_circles.HLN'), half_circles(25000))
 # -----------------------------------------------------------------------------
 
 
