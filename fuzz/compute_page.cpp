@@ -59,11 +59,13 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     InitResources();
-    // These live as long as the process.
+    // These live as long as the process. The settings are read from the
+    // temporary folder, never the user's.
+    folder = new QTemporaryDir;
+    qputenv("XDG_CONFIG_HOME", folder->path().toLocal8Bit());
     new QApplication(*argc, *argv);
     plat::InitApplicationLocale();
     res::RegisterResources();
-    folder = new QTemporaryDir;
     answers = new Answers;
     plat::SetPrompter(answers);
     return 0;
