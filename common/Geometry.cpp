@@ -53,6 +53,16 @@ int GetArcSegmentCount(double radius, double angle)
     return static_cast<int>(angle / a);
 }
 
+void ArcChordBudget::Add(int chords) { m_total += std::max(chords, 0); }
+
+int ArcChordBudget::Chords(int chords) const
+{
+    if (chords <= 0 || m_total <= kMaxArcChords)
+        return chords;
+    // chords <= m_total, so the product stays far inside 64 bits.
+    return static_cast<int>(std::max<long long>(1, chords * kMaxArcChords / m_total));
+}
+
 void RectFit::Add(double x, double y)
 {
     if (std::isfinite(x)) {

@@ -30,6 +30,27 @@ inline constexpr double kArcStep = 0.0017453292519943296;
 inline constexpr double kMaxArcAngle = 64 * 3.14159265358979323846;
 int GetArcSegmentCount(double radius, double angle);
 
+// The most chords the arcs of one drawing (a section's outline, an
+// alignment's plan) are drawn with, together: far more than a real section
+// or alignment needs, so the chord rule alone decides for them.
+inline constexpr long long kMaxArcChords = 50000;
+
+// Chord counts of the arcs of one drawing, kept within kMaxArcChords in
+// total, so that a file of many full circles cannot become millions of
+// points: Add each arc's GetArcSegmentCount first, then Chords gives the
+// count to draw an arc with. While the total stays within the bound that is
+// the arc's own count; beyond it every count is scaled down by the same
+// factor (an arc with chords keeps at least 1), so the drawing has at most
+// kMaxArcChords plus one chord per arc.
+class ArcChordBudget {
+public:
+    void Add(int chords);
+    int Chords(int chords) const;
+
+private:
+    long long m_total = 0;
+};
+
 // Scales and centres n points into the integer rectangle (left, top, right,
 // bottom), in place: 90 % of the tighter direction, aspect kept, centred on
 // cx = (left + right) / 2, turned upside down (larger y drawn higher) with the

@@ -1,6 +1,8 @@
 // The arithmetic of "Compute(&C)": nearest points on the design outline,
-// signed deviations, polygon areas and the truncation of the shown results.
-// No window needed.
+// signed deviations, the run of Compute over the model (the four areas come
+// from CMorqArea's overlay of the two outlines, see compute/README.md) and
+// the truncation of the shown results; also the compute page's small
+// geometry helpers. No window needed.
 #pragma once
 
 #include <vector>

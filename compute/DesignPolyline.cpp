@@ -71,19 +71,31 @@ void BuildDesignPolyline(
 {
     x.clear();
     y.clear();
-    bool any = false;
-    DesignElement first, last;
+    // Every element first, with its arc and chord count, so that the counts
+    // are kept within the outline's budget before any point is made.
+    struct Piece {
+        DesignElement e;
+        ArcGeometry arc;
+        int chords = -1; // -1: drawn as a line
+    };
+    std::vector<Piece> pieces;
+    common::ArcChordBudget budget;
     for (const std::string& record : records) {
         if (record.empty())
             continue;
-        const DesignElement e = ParseDesignElement(record);
-        if (!any)
-            first = e;
-        any = true;
-        last = e;
+        Piece p { ParseDesignElement(record), {}, -1 };
+        if (p.e.arc && ArcOf(p.e, p.arc)) {
+            p.chords = common::GetArcSegmentCount(p.e.radius, p.arc.span);
+            budget.Add(p.chords);
+        }
+        pieces.push_back(p);
+    }
+    if (pieces.empty())
+        return;
 
-        ArcGeometry arc;
-        if (!e.arc || !ArcOf(e, arc)) {
+    for (const Piece& p : pieces) {
+        const DesignElement& e = p.e;
+        if (p.chords < 0) {
             if (x.empty()) {
                 x.push_back(e.sx);
                 y.push_back(e.sy);
@@ -92,8 +104,9 @@ void BuildDesignPolyline(
             y.push_back(e.ey);
             continue;
         }
+        const ArcGeometry& arc = p.arc;
         const double r = e.radius;
-        const int n = common::GetArcSegmentCount(r, arc.span);
+        const int n = budget.Chords(p.chords);
         for (int k = 0; k < n; ++k) {
             const double t = arc.startDirection + k * arc.span / n;
             x.push_back(arc.cx + r * std::sin(t));
@@ -103,13 +116,11 @@ void BuildDesignPolyline(
         x.push_back(arc.cx + r * std::sin(end));
         y.push_back(arc.cy + r * std::cos(end));
     }
-    if (!any)
-        return;
     // Close the outline even when the last element does not end at the start.
-    x.push_back(last.ex);
-    y.push_back(last.ey);
-    x.push_back(first.sx);
-    y.push_back(first.sy);
+    x.push_back(pieces.back().e.ex);
+    y.push_back(pieces.back().e.ey);
+    x.push_back(pieces.front().e.sx);
+    y.push_back(pieces.front().e.sy);
 }
 
 } // namespace compute

@@ -40,7 +40,8 @@ bool ArcOf(const DesignElement& e, ArcGeometry& arc);
 // Builds the polyline of `records` (one section's ElementRecord lines, in
 // order) into x and y, which are emptied first. A line gives its start (only
 // as the first point) and its end; an arc gives its start, the points between
-// its GetArcSegmentCount chords and its end. After the last element its end
+// its GetArcSegmentCount chords and its end, the counts of all arcs kept
+// within common::kMaxArcChords together (see ArcChordBudget). After the last element its end
 // is repeated and the first element's start is appended, so a non-empty
 // polyline ends where it began. Empty records are passed over. No records
 // give an empty polyline.

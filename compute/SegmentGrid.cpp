@@ -53,15 +53,47 @@ namespace {
 
 } // namespace
 
+template <class F> void SegmentGrid::ForEachCell(std::size_t s, F&& take) const
+{
+    const double ax = x_[s], ay = y_[s], bx = x_[s + 1], by = y_[s + 1];
+    // Far more than the rounding of a cell border or of a point along the
+    // segment, far less than a cell.
+    const double slackX = 1e-12 * (std::fabs(originX_) + std::fabs(ax) + std::fabs(bx)) + 1e-9 * cell_;
+    const double slackY = 1e-12 * (std::fabs(originY_) + std::fabs(ay) + std::fabs(by)) + 1e-9 * cell_;
+    auto columns = [&](long j, double xa, double xb) {
+        const long i1 = Column(std::max(xa, xb) + slackX);
+        for (long i = Column(std::min(xa, xb) - slackX); i <= i1; ++i)
+            take(static_cast<std::size_t>(j * columns_ + i));
+    };
+    const long j0 = Row(std::min(ay, by) - slackY), j1 = Row(std::max(ay, by) + slackY);
+    if (j0 == j1 || ay == by) {
+        for (long j = j0; j <= j1; ++j)
+            columns(j, ax, bx);
+        return;
+    }
+    // Only the stretch of the segment within each row's band: a long
+    // diagonal enters about as many cells as it is long, not the cells of
+    // its whole bounding box.
+    for (long j = j0; j <= j1; ++j) {
+        const double low = originY_ + static_cast<double>(j) * cell_ - slackY;
+        const double high = originY_ + static_cast<double>(j + 1) * cell_ + slackY;
+        const double t0 = std::clamp((low - ay) / (by - ay), 0.0, 1.0);
+        const double t1 = std::clamp((high - ay) / (by - ay), 0.0, 1.0);
+        columns(j, ax + t0 * (bx - ax), ax + t1 * (bx - ax));
+    }
+}
+
 SegmentGrid::SegmentGrid(const std::vector<double>& x, const std::vector<double>& y)
     : x_(x)
     , y_(y)
 {
     const std::size_t n = std::min(x.size(), y.size());
     segments_ = n >= 2 ? n - 1 : 0;
-    for (std::size_t i = 0; i < n && finite_; ++i)
-        finite_ = Usable(x[i]) && Usable(y[i]);
-    if (segments_ == 0 || !finite_)
+    bool finite = true;
+    for (std::size_t i = 0; i < n && finite; ++i)
+        finite = Usable(x[i]) && Usable(y[i]);
+    // Segment numbers are held in 32 bits.
+    if (segments_ == 0 || !finite || segments_ >= std::numeric_limits<std::uint32_t>::max())
         return;
     seen_.assign(segments_, 0);
 
@@ -81,37 +113,48 @@ SegmentGrid::SegmentGrid(const std::vector<double>& x, const std::vector<double>
     originX_ = *xmin;
     originY_ = *ymin;
     const double w = *xmax - *xmin, h = *ymax - *ymin;
+    double spans = 0; // the kept segments' extents along both axes, summed
+    for (std::uint32_t s : kept)
+        spans += std::fabs(x[s + 1] - x[s]) + std::fabs(y[s + 1] - y[s]);
     // About four cells per segment over the box, never so thin a grid that
-    // it has far more: an outline crosses few of them, so each cell near it
-    // holds a handful of segments.
+    // it has far more; and cells no smaller than the segments are on the
+    // whole long, so that a segment enters a few cells on average however
+    // long the longest are (a zigzag of long thin teeth). An outline crosses
+    // few cells, so each cell near it holds a handful of segments.
     const double m = static_cast<double>(kept.size());
-    cell_ = std::max(std::sqrt(w * h / (4 * m)), std::max(w, h) / (8 * m));
+    cell_ = std::max({ std::sqrt(w * h / (4 * m)), std::max(w, h) / (8 * m), spans / (2 * m) });
     if (!(cell_ > 0) || !std::isfinite(cell_))
         cell_ = 1;
     columns_ = static_cast<long>(w / cell_) + 1;
     rows_ = static_cast<long>(h / cell_) + 1;
 
-    auto column = [&](double v) { return Column(v); };
-    auto row = [&](double v) { return Row(v); };
-    // Each segment goes into every cell its bounding box touches; counted
-    // first, then filled, so each cell's list is in ascending order.
+    // Each segment goes into the cells it passes through (see ForEachCell):
+    // counted first, then filled, so each cell's list is in ascending order.
+    // With the cell size above the entries stay within a few per segment; a
+    // count beyond that bound (rounding of extreme coordinates) leaves the
+    // grid aside for a plain scan rather than outgrowing the input.
     const std::size_t cells = static_cast<std::size_t>(columns_ * rows_);
+    const std::size_t bound
+        = std::min<std::size_t>(16 * kept.size() + 64, std::numeric_limits<std::uint32_t>::max());
     std::vector<std::uint32_t> count(cells + 1, 0);
-    auto forEachCell = [&](std::uint32_t s, auto&& take) {
-        const long i0 = column(std::min(x[s], x[s + 1])), i1 = column(std::max(x[s], x[s + 1]));
-        const long j0 = row(std::min(y[s], y[s + 1])), j1 = row(std::max(y[s], y[s + 1]));
-        for (long j = j0; j <= j1; ++j)
-            for (long i = i0; i <= i1; ++i)
-                take(static_cast<std::size_t>(j * columns_ + i));
-    };
-    for (std::uint32_t s : kept)
-        forEachCell(s, [&](std::size_t c) { ++count[c + 1]; });
+    std::size_t total = 0;
+    for (std::uint32_t s : kept) {
+        ForEachCell(s, [&](std::size_t c) {
+            ++count[c + 1];
+            ++total;
+        });
+        if (total > bound) {
+            indexed_ = false;
+            return;
+        }
+    }
     for (std::size_t c = 0; c < cells; ++c)
         count[c + 1] += count[c];
     cellStart_ = count;
-    cellSegments_.resize(count[cells]);
+    cellSegments_.resize(total);
     for (std::uint32_t s : kept)
-        forEachCell(s, [&](std::size_t c) { cellSegments_[count[c]++] = s; });
+        ForEachCell(s, [&](std::size_t c) { cellSegments_[count[c]++] = s; });
+    indexed_ = true;
 }
 
 int RayCrossing(double px, double py, double ax, double ay, double bx, double by, bool towardsPlusX)
@@ -203,7 +246,7 @@ long SegmentGrid::Nearest(double px, double py, double& fx, double& fy, double& 
 {
     if (segments_ == 0)
         return -1;
-    if (!finite_ || !Usable(px) || !Usable(py))
+    if (!indexed_ || !Usable(px) || !Usable(py))
         return BruteForce(px, py, fx, fy, distance);
 
     NextQuery();
@@ -246,7 +289,7 @@ long SegmentGrid::Winding(double px, double py) const
     if (segments_ == 0)
         return 0;
     const std::size_t last = segments_;
-    if (!finite_ || !Usable(px) || !Usable(py)) {
+    if (!indexed_ || !Usable(px) || !Usable(py)) {
         long winding = RayCrossing(px, py, x_[last], y_[last], x_[0], y_[0], true);
         for (std::size_t s = 0; s < segments_; ++s)
             winding += RayCrossing(px, py, x_[s], y_[s], x_[s + 1], y_[s + 1], true);

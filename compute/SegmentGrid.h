@@ -17,6 +17,9 @@ namespace compute {
 // closed ring for a point off it.
 int RayCrossing(double px, double py, double ax, double ay, double bx, double by, bool towardsPlusX);
 
+// The grid's memory and the work of building it stay proportional to the
+// number of segments, whatever their shape; a query looks at the cells near
+// its point, so on an ordinary section it tries a handful of segments.
 class SegmentGrid {
 public:
     // The polyline must outlive the grid. Fewer than 2 points give no
@@ -32,10 +35,15 @@ public:
     // How many times the polyline, closed by an edge from its last point to
     // its first, winds round (px, py), counter-clockwise positive, by the
     // crossings of a horizontal ray from the point. Where the grid holds the
-    // segments (all coordinates usable numbers) a later copy of a segment
-    // counts nothing, so a polyline that runs k times round one loop winds
-    // as once. A point on the outline gets whatever the rounding gives.
+    // segments (all coordinates usable numbers, see indexed_) a later copy
+    // of a segment counts nothing, so a polyline that runs k times round one
+    // loop winds as once. A point on the outline gets whatever the rounding
+    // gives.
     long Winding(double px, double py) const;
+
+    // The cell entries the grid holds (its memory beside the polyline); 0
+    // when every query scans all segments.
+    std::size_t Entries() const { return cellSegments_.size(); }
 
 private:
     void Consider(std::size_t s, double px, double py, double margin, long& best, double& fx, double& fy,
@@ -45,6 +53,10 @@ private:
     // and rows j0..j1; infinity when those take the whole grid.
     double OutsideDistance(double px, double py, long i0, long i1, long j0, long j1) const;
     long Column(double x) const;
+    // Calls `take` with the index of every cell segment s passes through,
+    // row by row; a rounding margin wide, so that a point of the segment is
+    // always listed in the cell Column and Row give it.
+    template <class F> void ForEachCell(std::size_t s, F&& take) const;
     long Row(double y) const;
     void NextQuery() const;
     // Calls `f` with each segment of cell (i, j) this query has not seen yet.
@@ -63,7 +75,9 @@ private:
     const std::vector<double>& x_;
     const std::vector<double>& y_;
     std::size_t segments_ = 0;
-    bool finite_ = true; // all coordinates are numbers; otherwise every query tries all
+    // The grid holds the segments: all coordinates are usable numbers and
+    // their cells stayed within bound. Otherwise every query tries all.
+    bool indexed_ = false;
     double originX_ = 0, originY_ = 0, cell_ = 1;
     long columns_ = 1, rows_ = 1;
     // Segments of each cell, cell (i, j) at j * columns_ + i, ascending.

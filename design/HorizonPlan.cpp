@@ -56,43 +56,54 @@ std::vector<PlanPoint> BuildPlanPoints(const std::vector<std::vector<std::string
     static const std::string kEnd = HorizonTypeName(kHorizonEndPoint);
 
     std::vector<PlanPoint> points;
-    points.reserve(rows.size());
     const int count = static_cast<int>(rows.size());
-    for (int r = 0; r < count; ++r) {
-        const std::vector<std::string>& row = rows[r];
-        const double n1 = Cell(row, kHorizonNorth);
-        const double e1 = Cell(row, kHorizonEast);
-        const std::string type = TypeCell(row);
-        if (type == kLine || type == kClothoid || type == kEnd) {
+    // Two walks: the first only adds up the curves' chord counts, so that
+    // the second draws them kept within the plan's budget.
+    common::ArcChordBudget budget;
+    for (const bool counting : { true, false }) {
+        points.clear();
+        points.reserve(rows.size());
+        for (int r = 0; r < count; ++r) {
+            const std::vector<std::string>& row = rows[r];
+            const double n1 = Cell(row, kHorizonNorth);
+            const double e1 = Cell(row, kHorizonEast);
+            const std::string type = TypeCell(row);
+            if (type == kLine || type == kClothoid || type == kEnd) {
+                points.push_back({ n1, e1, true, r });
+                continue;
+            }
+            if (r == count - 1)
+                continue;
+            const double n2 = Cell(rows[r + 1], kHorizonNorth);
+            const double e2 = Cell(rows[r + 1], kHorizonEast);
+            const double radius = Cell(row, kHorizonRadius);
+            double nc = 0, ec = 0;
+            if (!ArcCentre(n1, e1, n2, e2, radius, nc, ec))
+                break;
+            // A radius too large for a double's square: as good as straight.
+            if (!std::isfinite(nc) || !std::isfinite(ec)) {
+                points.push_back({ n1, e1, true, r });
+                continue;
+            }
+            double theta = std::fabs(Direction(nc, ec, n2, e2) - Direction(nc, ec, n1, e1));
+            if (theta > kPi)
+                theta = 2 * kPi - theta;
+            const int chords = common::GetArcSegmentCount(radius, theta);
             points.push_back({ n1, e1, true, r });
-            continue;
-        }
-        if (r == count - 1)
-            continue;
-        const double n2 = Cell(rows[r + 1], kHorizonNorth);
-        const double e2 = Cell(rows[r + 1], kHorizonEast);
-        const double radius = Cell(row, kHorizonRadius);
-        double nc = 0, ec = 0;
-        if (!ArcCentre(n1, e1, n2, e2, radius, nc, ec))
-            break;
-        // A radius too large for a double's square: as good as straight.
-        if (!std::isfinite(nc) || !std::isfinite(ec)) {
-            points.push_back({ n1, e1, true, r });
-            continue;
-        }
-        double theta = std::fabs(Direction(nc, ec, n2, e2) - Direction(nc, ec, n1, e1));
-        if (theta > kPi)
-            theta = 2 * kPi - theta;
-        const int n = common::GetArcSegmentCount(radius, theta);
-        points.push_back({ n1, e1, true, r });
-        // No sweep (coinciding points): the start point alone.
-        if (n <= 0)
-            continue;
-        const double absR = std::fabs(radius);
-        for (int k = 1; k <= n; ++k) {
-            const double t = static_cast<double>(k) / n;
-            const double phi = Direction(nc, ec, n1 + t * (n2 - n1), e1 + t * (e2 - e1));
-            points.push_back({ nc + absR * std::sin(phi), ec + absR * std::cos(phi), false, r });
+            if (counting) {
+                budget.Add(chords);
+                continue;
+            }
+            const int n = budget.Chords(chords);
+            // No sweep (coinciding points): the start point alone.
+            if (n <= 0)
+                continue;
+            const double absR = std::fabs(radius);
+            for (int k = 1; k <= n; ++k) {
+                const double t = static_cast<double>(k) / n;
+                const double phi = Direction(nc, ec, n1 + t * (n2 - n1), e1 + t * (e2 - e1));
+                points.push_back({ nc + absR * std::sin(phi), ec + absR * std::cos(phi), false, r });
+            }
         }
     }
     return points;

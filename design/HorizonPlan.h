@@ -25,7 +25,8 @@ struct PlanPoint {
 // - a curve whose two points coincide adds its point alone;
 // - otherwise the start point (numbered) and n further points on the arc,
 //   n = GetArcSegmentCount(radius, sweep), each the projection from the
-//   centre of an evenly spaced point of the chord.
+//   centre of an evenly spaced point of the chord; the counts of all curves
+//   are kept within common::kMaxArcChords together (ArcChordBudget).
 std::vector<PlanPoint> BuildPlanPoints(const std::vector<std::vector<std::string>>& rows);
 
 // The centre of the arc from (n1, e1) to (n2, e2) of `radius` (positive:

@@ -75,6 +75,16 @@ void VisitSectionPoints(int count, const ElementRowSource& source, const Section
     };
 
     const std::string line = TypeText(kTypeLine);
+    // The arcs' chord counts first, kept within the drawing's budget.
+    common::ArcChordBudget budget;
+    for (int row = 0; row < count; ++row) {
+        const ElementCells c = source(row);
+        ArcShape arc;
+        if (c[kCellType] != line
+            && ArcFromElement(Number(c[kCellStartX]), Number(c[kCellStartY]), Number(c[kCellEndX]),
+                Number(c[kCellEndY]), Number(c[kCellRadius]), Number(c[kCellAngle]), arc))
+            budget.Add(common::GetArcSegmentCount(arc.radius, arc.sweep));
+    }
     for (int row = 0; row < count; ++row) {
         const ElementCells c = source(row);
         const bool last = row == count - 1;
@@ -89,7 +99,7 @@ void VisitSectionPoints(int count, const ElementRowSource& source, const Section
             add({ x2, y2, endName, row });
             continue;
         }
-        const int n = common::GetArcSegmentCount(arc.radius, arc.sweep);
+        const int n = budget.Chords(common::GetArcSegmentCount(arc.radius, arc.sweep));
         for (int k = 0; k <= n; ++k) {
             const double t = n == 0 ? arc.start : arc.start + k * arc.sweep / n;
             SectionPoint p { arc.cx + arc.radius * std::sin(t), arc.cy + arc.radius * std::cos(t), {}, row };

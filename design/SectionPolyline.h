@@ -37,7 +37,8 @@ bool ArcFromElement(double x1, double y1, double x2, double y2, double r, double
 // The points of the outline from the rows of the element list, in order:
 // a "Line" row gives its start point (named) and its end point (named only
 // on the last row); any other row is an arc whose chord points follow its
-// start point, the last one named on the last row. A row whose arc has no
+// start point, the last one named on the last row; the arcs' chord counts
+// are kept within common::kMaxArcChords together. A row whose arc has no
 // radius is drawn as its chord. When the last name equals the first, the
 // last is cleared, so a closed outline labels its first point once.
 std::vector<SectionPoint> BuildSectionPoints(const std::vector<ElementCells>& rows);

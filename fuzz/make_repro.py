@@ -120,6 +120,64 @@ def landxml_crafted(folder):
            + ']]></Start><End>3 4</End></Line></TunnelCoordGeom>' + alignment + '</LandXML>\n').encode())
 
 
+# --- Compute through the page ---------------------------------------------
+# Inputs of the compute_page harness: a design file, a line "#measured", a
+# measurement file (its X written times -1, as the page writes it).
+MEASURED_SQUARE = '>>100.000,100.000,Test\r\n' + ''.join(
+    f'P{i},{-x:.4f},{y:.4f}\r\n' for i, (x, y) in enumerate([(-0.5, -3), (-0.5, 3), (0.5, 3), (0.5, -3)]))
+
+
+def compute_input(design_lines):
+    return ('\r\n'.join(design_lines) + '\r\n#measured\r\n' + MEASURED_SQUARE).encode()
+
+
+def zigzag_design(elements):
+    """A section of line elements in a zigzag between y = +1e6 and -1e6,
+    0.1 mm apart: every element spans the whole height, so a grid whose
+    cells hold each element's bounding box grows with the square of the
+    elements."""
+    lines = [f'>>Z,{elements}']
+    for i in range(elements):
+        y1, y2 = (1e6, -1e6) if i % 2 == 0 else (-1e6, 1e6)
+        lines.append(f',{i / 10000:.4f},{y1:.0f},0,,{(i + 1) / 10000:.4f},{y2:.0f},,')
+    return lines
+
+
+def full_circles(arcs):
+    """A section of full-circle arcs of radius 1, each drawn with hundreds
+    of chords by the chord rule alone."""
+    lines = [f'>>C,{arcs}']
+    for i in range(arcs):
+        x = i % 100
+        lines.append(f'A,{x},0,1,A,{x},0,6.283185,1')
+    return lines
+
+
+def half_circles(curves):
+    """An alignment (.HLN) of curves of radius 1, each a half circle to the
+    next point: the plan draws each with hundreds of points."""
+    lines = ['BeginRoad,1', f'>>H,{curves + 1}']
+    for i in range(curves):
+        lines.append(f'{i}.0000,1,1.000,0.0000,{2 * (i % 2)}.0000')
+    lines.append(f'{curves}.0000,3,99999999.999,0.0000,{2 * (curves % 2)}.0000')
+    lines.append('EndRoad')
+    return ('\r\n'.join(lines) + '\r\n').encode()
+
+
+def compute_shapes(out):
+    """Sections that the compute_page harness's ctests compute through the
+    page under the sanitizers, within a memory bound: the zigzag once made
+    the segment grid write past its table; the full circles once became
+    millions of points (the alignment of half circles, read by block_files,
+    likewise)."""
+    folder = os.path.join(out, 'compute')
+    os.makedirs(folder, exist_ok=True)
+    write(os.path.join(folder, 'zigzag.txt'), compute_input(zigzag_design(23200)))
+    write(os.path.join(folder, 'full_circles.txt'), compute_input(full_circles(11000)))
+    write(os.path.join(out, 'road', 'half_circles.HLN'), half_circles(25000))
+# -----------------------------------------------------------------------------
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -136,6 +194,7 @@ def main():
     os.makedirs(os.path.join(out, 'dxf_flood'), exist_ok=True)
     dxf_point_flood(os.path.join(out, 'dxf_flood', 'point_flood.dxf'))
     received_shapes(out)
+    compute_shapes(out)
 
 
 def received_shapes(out):

@@ -102,6 +102,41 @@ TEST(GetArcSegmentCount, LargeAnglesAgreeWithSteppingAndStayBounded)
     EXPECT_EQ(GetArcSegmentCount(10, 1e6), cap);
 }
 
+TEST(ArcChordBudget, CountsStayUntilTheTotalPassesTheBoundThenShrinkAlike)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> arcs;
+        std::vector<int> drawn; // per arc; empty: each as given
+    };
+    const int full = GetArcSegmentCount(1, 2 * kPi);
+    const int half = static_cast<int>(kMaxArcChords / 2);
+    const std::vector<Case> cases {
+        { "an ordinary section", { 112, 56, 12, 1, 0 }, {} },
+        { "exactly the bound", { half, half }, {} },
+        // Twice the bound: every arc gets half its chords, rounded down, and
+        // an arc of one chord keeps it.
+        { "twice the bound", { half, half, half, half - 1, 1 },
+            { half / 2, half / 2, half / 2, half / 2 - 1, 1 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArcChordBudget budget;
+        for (int n : c.arcs)
+            budget.Add(n);
+        for (std::size_t i = 0; i < c.arcs.size(); ++i)
+            EXPECT_EQ(budget.Chords(c.arcs[i]), c.drawn.empty() ? c.arcs[i] : c.drawn[i]) << i;
+    }
+    // A million full circles: all of them together within the bound plus
+    // one chord each.
+    ArcChordBudget budget;
+    const int circles = 1000000;
+    for (int i = 0; i < circles; ++i)
+        budget.Add(full);
+    EXPECT_EQ(budget.Chords(full), 1);
+    EXPECT_LE(static_cast<long long>(budget.Chords(full)) * circles, kMaxArcChords + circles);
+}
+
 TEST(FitPointsToRect, RectangleFillsNinetyPercentUpsideDown)
 {
     std::vector<double> x { 0, 10, 10, 0 };

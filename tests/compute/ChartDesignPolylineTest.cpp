@@ -198,3 +198,24 @@ TEST(ChartDesignPolyline, ModelRebuildFollowsTheChosenSection)
 }
 
 } // namespace
+
+TEST(ChartDesignPolyline, ManyFullCirclesStayWithinTheChordBudget)
+{
+    // A full circle of radius 1 is hundreds of chords by the rule alone: a
+    // file of such records once became millions of points. Four times the
+    // records give about as many points, never four times as many.
+    const std::string circle = Arc(0, 0, 0, 0, 2 * kPi, 1);
+    ASSERT_GT(common::GetArcSegmentCount(1, 2 * kPi), 400);
+    std::size_t points[2] = {};
+    const std::size_t records[2] = { 5000, 20000 };
+    for (int k = 0; k < 2; ++k) {
+        std::vector<double> x, y;
+        BuildDesignPolyline(std::vector<std::string>(records[k], circle), x, y);
+        points[k] = x.size();
+        // Each circle is still a polygon about its centre (-1, 0).
+        EXPECT_LE(points[k], std::size_t(common::kMaxArcChords) + 2 * records[k] + 2);
+        for (std::size_t i = 0; i < x.size(); ++i)
+            ASSERT_NEAR(std::hypot(x[i] + 1, y[i]), 1, 1e-6) << i;
+    }
+    EXPECT_LT(double(points[1]) / double(points[0]), 1.5);
+}

@@ -2,12 +2,12 @@
 // independent overlay (Boost.Geometry) on random outlines with a fixed seed,
 // and the outlines that once went wrong, with their true values.
 #include "BoostOutline.h"
+#include "DrawnOutlineOracle.h"
 #include "OutlineAreas.h"
 #include "PageOrderOracle.h"
 #include "compute/CMorqArea.h"
 #include "compute/ComputeModel.h"
 #include "compute/CutFillCompute.h"
-#include "compute/DesignPolyline.h"
 #include "compute/MeasurementFile.h"
 #include "compute/SectionAdjust.h"
 
@@ -76,13 +76,12 @@ const std::vector<std::string> kWideArc {
     "B,4.0000,-3.0000,0,A,-4.0000,-3.0000,,",
 };
 
-Outline Polyline(const std::vector<std::string>& records, double dx = 0, double dy = 0)
+// The outline the records draw, worked out by the test.
+Outline Polyline(const std::vector<std::string>& records)
 {
-    std::vector<double> x, y;
-    compute::BuildDesignPolyline(records, x, y);
     Outline out;
-    for (size_t i = 0; i < x.size(); ++i)
-        out.push_back({ x[i] + dx, y[i] + dy });
+    for (const drawn_outline::Pt& p : drawn_outline::Outline(records))
+        out.push_back({ p.x, p.y });
     return out;
 }
 
@@ -379,9 +378,8 @@ TEST(CutFillOverlay, SectionsThatOnceWentWrongGiveTheirTrueAreas)
             for (double y : m->MeasuredY)
                 EXPECT_GE(y, c.bottom);
         }
-        Outline design, measured;
-        for (size_t i = 0; i < m->DesignX.size(); ++i)
-            design.push_back({ m->DesignX[i], m->DesignY[i] });
+        const Outline design = Polyline(c.design);
+        Outline measured;
         for (size_t i = 0; i < m->MeasuredX.size(); ++i)
             measured.push_back({ m->MeasuredX[i], m->MeasuredY[i] });
         compute::RunCompute(*m);

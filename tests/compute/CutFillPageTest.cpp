@@ -1,15 +1,16 @@
 // Cut and fill as a user gets them: section files loaded on the compute page,
 // Setting (offsets, bottom height) and Compute pressed, the results compared
-// with Boost.Geometry on the outlines the chart draws: the design polyline,
+// with Boost.Geometry on the outlines the chart draws: the design outline
+// its records draw (worked out by the test, see DrawnOutlineOracle.h),
 // and the measured points in the page's listed order, moved by the offsets
 // and cut off at the bottom height as a half-plane clip. The ordering and the
 // clip are written here, not taken from the program.
 #include "PageOrderOracle.h"
 #include "compute/CComputePage.h"
-#include "compute/DesignPolyline.h"
 #include "compute/MeasurementFile.h"
 
 #include "BoostOutline.h"
+#include "DrawnOutlineOracle.h"
 #include "ScriptedPrompter.h"
 #include "ShownComputePage.h"
 #include "UserActions.h"
@@ -199,12 +200,12 @@ struct ComputePageCutFill : ShownComputePage {
         page.ClickButton(IDC_COMPUTE_SETTING);
     }
 
-    Points DrawnDesign()
+    // The outline the records of the design draw, worked out by the test.
+    static Points DrawnDesign(const Design& design, Pt frame)
     {
         Points out;
-        const auto& m = page.Model();
-        for (std::size_t i = 0; i < m.DesignX.size(); ++i)
-            out.push_back({ m.DesignX[i], m.DesignY[i] });
+        for (const drawn_outline::Pt& p : drawn_outline::Outline(Records(design, frame)))
+            out.push_back({ p.x, p.y });
         return out;
     }
 
@@ -262,13 +263,7 @@ TEST_F(ComputePageCutFill, RandomSectionsAgreeWithAnIndependentOverlayOfTheDrawn
     const Pt frames[] = { { 0, 0 }, { 1234567.891, 987654.321 } };
     int compared = 0, emptied = 0;
     for (const Shape& shape : shapes) {
-        Points local;
-        {
-            std::vector<double> x, y;
-            compute::BuildDesignPolyline(Records(*shape.design, {}), x, y);
-            for (std::size_t i = 0; i < x.size(); ++i)
-                local.push_back({ x[i], y[i] });
-        }
+        const Points local = DrawnDesign(*shape.design, {});
         double ymin = local[0].y, ymax = local[0].y;
         for (const Pt& p : local) {
             ymin = std::min(ymin, p.y);
@@ -276,7 +271,7 @@ TEST_F(ComputePageCutFill, RandomSectionsAgreeWithAnIndependentOverlayOfTheDrawn
         }
         for (const Pt& frame : frames) {
             ImportDesign(*shape.design, frame);
-            const Points design = DrawnDesign();
+            const Points design = DrawnDesign(*shape.design, frame);
             ASSERT_GT(design.size(), 3u);
             const Pt origin = design.front();
             for (int round = 0; round < 20; ++round) {
@@ -398,7 +393,7 @@ TEST_F(ComputePageCutFill, SectionsThatOnceWentWrongGiveTheirTrueValues)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ImportDesign(*c.shape, c.frame);
-        const Points design = DrawnDesign();
+        const Points design = DrawnDesign(*c.shape, c.frame);
         const Pt origin = design.front();
         const Points held = ImportMeasure(c.points, c.frame);
         const bool trimmed = !std::isnan(c.bottom);
@@ -482,7 +477,7 @@ TEST_F(ComputePageCutFill, ADraggedPointIsMeasuredWhereTheChartDrawsIt)
     Points listed;
     for (std::size_t i = 0; i < m.MeasuredX.size(); ++i)
         listed.push_back({ m.MeasuredX[i], m.MeasuredY[i] });
-    const Points design = DrawnDesign();
+    const Points design = DrawnDesign(kBox, {});
     const Results want = Expected(design, listed, design.front(), false, 0);
     EXPECT_NEAR(m.MeasureArea, want.measured, kAgreement);
     EXPECT_NEAR(m.MeasureArea, 26, 0.3);

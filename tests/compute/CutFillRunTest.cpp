@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <memory>
 
 using namespace compute;
@@ -123,4 +126,44 @@ TEST(CutFillRun, EmptySectionsKeepNoResultOfTheSectionBefore)
     EXPECT_EQ(m->DesignArea, 0);
     EXPECT_EQ(m->CutArea, 0);
     EXPECT_DOUBLE_EQ(m->FillArea, 0.5);
+}
+
+namespace {
+
+// CPU seconds of Compute (best of three) for a design of `teeth` line
+// elements in a zigzag between y = +1e6 and -1e6, 0.1 mm apart, against 200
+// measured points about it.
+double ZigzagComputeSeconds(int teeth)
+{
+    auto m = std::make_unique<ComputeModel>();
+    for (int i = 0; i <= teeth; ++i) {
+        m->DesignX.push_back(i / 10000.0);
+        m->DesignY.push_back(i % 2 ? -1e6 : 1e6);
+    }
+    for (int i = 0; i < 200; ++i) {
+        const double a = -2 * 3.14159265358979323846 * i / 200;
+        m->MeasuredX.push_back(0.1 + 0.2 * std::cos(a));
+        m->MeasuredY.push_back(2e6 * std::sin(a));
+    }
+    double best = 1e300;
+    for (int round = 0; round < 3; ++round) {
+        const std::clock_t start = std::clock();
+        RunCompute(*m);
+        best = std::min(best, double(std::clock() - start) / CLOCKS_PER_SEC);
+    }
+    EXPECT_EQ(m->Deviations.size(), 200u);
+    return best;
+}
+
+} // namespace
+
+TEST(CutFillRun, ComputeOnALongThinZigzagGrowsWithTheDesignNotItsSquare)
+{
+    // Each element spans the whole height; a segment grid of bounding boxes
+    // grew with the square of the elements (and wrote past its table once
+    // its 32-bit counts wrapped). Four times the elements: about four times
+    // the work, never sixteen.
+    const double small = ZigzagComputeSeconds(1000);
+    const double large = ZigzagComputeSeconds(4000);
+    EXPECT_LT(large / small, 8) << small << " s against " << large << " s";
 }

@@ -3,6 +3,7 @@
 #include "compute/PointOrdering.h"
 
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <random>
 #include <string>
@@ -123,6 +124,80 @@ TEST_P(AreaTable, ClosingPointRepeatedAtTheEndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Outlines, AreaTable, ::testing::ValuesIn(AreaCases()), [](const auto& info) { return info.param.name; });
+
+TEST(MorqArea, OutlinesThatCrossOrWindMoreThanOnceCountEachPartOnce)
+{
+    // Each ring as the design and as the measured outline, read with the
+    // non-zero rule: every part it winds round counts once, however often
+    // it is wound. Areas worked out by hand; where the ring has a simple
+    // outline of the same region (`same`), comparing the two gives neither
+    // cut nor fill.
+    const double pi = 3.14159265358979323846;
+    auto atBearing = [](double r, double degrees) {
+        const double b = degrees * 3.14159265358979323846 / 180;
+        return OutlinePoint { r * std::sin(b), r * std::cos(b) };
+    };
+    // One-stroke star: a pentagram of radius 10 drawn vertex to second next
+    // vertex, wound twice round its middle pentagon. Its region is the
+    // decagon of the five tips and the five inner corners at radius
+    // 10 cos 72 / cos 36: ten triangles 10 * r * sin 36 / 2.
+    const double inner = 10 * std::cos(72 * pi / 180) / std::cos(36 * pi / 180);
+    Outline star, decagon;
+    for (int k = 0; k < 5; ++k)
+        star.push_back(atBearing(10, 144.0 * k));
+    for (int k = 0; k < 10; ++k)
+        decagon.push_back(atBearing(k % 2 ? inner : 10, 36.0 * k));
+    const double starArea = 5 * 10 * inner * std::sin(36 * pi / 180);
+
+    struct Case {
+        std::string name;
+        Outline ring;
+        double area;
+        Outline same;
+    };
+    const std::vector<Case> cases {
+        { "one-stroke star", star, starArea, decagon },
+        // The square run round twice, the second turn with a point more on
+        // its left side: 100 once, not 200.
+        { "square wound twice",
+            { { -5, -5 }, { -5, 5 }, { 5, 5 }, { 5, -5 }, { -5, -5 }, { -5, 0 }, { -5, 5 }, { 5, 5 },
+                { 5, -5 } },
+            100, Rect(-5, -5, 5, 5) },
+        // A turn round the square 10 x 10, then one round the square 6 x 6
+        // inside it, back to the start. The two bottom edges from (5,-5) to
+        // (-3,-3) and from (3,-3) to (-5,-5) cross at (0,-3.75): the region
+        // is the square less the triangle under them, 100 - 10 * 1.25 / 2.
+        { "spiral of two turns",
+            { { -5, -5 }, { -5, 5 }, { 5, 5 }, { 5, -5 }, { -3, -3 }, { -3, 3 }, { 3, 3 }, { 3, -3 } }, 93.75,
+            { { -5, -5 }, { -5, 5 }, { 5, 5 }, { 5, -5 }, { 0, -3.75 } } },
+        // Two lobes about the crossing (0,0), wound opposite ways, 16 each.
+        { "figure eight", { { -4, -4 }, { -4, 4 }, { 4, -4 }, { 4, 4 } }, 32, {} },
+        // Lobes (-4,-6) (-4,6) (2,0) and (2,0) (4,-2) (4,2) about the
+        // crossing (2,0): 12 * 6 / 2 and 4 * 2 / 2.
+        { "figure eight, lobes unequal", { { -4, -6 }, { -4, 6 }, { 4, -2 }, { 4, 2 } }, 36 + 4, {} },
+    };
+    const Outline far = Rect(100, 100, 101, 101);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Areas r = Compare(c.ring, far);
+        EXPECT_NEAR(r.design, c.area, 1e-6);
+        EXPECT_NEAR(r.cut, c.area, 1e-6);
+        r = Compare(far, c.ring);
+        EXPECT_NEAR(r.measured, c.area, 1e-6);
+        EXPECT_NEAR(r.fill, c.area, 1e-6);
+        Outline reversed = c.ring;
+        std::reverse(reversed.begin(), reversed.end());
+        EXPECT_NEAR(Compare(reversed, far).design, c.area, 1e-6);
+        if (c.same.empty())
+            continue;
+        r = Compare(c.same, c.ring);
+        EXPECT_NEAR(r.cut, 0, 1e-6);
+        EXPECT_NEAR(r.fill, 0, 1e-6);
+        r = Compare(c.ring, c.same);
+        EXPECT_NEAR(r.cut, 0, 1e-6);
+        EXPECT_NEAR(r.fill, 0, 1e-6);
+    }
+}
 
 TEST(MorqArea, PolygonAreaIsTheShoelaceOfTheClosedOutline)
 {

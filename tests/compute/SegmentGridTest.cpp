@@ -236,3 +236,54 @@ TEST(SegmentGrid, FarPointsFindTheirSegmentWithoutLeavingTheNumbers)
     EXPECT_GT(deviations[0], 9e98);
     EXPECT_EQ(deviations[1], -2);
 }
+
+namespace {
+
+// A zigzag of `teeth` segments between y = +1e6 and -1e6, 0.1 mm apart.
+void Zigzag(int teeth, std::vector<double>& x, std::vector<double>& y)
+{
+    x.clear();
+    y.clear();
+    for (int i = 0; i <= teeth; ++i) {
+        x.push_back(i / 10000.0);
+        y.push_back(i % 2 ? -1e6 : 1e6);
+    }
+}
+
+} // namespace
+
+TEST(SegmentGrid, LongThinSegmentsKeepTheGridProportionalToTheirNumber)
+{
+    // Every tooth spans the whole height: a grid that lists a segment in
+    // every cell of its bounding box holds the square of the teeth (and once
+    // wrote past its table when the count passed 32 bits).
+    std::vector<double> x1, y1, x4, y4;
+    Zigzag(500, x1, y1);
+    Zigzag(2000, x4, y4);
+    const SegmentGrid small(x1, y1), large(x4, y4);
+    EXPECT_LE(small.Entries(), 20u * 500);
+    EXPECT_LE(large.Entries(), 20u * 2000);
+    EXPECT_LE(large.Entries(), 6 * std::max<std::size_t>(small.Entries(), 1));
+
+    // Still the segment a full pass finds, near and between the teeth.
+    std::mt19937 random(29);
+    std::uniform_real_distribution<double> unit(0, 1);
+    for (int i = 0; i < 300; ++i) {
+        const double px = (unit(random) * 1.2 - 0.1) * 0.2;
+        const double py = (unit(random) * 2.4 - 1.2) * 1e6;
+        const Nearest want = BruteForce(x4, y4, px, py);
+        Nearest got;
+        got.segment = large.Nearest(px, py, got.fx, got.fy, got.distance);
+        ASSERT_EQ(got.segment, want.segment) << px << "," << py;
+        ASSERT_EQ(got.distance, want.distance);
+    }
+
+    // An ordinary outline, a circle of 20,000 chords, keeps a few entries
+    // per segment too.
+    std::vector<double> cx, cy;
+    for (int i = 0; i <= 20000; ++i) {
+        cx.push_back(5 * std::sin(i * 2 * std::numbers::pi / 20000));
+        cy.push_back(5 * std::cos(i * 2 * std::numbers::pi / 20000));
+    }
+    EXPECT_LE(SegmentGrid(cx, cy).Entries(), 4u * 20000);
+}

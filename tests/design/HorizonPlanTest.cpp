@@ -109,3 +109,18 @@ TEST(HorizonPlan, DegenerateCurvesFinish)
         }
     }
 }
+
+TEST(HorizonPlan, ManyHalfCirclesStayWithinTheChordBudget)
+{
+    // Curves of radius 1 from point to point 2 m apart: half circles of
+    // hundreds of points each by the rule alone.
+    Rows rows;
+    const int curves = 20000;
+    for (int i = 0; i < curves; ++i)
+        rows.push_back({ std::to_string(i), "Curve", "1", "0", i % 2 ? "2" : "0" });
+    rows.push_back({ std::to_string(curves), "End Point", "99999999.999", "0", curves % 2 ? "2" : "0" });
+    ASSERT_GT(common::GetArcSegmentCount(1, M_PI), 200);
+    const std::vector<PlanPoint> points = BuildPlanPoints(rows);
+    EXPECT_LE(points.size(), std::size_t(common::kMaxArcChords) + 2 * (curves + 1));
+    EXPECT_EQ(NumberedRows(points).size(), std::size_t(curves + 1)); // every row still drawn
+}

@@ -1,5 +1,7 @@
 #include "design/SectionPolyline.h"
 
+#include "common/Geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -140,4 +142,15 @@ TEST(TransectPageOutline, HostileNumbersStayFinite)
     ASSERT_FALSE(pts.empty());
     for (const SectionPoint& p : pts)
         EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y));
+}
+
+TEST(TransectPageOutline, ManyFullCirclesStayWithinTheChordBudget)
+{
+    // Hundreds of chords per circle by the rule alone; a file of such rows
+    // keeps the drawing within the budget plus a few points a row.
+    const std::size_t rows = 20000;
+    auto pts = BuildSectionPoints(std::vector<ElementCells>(rows, Arc("A", 0, 0, "A", 0, 0, 2 * kPi, "1")));
+    ASSERT_GT(common::GetArcSegmentCount(1, 2 * kPi), 400);
+    EXPECT_LE(pts.size(), std::size_t(common::kMaxArcChords) + 2 * rows);
+    EXPECT_GE(pts.size(), 3 * rows); // each still a polygon
 }
