@@ -149,8 +149,9 @@ TEST(XmlElementReader, RefusesTagsWithFarTooManyAttributes)
             XmlElementReader reader(xml);
             ASSERT_EQ(reader.Next(), Token::Start);
             ASSERT_EQ(reader.Next(), Token::Start);
-            if (*prefix == '\0')
+            if (*prefix == '\0') {
                 EXPECT_EQ(reader.Attribute("k200"), "v=200");
+            }
             EXPECT_EQ(reader.Next(), Token::End);
             EXPECT_FALSE(reader.Failed());
         }
