@@ -8,8 +8,8 @@
 #include "VerticalPageFixture.h"
 
 #include <QDir>
-#include <type_traits>
 #include <QTemporaryDir>
+#include <type_traits>
 
 using namespace pagetest;
 
@@ -64,7 +64,8 @@ std::size_t Nth(const std::string& text, const std::string& what, int n)
 // One bare "&" in an attribute of the `n`th start tag `tag` (found at the
 // character after it), the file cut at 60 % (found at its end), and a stray
 // end tag after the `n`th `closing` (found at its ">").
-std::vector<Broken> BrokenCopies(const std::string& good, const std::string& tag, const std::string& closing, int n)
+std::vector<Broken> BrokenCopies(
+    const std::string& good, const std::string& tag, const std::string& closing, int n)
 {
     std::vector<Broken> copies;
     const std::size_t open = Nth(good, tag, n) + tag.size();
@@ -86,8 +87,8 @@ std::vector<Broken> BrokenCopies(const std::string& good, const std::string& tag
 
 std::string NotWellFormed(const std::string& readFailed, const std::string& path, Place place)
 {
-    return readFailed + "\n" + path + ": the file is not well-formed XML at line " + std::to_string(place.line)
-        + ", column " + std::to_string(place.column) + " (";
+    return readFailed + "\n" + path + ": the file is not well-formed XML at line "
+        + std::to_string(place.line) + ", column " + std::to_string(place.column) + " (";
 }
 
 // The entries of a page: names with the records of its table.
@@ -108,8 +109,8 @@ template <class Page> std::vector<std::pair<std::string, std::vector<std::string
 // Imports each broken copy through the page's Import button: the message
 // names the file and the place, and the page, Modified included, stays.
 template <class Page>
-void ExpectBrokenCopiesLeaveThePage(Page& page, ScriptedPrompter& prompts,
-    const std::vector<Broken>& copies, const std::string& folder, const std::string& readFailed)
+void ExpectBrokenCopiesLeaveThePage(Page& page, ScriptedPrompter& prompts, const std::vector<Broken>& copies,
+    const std::string& folder, const std::string& readFailed)
 {
     const auto before = Entries(page);
     ASSERT_FALSE(before.empty());
@@ -168,8 +169,8 @@ TEST_F(HorizonLandXmlFaultTest, BrokenXmlLeavesThePageAndNamesThePlace)
     std::string inProject = good;
     inProject.replace(project, 7, "desc=\"A & B\"");
     copies.push_back({ "a bare & in the Project", inProject, PlaceOf(inProject, project + 10) });
-    ExpectBrokenCopiesLeaveThePage(page, prompts, copies,
-        dir.path().toStdString(), "The alignment file could not be read:");
+    ExpectBrokenCopiesLeaveThePage(
+        page, prompts, copies, dir.path().toStdString(), "The alignment file could not be read:");
 
     prompts.ExpectOpen({ kSamples + "BC001_Alignment.xml" }, 2);
     Press(IDC_IMPORT);
@@ -183,9 +184,8 @@ TEST_F(VerticalLandXmlFaultTest, BrokenXmlLeavesThePageAndNamesThePlace)
         GTEST_SKIP() << "no sample files at " << kSamples;
     prompts.ExpectOpen({ Fixture("vertical_profiles.xml") }, 2);
     Press(IDC_IMPORT);
-    ExpectBrokenCopiesLeaveThePage(page, prompts,
-        BrokenCopies(good, "<ProfAlign", "</ProfAlign>", 4), dir.path().toStdString(),
-        "The vertical alignment file could not be read:");
+    ExpectBrokenCopiesLeaveThePage(page, prompts, BrokenCopies(good, "<ProfAlign", "</ProfAlign>", 4),
+        dir.path().toStdString(), "The vertical alignment file could not be read:");
 
     prompts.ExpectOpen({ kSamples + "BC001_Alignment.xml" }, 2);
     Press(IDC_IMPORT);
@@ -202,8 +202,8 @@ TEST_F(TransectLandXmlFaultTest, BrokenXmlLeavesThePageAndNamesThePlace)
     std::vector<Broken> copies = BrokenCopies(good, "<TunnelCoordGeom", "</TunnelCoordGeom>", 2);
     const std::vector<Broken> afterFirst = BrokenCopies(good, "<TunnelCoordGeom", "</TunnelCoordGeom>", 1);
     copies[2] = afterFirst[2];
-    ExpectBrokenCopiesLeaveThePage(page, prompts, copies,
-        dir.path().toStdString(), "The cross-section file could not be read:");
+    ExpectBrokenCopiesLeaveThePage(
+        page, prompts, copies, dir.path().toStdString(), "The cross-section file could not be read:");
 }
 
 // Elements whose points cannot be read (a curve without its centre, a
@@ -236,7 +236,8 @@ TEST_F(TransectLandXmlFaultTest, UnreadableElementsAreNamedAndLeftOut)
 
     prompts.ExpectOpen({ Path("faults.xml") }, 3);
     prompts.ExpectMessage("These elements of " + Path("faults.xml")
-            + " could not be read and were left out: a point is missing or is not two numbers, or the element "
+            + " could not be read and were left out: a point is missing or is not two numbers, or the "
+              "element "
               "is neither a line nor a curve.\n\"T1\", element 2 (Curve)\n\"T1\", element 3 (Spiral)\n"
               "\"T1\", element 4 (Line)\n\"T1\", element 5 (Line)",
         plat::IDOK, plat::MsgIcon::Exclamation);
