@@ -83,7 +83,7 @@ TEST(XmlElementReader, TextsDepthsAndTheEndOfTheXml)
         { "a byte order mark", "\xEF\xBB\xBF<a>x</a>", { "<1", "/1:x" }, false },
         { "a wrong end tag ends the reading", "<a><b></a><c/>", { "<1", "<2" }, true },
         { "a file cut short", "<a><b>1 2</b><b>3", { "<1", "<2", "/2:1 2", "<2" }, true },
-        { "not XML at all", "no profiles here\n", {}, true },
+        { "no element at all: nothing to read", "no profiles here\n", {}, false },
         { "an unclosed start tag", "<TunnelCoordGeom name=\"open\"", {}, true },
         { "an unclosed comment", "<a>1<!-- 2</a>", { "<1" }, true },
     };
