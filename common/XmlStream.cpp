@@ -6,6 +6,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -16,10 +17,6 @@ namespace {
     // Input goes to the reader in pieces, so its copy of the text stays small.
     constexpr std::size_t kFirstChunk = 4096;
     constexpr std::size_t kMaxChunk = 1 << 20;
-
-    // The XML reader keeps every open element; no LandXML nests more than a
-    // few levels, so a file nested deeper ends there rather than fill memory.
-    constexpr int kMaxDepth = 10000;
 
     // Several top-level elements are read inside a root of our own.
     constexpr char16_t kWrapperStart[] = u"<_>";
@@ -75,16 +72,26 @@ namespace {
 } // namespace
 
 // A look at the text before the XML reader gets it, one piece at a time:
-// start tags with far too many attributes, and far too many namespace
-// declarations in scope, are refused; comments reach the reader without
-// their contents (however long, they cost nothing to keep); and our own
-// root goes in before the first element.
+// start tags with far too many attributes, far too many namespace
+// declarations in scope, and a document type with declarations of its own
+// (entities that could expand without bound, attribute defaults) are
+// refused; comments reach the reader without their contents (however long,
+// they cost nothing to keep); and our own root goes in before the first
+// element. It keeps where what it hands on stands in the file, so that a
+// fault the reader finds is told at its place in the file.
 class XmlScanner {
 public:
-    // Appends what the reader is to get of `in` to `out`; false at a start
-    // tag beyond kMaxAttributes or kMaxNamespaces.
+    using Fault = XmlElementReader::Fault;
+
+    // Appends what the reader is to get of `in` to `out`; false at a refused
+    // tag or document type (Refusal() and RefusalAt() say which and where).
     bool Scan(QStringView in, QString& out)
     {
+        const qsizetype outStart = out.size();
+        // Where the text handed on and the text read stand, counted from the
+        // start of each.
+        auto outAt = [&] { return m_outTotal + static_cast<std::size_t>(out.size() - outStart); };
+        auto inAt = [&](qsizetype i) { return m_inTotal + static_cast<std::size_t>(i); };
         for (qsizetype i = 0; i < in.size(); ++i) {
             const QChar qc = in[i];
             const char16_t c = qc.unicode();
@@ -112,8 +119,10 @@ public:
                     out += u"</";
                     m_state = State::EndTag;
                 } else {
-                    if (!m_rootSeen)
+                    if (!m_rootSeen) {
                         out += kWrapperStart;
+                        Shift(outAt(), inAt(i) - 1); // the '<' before this character
+                    }
                     m_rootSeen = true;
                     out += u'<';
                     out += qc;
@@ -121,7 +130,7 @@ public:
                     m_declared = 0;
                     m_name.clear();
                     m_state = State::StartTag;
-                    if (c == u'>' && !EndStartTag(false))
+                    if (c == u'>' && !EndStartTag(false, inAt(i)))
                         return false;
                 }
                 break;
@@ -149,6 +158,7 @@ public:
                     ++m_count;
                 } else if (c == u'>' && m_count >= 2) {
                     out += u"-->";
+                    Shift(outAt(), inAt(i) + 1);
                     m_state = State::Text;
                 } else {
                     m_count = 0;
@@ -171,10 +181,10 @@ public:
                 } else if (c == u'"' || c == u'\'') {
                     m_quote = c;
                 } else if (c == u'[') {
-                    ++m_count;
-                } else if (c == u']') {
-                    --m_count;
-                } else if (c == u'>' && m_count <= 0) {
+                    // The internal subset of a document type: LandXML needs
+                    // none, and what it may declare is never read.
+                    return Refuse(Fault::InternalSubset, inAt(i));
+                } else if (c == u'>') {
                     m_state = State::Text;
                 }
                 break;
@@ -191,13 +201,13 @@ public:
                     m_state = State::Quoted;
                 } else if (c == u'=') {
                     if (++m_count > XmlElementReader::kMaxAttributes)
-                        return false;
+                        return Refuse(Fault::TooManyAttributes, inAt(i));
                     // "xmlns" or "xmlns:prefix" declares a namespace.
                     if (m_name.startsWith(u"xmlns") && (m_name.size() == 5 || m_name[5] == u':'))
                         ++m_declared;
                     m_name.clear();
                 } else if (c == u'>') {
-                    if (!EndStartTag(m_last == u'/'))
+                    if (!EndStartTag(m_last == u'/', inAt(i)))
                         return false;
                 } else if (c == u' ' || c == u'\t' || c == u'\r' || c == u'\n') {
                     m_name.clear();
@@ -230,26 +240,74 @@ public:
             }
             m_last = c;
         }
+        m_inTotal += static_cast<std::size_t>(in.size());
+        m_outTotal += static_cast<std::size_t>(out.size() - outStart);
         return true;
     }
 
-    // After the last piece: what is still held back, and the end of our root.
+    // After the last piece: what is still held back, and the end of our root
+    // when every element is closed. A text cut inside a tag, a comment or an
+    // element gets no end of ours, so that the reader finds it cut short.
     void Finish(QString& out)
     {
         if (m_state == State::Lt)
             out += u'<';
-        if (m_rootSeen)
+        if (m_rootSeen && m_state == State::Text && m_open.empty())
             out += kWrapperEnd;
     }
 
+    // True once an element has started.
+    bool RootSeen() const { return m_rootSeen; }
+
+    Fault Refusal() const { return m_refusal; }
+    // The characters of the file up to and including the one refused.
+    std::size_t RefusalAt() const { return m_refusalAt; }
+
+    // The characters of the file that stand before `handed` characters of
+    // what was handed on (the file's length at most).
+    std::size_t FileOffset(std::size_t handed) const
+    {
+        std::size_t at = handed;
+        for (auto s = m_shifts.rbegin(); s != m_shifts.rend(); ++s) {
+            if (s->handed <= handed) {
+                at = s->file + (handed - s->handed);
+                break;
+            }
+        }
+        return std::min(at, m_inTotal);
+    }
+
+    // The reader has gone past `handed` characters and never looks back:
+    // the places before it are no longer needed.
+    void Forget(std::size_t handed)
+    {
+        while (m_shifts.size() > 1 && m_shifts[1].handed <= handed)
+            m_shifts.pop_front();
+    }
+
 private:
+    // Where the text handed on and the file part ways (our root put in, a
+    // comment's body left out): from `handed` characters on, they run
+    // alike again from `file`.
+    struct Place {
+        std::size_t handed, file;
+    };
+    void Shift(std::size_t handed, std::size_t file) { m_shifts.push_back({ handed, file }); }
+
+    bool Refuse(Fault fault, std::size_t offset)
+    {
+        m_refusal = fault;
+        m_refusalAt = offset + 1;
+        return false;
+    }
+
     // The end of a start tag: its namespace declarations join those of the
     // elements it is inside, while it is open. False when they are too many.
-    bool EndStartTag(bool empty)
+    bool EndStartTag(bool empty, std::size_t offset)
     {
         m_state = State::Text;
         if (m_inScope + m_declared > XmlElementReader::kMaxNamespaces)
-            return false;
+            return Refuse(Fault::TooManyAttributes, offset);
         if (!empty) {
             m_open.push_back(m_declared);
             m_inScope += m_declared;
@@ -259,8 +317,8 @@ private:
 
     enum class State { Text, Lt, Bang, BangDash, Comment, CData, Declaration, Pi, StartTag, Quoted, EndTag };
 
-    // "<!" followed by anything but a comment: a CDATA section, DOCTYPE
-    // with its internal subset, or another declaration.
+    // "<!" followed by anything but a comment: a CDATA section, a DOCTYPE or
+    // another declaration.
     void EnterDeclaration(char16_t c)
     {
         m_count = 0;
@@ -283,6 +341,11 @@ private:
     int m_declared = 0; // namespace declarations of the start tag being read
     std::vector<int> m_open; // those of each open element (the XML reader stops at 10000)
     int m_inScope = 0;
+    std::size_t m_inTotal = 0; // characters of the file scanned
+    std::size_t m_outTotal = 0; // characters handed on
+    std::deque<Place> m_shifts; // from the reader's place on
+    Fault m_refusal = Fault::None;
+    std::size_t m_refusalAt = 0;
 };
 
 // An entity the file uses without declaring it (an HTML name such as &deg;)
@@ -315,7 +378,7 @@ XmlElementReader::~XmlElementReader() = default;
 
 bool XmlElementReader::Feed()
 {
-    if (m_ended || m_refused)
+    if (m_ended || m_scanner->Refusal() != Fault::None)
         return false;
     // The XML reader copies again what it holds of an unfinished token (a
     // long CDATA section or text) with each piece: a piece at least as
@@ -333,17 +396,64 @@ bool XmlElementReader::Feed()
     m_fed += n;
     QString piece;
     piece.reserve(decoded.size() + 8);
-    if (!m_scanner->Scan(decoded, piece)) {
-        m_refused = true;
+    if (!m_scanner->Scan(decoded, piece))
         return false;
-    }
     if (m_fed == m_bytes.size()) {
         m_scanner->Finish(piece);
         m_ended = true;
     }
     m_handed += static_cast<std::size_t>(piece.size());
+    m_scanner->Forget(static_cast<std::size_t>(m_reader->characterOffset()));
     m_reader->addData(piece);
     return true;
+}
+
+bool XmlElementReader::ElementAhead()
+{
+    QString scanned;
+    while (!m_scanner->RootSeen() && m_fed < m_bytes.size()) {
+        const std::size_t n = std::min(kMaxChunk, m_bytes.size() - m_fed);
+        const QString decoded
+            = m_decoder.decode(QByteArrayView(m_bytes.data() + m_fed, static_cast<qsizetype>(n)));
+        m_fed += n;
+        scanned.clear();
+        if (!m_scanner->Scan(decoded, scanned))
+            break;
+    }
+    return m_scanner->RootSeen();
+}
+
+void XmlElementReader::Fail(Fault fault, std::size_t offset)
+{
+    m_fault = fault;
+    m_done = true;
+    // The file is decoded again up to the fault to find its line: only a
+    // failed reading pays for it.
+    QStringDecoder decoder = DecoderFor(m_bytes);
+    int line = 1;
+    int column = 0;
+    bool afterCr = false;
+    std::size_t seen = 0;
+    for (std::size_t at = 0; at < m_bytes.size() && seen < offset;) {
+        const std::size_t n = std::min(kMaxChunk, m_bytes.size() - at);
+        const QString text = decoder.decode(QByteArrayView(m_bytes.data() + at, static_cast<qsizetype>(n)));
+        at += n;
+        for (qsizetype i = 0; i < text.size() && seen < offset; ++i, ++seen) {
+            const QChar c = text[i];
+            if (c == u'\n' && afterCr) {
+                afterCr = false; // the second half of a CR LF
+            } else if (c == u'\n' || c == u'\r') {
+                ++line;
+                column = 0;
+                afterCr = c == u'\r';
+            } else {
+                ++column;
+                afterCr = false;
+            }
+        }
+    }
+    m_faultLine = line;
+    m_faultColumn = column;
 }
 
 XmlElementReader::Token XmlElementReader::Next()
@@ -364,8 +474,8 @@ XmlElementReader::Token XmlElementReader::Next()
                 continue;
             }
             if (m_depth >= kMaxDepth) {
-                m_failed = true;
-                m_done = true;
+                Fail(Fault::TooDeep,
+                    m_scanner->FileOffset(static_cast<std::size_t>(m_reader->characterOffset())));
                 return Token::Done;
             }
             ++m_depth;
@@ -380,8 +490,10 @@ XmlElementReader::Token XmlElementReader::Next()
             continue;
         case QXmlStreamReader::EndElement:
             if (m_depth == 0) {
-                m_done = true; // the end of our own root
-                return Token::Done;
+                // The end of our own root: only the end of the text may
+                // follow, which the reader checks.
+                m_rootClosed = true;
+                continue;
             }
             // Most end tags are never asked for their text: it is converted
             // when it is.
@@ -391,10 +503,26 @@ XmlElementReader::Token XmlElementReader::Next()
             m_closing = true;
             return Token::End;
         case QXmlStreamReader::Invalid:
-            if (m_reader->error() == QXmlStreamReader::PrematureEndOfDocumentError && Feed())
-                continue;
-            m_failed = true;
-            m_done = true;
+            if (m_reader->error() == QXmlStreamReader::PrematureEndOfDocumentError) {
+                if (Feed())
+                    continue;
+                if (m_scanner->Refusal() != Fault::None) {
+                    Fail(m_scanner->Refusal(), m_scanner->RefusalAt());
+                    return Token::Done;
+                }
+                if (m_rootClosed || !m_scanner->RootSeen()) {
+                    m_done = true;
+                    return Token::Done;
+                }
+            } else if (!m_scanner->RootSeen() && !ElementAhead()) {
+                // A text in which no element starts (another kind of file)
+                // holds nothing to read.
+                m_done = true;
+                return Token::Done;
+            }
+            m_faultDetail = m_reader->errorString();
+            Fail(Fault::NotWellFormed,
+                m_scanner->FileOffset(static_cast<std::size_t>(m_reader->characterOffset())));
             return Token::Done;
         case QXmlStreamReader::EndDocument:
             m_done = true;
@@ -419,6 +547,8 @@ bool XmlElementReader::Is(std::string_view name) const
 {
     return m_reader->name() == QLatin1StringView(name.data(), static_cast<qsizetype>(name.size()));
 }
+
+std::string XmlElementReader::Name() const { return m_reader->name().toString().toLocal8Bit().toStdString(); }
 
 std::string XmlElementReader::Attribute(std::string_view name) const
 {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/Block.h"
+#include "design/LeftOutElements.h"
 
 #include <QString>
 #include <string>
@@ -21,9 +22,9 @@ struct AlignmentImport {
     int droppedAlignments = 0;
     // Lines of a RoadFile that were not read: the page tells the user.
     common::LinesNotRead notRead;
-    // LandXML: elements left out because their texts cannot be stored, each
-    // named by its alignment and place.
-    std::vector<std::string> refusedElements;
+    // LandXML: elements left out because their texts cannot be stored or
+    // are no numbers, named by their alignment and place.
+    LeftOutElements refusedElements;
 };
 
 // A reader's result as an import. A file that failed part-way is not

@@ -1,5 +1,6 @@
 #include "design/HorizonLandXmlImport.h"
 
+#include "common/BlockHeader.h"
 #include "common/InfiniteRadius.h"
 #include "common/XmlStream.h"
 #include "design/HorizonRecord.h"
@@ -48,14 +49,14 @@ namespace {
     // Builds one alignment from the tags inside its element.
     class AlignmentReader {
     public:
-        AlignmentReader(
-            const XmlElementReader& xml, const LandXmlPoints& points, std::vector<std::string>& refused)
+        AlignmentReader(const XmlElementReader& xml, const LandXmlPoints& points, LeftOutElements& refused)
             : m_points(points)
             , m_refused(refused)
             , m_chainage(plat::ParseLeadingDouble(xml.Attribute("staStart")))
             , m_end(m_chainage + plat::ParseLeadingDouble(xml.Attribute("length")))
         {
-            m_alignment.name = xml.Attribute("name");
+            // As the .HLN file can hold it.
+            m_alignment.name = common::HeaderSafeName(xml.Attribute("name"));
         }
 
         void Start(const XmlElementReader& xml)
@@ -100,7 +101,7 @@ namespace {
             if (m_elements > 0)
                 Keep(plat::Format("%.6f", m_end) + ",3," + std::string(common::kInfiniteRadiusText) + ","
                         + m_lastEnd,
-                    "end point");
+                    nullptr);
             return std::move(m_alignment);
         }
 
@@ -141,22 +142,24 @@ namespace {
                 m_chainage = plat::ParseLeadingDouble(station);
             m_chainage += e.length;
             m_lastEnd = e.end.value_or(std::string());
-            Keep(station + e.type + e.radius + "," + e.start.value_or(std::string()),
-                "element " + std::to_string(m_elements) + " (" + e.kind + ")");
+            Keep(station + e.type + e.radius + "," + e.start.value_or(std::string()), e.kind);
         }
 
         // A record the file could not read back, or that a typed element
-        // could not hold, is left out and named.
-        void Keep(std::string record, const std::string& what)
+        // could not hold, is left out and named: the element of `kind`
+        // just counted, or the end point without one.
+        void Keep(std::string record, const char* kind)
         {
             if (IsStorableRecord(record))
                 m_alignment.records.push_back(std::move(record));
+            else if (kind)
+                m_refused.Add(m_alignment.name, { "element ", std::to_string(m_elements), " (", kind, ")" });
             else
-                m_refused.push_back("\"" + m_alignment.name + "\", " + what);
+                m_refused.Add(m_alignment.name, { "end point" });
         }
 
         const LandXmlPoints& m_points;
-        std::vector<std::string>& m_refused;
+        LeftOutElements& m_refused;
         double m_chainage;
         double m_end;
         common::Block m_alignment;
@@ -175,10 +178,12 @@ HorizonLandXmlResult ReadHorizonLandXml(std::string_view bytes, int slotCount)
     LandXmlPoints points;
     for (;;) {
         HorizonLandXmlResult result;
-        // An alignment never runs into the next one, even unclosed.
-        if (!ReadLandXmlBlocks<AlignmentReader>(bytes, "Alignment", slotCount, SameNameInside::StartsNext,
-                result.alignments, result.droppedAlignments, points, result.refusedElements))
-            return RefusedLandXml<HorizonLandXmlResult>();
+        // An alignment never runs into the next one.
+        const QString fault
+            = ReadLandXmlBlocks<AlignmentReader>(bytes, "Alignment", slotCount, SameNameInside::StartsNext,
+                result.alignments, result.droppedAlignments, points, result.refusedElements);
+        if (!fault.isEmpty())
+            return FailedLandXml<HorizonLandXmlResult>(fault);
         if (!points.NeedsSecondPass())
             return result;
     }

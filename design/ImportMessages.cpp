@@ -25,16 +25,15 @@ void TellImportLeftOut(int stringId, const std::string& path, std::size_t kept, 
         plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
 }
 
-void TellElementsLeftOut(const std::string& path, const std::vector<std::string>& elements)
+void TellElementsLeftOut(const std::string& path, const LeftOutElements& elements, int stringId)
 {
     if (elements.empty())
         return;
-    constexpr std::size_t kShown = 10;
-    std::string text = plat::LoadStringWith(res::IDS_IMPORT_ELEMENTS_LEFT_OUT, path);
-    for (std::size_t i = 0; i < elements.size() && i < kShown; ++i)
-        text += "\n" + elements[i];
-    if (elements.size() > kShown)
-        text += "\n... (" + std::to_string(elements.size()) + " in all)";
+    std::string text = plat::LoadStringWith(stringId, path);
+    for (const std::string& named : elements.named)
+        text += "\n" + named;
+    if (static_cast<std::size_t>(elements.count) > elements.named.size())
+        text += "\n... (" + std::to_string(elements.count) + " in all)";
     plat::MessageBox(text, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
 }
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "common/Block.h"
+#include "design/LeftOutElements.h"
+#include "res/ImportIds.h"
 
 #include <cstddef>
 #include <string>
@@ -18,9 +20,11 @@ void TellNothingFound(int stringId, const std::string& path);
 // Nothing when none was dropped.
 void TellImportLeftOut(int stringId, const std::string& path, std::size_t kept, int dropped);
 
-// Elements left out because their texts cannot be stored: the message and
-// the first few of them, one a line. Nothing when there are none.
-void TellElementsLeftOut(const std::string& path, const std::vector<std::string>& elements);
+// Elements left out: message `stringId` (the file in place of "%s") and the
+// named ones, one a line, with the number in all when not all are named.
+// Nothing when there are none.
+void TellElementsLeftOut(const std::string& path, const LeftOutElements& elements,
+    int stringId = res::IDS_IMPORT_ELEMENTS_LEFT_OUT);
 
 // A message of the import from the string table, with the file after it.
 void TellAboutFile(int stringId, const std::string& path, bool stop);

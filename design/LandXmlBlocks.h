@@ -22,10 +22,22 @@ namespace design {
 // the file a second time with every point known.
 class LandXmlPoints {
 public:
-    void Add(std::string name, std::string text) { m_points.emplace(std::move(name), std::move(text)); }
+    // Only the point's first two values are kept: a reference reads no more.
+    void Add(std::string name, std::string_view text)
+    {
+        if (m_points.contains(name))
+            return;
+        std::string_view values[2];
+        const int n = common::SplitXmlValues(text, values, 2);
+        std::string kept(n > 0 ? values[0] : std::string_view());
+        if (n == 2)
+            (kept += ' ') += values[1];
+        m_points.emplace(std::move(name), std::move(kept));
+    }
 
-    // The text of point `name`; "" when the file holds no such point.
-    std::string Find(const std::string& name) const
+    // The text of point `name` (its first two values, separated by a blank),
+    // valid until the next Add; "" when the file holds no such point.
+    std::string_view Find(const std::string& name) const
     {
         const auto it = m_points.find(name);
         if (it != m_points.end())
@@ -52,7 +64,9 @@ private:
 
 // The text of a point element such as <Start>: its own text, or when it
 // holds no value, the text of the CgPoint its pntRef attribute names.
-inline std::string PointText(const std::string& text, const std::string& pntRef, const LandXmlPoints& points)
+// The view is valid while `text` is and until the next point is added.
+inline std::string_view PointText(
+    std::string_view text, const std::string& pntRef, const LandXmlPoints& points)
 {
     std::string_view value;
     if (common::SplitXmlValues(text, &value, 1) > 0 || pntRef.empty())
@@ -60,31 +74,33 @@ inline std::string PointText(const std::string& text, const std::string& pntRef,
     return points.Find(pntRef);
 }
 
-// The result of a file the XML reader refused: not read at all.
-template <class Result> Result RefusedLandXml()
+// Why the reading of a LandXML file stopped before its end, for the import's
+// error: where in the file, and what was found there.
+QString LandXmlFault(const common::XmlElementReader& xml);
+
+// The result of a file that was not read whole: nothing of it is kept, and
+// `error` says why.
+template <class Result> Result FailedLandXml(const QString& error)
 {
-    Result refused;
-    refused.ok = false;
-    // Both limits are the same number.
-    static_assert(common::XmlElementReader::kMaxAttributes == common::XmlElementReader::kMaxNamespaces);
-    refused.error = QStringLiteral(
-        "a tag holds more than %1 attributes or namespace declarations; the file is not read as LandXML.")
-                        .arg(common::XmlElementReader::kMaxAttributes);
-    return refused;
+    Result failed;
+    failed.ok = false;
+    failed.error = error;
+    return failed;
 }
 
 // Reads `bytes` and gives each element named `name` to a Reader made at its
 // start tag as Reader(xml, points, args...): the reader gets every tag inside
 // it (Start(xml), End(xml)) and then Finish(), which returns the block. At
-// most `slotCount` blocks are kept; the others are counted in `dropped`. An
-// element cut short by the end of the XML is finished with what it holds.
+// most `slotCount` blocks are kept; the others are counted in `dropped`.
 // An element of the same name inside an open one either finishes that one
-// and starts the next, or is an ordinary tag inside it. False, with no
-// blocks, when the XML reader refused the file (a tag far beyond LandXML).
+// and starts the next, or is an ordinary tag inside it. Returns "" when the
+// file was read to its end; otherwise, with no blocks, what stopped the
+// reading (LandXmlFault): a file that is not well-formed XML, or one refused
+// before the XML reader reads it, is not read at all.
 enum class SameNameInside { StartsNext, IsContent };
 
 template <class Reader, class... Args>
-bool ReadLandXmlBlocks(std::string_view bytes, std::string_view name, int slotCount, SameNameInside nested,
+QString ReadLandXmlBlocks(std::string_view bytes, std::string_view name, int slotCount, SameNameInside nested,
     std::vector<common::Block>& blocks, int& dropped, LandXmlPoints& points, Args&... args)
 {
     common::XmlElementReader xml(bytes);
@@ -127,14 +143,12 @@ bool ReadLandXmlBlocks(std::string_view bytes, std::string_view name, int slotCo
             }
         }
     }
-    if (current)
-        finish();
-    if (xml.Refused()) {
+    if (xml.Failed()) {
         blocks.clear();
         dropped = 0;
-        return false;
+        return LandXmlFault(xml);
     }
-    return true;
+    return {};
 }
 
 } // namespace design

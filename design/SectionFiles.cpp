@@ -50,6 +50,7 @@ SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int s
         result.sections = std::move(read.sections);
         result.droppedSections = read.droppedSections;
         result.notClockwise = std::move(read.notClockwise);
+        result.unreadElements = std::move(read.skippedElements);
         break;
     }
     }
@@ -61,6 +62,7 @@ SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int s
         result.unjoinedElements = 0;
         result.outlineOpen = false;
         result.notClockwise.clear();
+        result.unreadElements = {};
     }
     return result;
 }

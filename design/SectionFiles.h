@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/Block.h"
+#include "design/LeftOutElements.h"
 
 #include <QString>
 #include <string>
@@ -37,6 +38,8 @@ struct SectionImport {
     // DXF and LandXML: the sections whose outline could not be made
     // clockwise with all its arcs (their records hold an arc turned round).
     std::vector<std::string> notClockwise;
+    // LandXML: elements that could not be read, named by section and place.
+    LeftOutElements unreadElements;
 };
 
 // Reads the named file with the reader of `kind`:

@@ -23,17 +23,20 @@ namespace {
         double north = 0, east = 0;
     };
 
-    // A point from the "northing easting" text of a child such as <Start>;
-    // false when the child is missing or holds no value.
-    bool ReadPoint(const std::optional<std::string>& text, Point& p)
+    // A point child such as <Start>: whether the element has it, and its
+    // point when its first two values are numbers ("northing easting").
+    struct ChildPoint {
+        bool given = false;
+        std::optional<Point> point;
+    };
+
+    std::optional<Point> ReadPoint(std::string_view text)
     {
         std::string_view values[2];
-        const int n = text ? common::SplitXmlValues(*text, values, 2) : 0;
-        if (n == 0)
-            return false;
-        p.north = LeadingNumber(values[0]);
-        p.east = n == 2 ? LeadingNumber(values[1]) : 0.0;
-        return true;
+        if (common::SplitXmlValues(text, values, 2) < 2 || !IsNumberText(values[0])
+            || !IsNumberText(values[1]))
+            return std::nullopt;
+        return Point { LeadingNumber(values[0]), LeadingNumber(values[1]) };
     }
 
     // A radius text that a record can carry as it is: a positive number, as
@@ -46,15 +49,15 @@ namespace {
         int depth = 0;
         bool curve = false, line = false;
         std::string rot, radius;
-        std::optional<std::string> start, centre, end;
+        ChildPoint start, centre, end;
         std::string pointRef; // pntRef of the point being read
     };
 
     bool ReadCurve(const Child& c, SectionElement& e)
     {
-        Point start, centre, end;
-        if (!ReadPoint(c.start, start) || !ReadPoint(c.centre, centre) || !ReadPoint(c.end, end))
+        if (!c.start.point || !c.centre.point || !c.end.point)
             return false;
+        const Point start = *c.start.point, centre = *c.centre.point, end = *c.end.point;
         // Bearings about the centre, from north towards east.
         double a1 = common::CalcAzimuth(centre.north, centre.east, start.north, start.east);
         double a2 = common::CalcAzimuth(centre.north, centre.east, end.north, end.east);
@@ -82,9 +85,9 @@ namespace {
 
     bool ReadLine(const Child& c, SectionElement& e)
     {
-        Point start, end;
-        if (!ReadPoint(c.start, start) || !ReadPoint(c.end, end))
+        if (!c.start.point || !c.end.point)
             return false;
+        const Point start = *c.start.point, end = *c.end.point;
         e = SectionElement::Line(start.east, start.north, end.east, end.north);
         return true;
     }
@@ -94,7 +97,7 @@ namespace {
     public:
         // What the sections of one file share.
         struct Totals {
-            int& skipped; // children not read
+            LeftOutElements& skipped; // children not read
             std::vector<std::string>& notClockwise; // sections no direction makes clockwise
             int nextName = 0; // the point names run on through the whole file
         };
@@ -111,6 +114,7 @@ namespace {
         {
             const int depth = xml.Depth();
             if (depth == m_depth + 1) {
+                ++m_children;
                 m_child.emplace();
                 m_child->depth = depth;
                 m_child->curve = xml.Is("Curve");
@@ -122,7 +126,7 @@ namespace {
                     : xml.Is("Center")    ? &m_child->centre
                     : xml.Is("End")       ? &m_child->end
                                           : nullptr;
-                if (m_point && *m_point)
+                if (m_point && m_point->given)
                     m_point = nullptr; // the first of each counts
                 if (m_point)
                     m_child->pointRef = xml.Attribute("pntRef");
@@ -133,16 +137,20 @@ namespace {
         {
             const int depth = xml.Depth();
             if (m_child && depth == m_child->depth + 1 && m_point) {
-                *m_point = PointText(xml.Text(), m_child->pointRef, m_points);
+                m_point->given = true;
+                m_point->point = ReadPoint(PointText(xml.Text(), m_child->pointRef, m_points));
                 m_point = nullptr;
             } else if (m_child && depth == m_child->depth) {
                 SectionElement e;
                 const bool read
                     = (m_child->curve && ReadCurve(*m_child, e)) || (m_child->line && ReadLine(*m_child, e));
+                // Nothing is made up for what cannot be read: the element is
+                // left out and named.
                 if (read)
                     m_outline.push_back(e);
                 else
-                    ++m_totals.skipped;
+                    m_totals.skipped.Add(
+                        m_name, { "element ", std::to_string(m_children), " (", xml.Name(), ")" });
                 m_child.reset();
             }
         }
@@ -168,7 +176,8 @@ namespace {
         std::string m_name;
         std::vector<SectionElement> m_outline;
         std::optional<Child> m_child;
-        std::optional<std::string>* m_point = nullptr;
+        int m_children = 0; // child elements so far
+        ChildPoint* m_point = nullptr;
     };
 
 } // namespace
@@ -179,9 +188,10 @@ SectionLandXmlResult ReadSectionLandXml(std::string_view text, int slotCount)
     for (;;) {
         SectionLandXmlResult result;
         SectionReader::Totals totals { result.skippedElements, result.notClockwise };
-        if (!ReadLandXmlBlocks<SectionReader>(text, "TunnelCoordGeom", slotCount, SameNameInside::IsContent,
-                result.sections, result.droppedSections, points, totals))
-            return RefusedLandXml<SectionLandXmlResult>();
+        const QString fault = ReadLandXmlBlocks<SectionReader>(text, "TunnelCoordGeom", slotCount,
+            SameNameInside::IsContent, result.sections, result.droppedSections, points, totals);
+        if (!fault.isEmpty())
+            return FailedLandXml<SectionLandXmlResult>(fault);
         if (!points.NeedsSecondPass())
             return result;
     }

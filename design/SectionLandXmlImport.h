@@ -4,6 +4,7 @@
 #pragma once
 
 #include "common/Block.h"
+#include "design/LeftOutElements.h"
 
 #include <QString>
 #include <string>
@@ -17,21 +18,25 @@ struct SectionLandXmlResult {
     std::vector<common::Block> sections;
     // Sections found beyond the slot count, left out with their elements.
     int droppedSections = 0;
-    // Children that were not read: other kinds (spirals), or curves and
-    // lines without the points they need.
-    int skippedElements = 0;
+    // Children that were not read, named by section and place ("\"T1\",
+    // element 3 (Spiral)", counting the section's children from 1): other
+    // kinds (spirals), or curves and lines without the points they need as
+    // two numbers each.
+    LeftOutElements skippedElements;
     // Names of the sections that could not be made clockwise with all their
     // arcs (see RunsClockwise).
     std::vector<std::string> notClockwise;
-    // False when the file could not be opened or read, or was refused for a
-    // tag far beyond LandXML; `error` says why.
+    // False when the file could not be opened or read, is not well-formed
+    // XML (the error gives the line and column), or was refused before it
+    // was read (a document type of its own, a tag far beyond LandXML);
+    // `error` says why.
     bool ok = true;
     QString error;
 };
 
 // Reads the text of a LandXML file with a streaming XML reader in one pass
-// (any line ends, any layout of tags and attributes; a file that stops being
-// XML gives what came before). For each TunnelCoordGeom, named by its "name"
+// (any line ends, any layout of tags and attributes; a file that is not
+// well-formed XML is not read at all). For each TunnelCoordGeom, named by its "name"
 // attribute (commas and line breaks turned to blanks, so that the .TLN file
 // keeps the name whole), its children:
 // - <Curve rot="cw|ccw" radius="r"> with <Start>, <Center> and <End>, each
@@ -41,7 +46,8 @@ struct SectionLandXmlResult {
 //   turning sense (start equal to end is a full circle), the radius text as
 //   written (measured from the centre when missing or unfit for a record);
 // - <Line> with <Start> and <End>: a line;
-// - anything else is passed over.
+// - anything else, and a point that is missing or whose first two values
+//   are not numbers, is left out and named in skippedElements.
 // Each section is then turned round when its curves mostly run counter-
 // clockwise (or, without curves, when it runs counter-clockwise), since a
 // record describes clockwise arcs only. Point names run on through the whole

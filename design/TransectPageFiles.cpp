@@ -77,6 +77,7 @@ void CTransectPage::OnImportAlignment()
             NamingFile(
                 plat::LoadStringWith(res::IDS_SECTION_NOT_CLOCKWISE, NameList(imported.notClockwise)), path),
             plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+    TellElementsLeftOut(path, imported.unreadElements, res::IDS_SECTION_ELEMENTS_LEFT_OUT);
     TellImportLeftOut(res::IDS_SECTION_TOO_MANY, path, kept, imported.droppedSections);
     TellLinesNotRead(path, imported.notRead);
 }

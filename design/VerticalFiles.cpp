@@ -10,7 +10,11 @@ VerticalImport ReadVerticalImport(const QString& path, int filterIndex, int slot
     if (filterIndex == 1)
         return ReadRoadFileImport(path, slotCount);
     VerticalLandXmlResult read = ReadVerticalLandXmlFile(path, slotCount);
-    return MakeAlignmentImport(read.ok, read.error, std::move(read.profiles), read.droppedProfiles);
+    VerticalImport imported
+        = MakeAlignmentImport(read.ok, read.error, std::move(read.profiles), read.droppedProfiles);
+    if (read.ok)
+        imported.refusedElements = std::move(read.refusedElements);
+    return imported;
 }
 
 std::string VlnExportPath(const std::string& chosen) { return WithExportExtension(chosen, ".VLN"); }

@@ -24,7 +24,7 @@ namespace {
 
     struct KindTags {
         Kind kind;
-        std::string_view name;
+        const char* name;
     };
     constexpr KindTags kKinds[] = {
         { Kind::Pvi, "PVI" },
@@ -43,12 +43,21 @@ namespace {
         double desc = 0, length = 0, radius = 0; // its attributes as numbers
     };
 
+    // A value text a record may carry as written: a plain decimal number
+    // that a reader takes whole.
+    bool IsPlainNumber(std::string_view text)
+    {
+        return text.find_first_not_of("0123456789+-.eE") == std::string_view::npos && IsNumberText(text);
+    }
+
     // The station and elevation of an element: the first two values of its
-    // text, separated by any run of white space. False without two.
+    // text, separated by any run of white space. False unless both are
+    // plain numbers: the record carries them as written.
     bool ReadPoint(std::string_view text, Item& item)
     {
         std::string_view values[2];
-        if (common::SplitXmlValues(text, values, 2) < 2)
+        if (common::SplitXmlValues(text, values, 2) < 2 || !IsPlainNumber(values[0])
+            || !IsPlainNumber(values[1]))
             return false;
         item.station = std::string(values[0]);
         item.elevation = std::string(values[1]);
@@ -59,25 +68,9 @@ namespace {
 
     std::string Fixed6(double v) { return FormatDecimals(std::isfinite(v) ? v : 0.0, 6); }
 
-    // A value text a record may carry as written: a plain decimal number
-    // that a reader takes whole.
-    bool IsPlainNumber(const std::string& text)
-    {
-        if (text.find_first_not_of("0123456789+-.eE") != std::string::npos)
-            return false;
-        char* end = nullptr;
-        const double v = std::strtod(text.c_str(), &end);
-        return end != text.c_str() && *end == '\0' && std::isfinite(v);
-    }
-
-    std::string ValueText(const std::string& text)
-    {
-        return IsPlainNumber(text) ? text : Fixed6(Number(text));
-    }
-
     std::string PlainRecord(const Item& item)
     {
-        return ValueText(item.station) + "," + ValueText(item.elevation) + ",0.0000,0.0000";
+        return item.station + "," + item.elevation + ",0.0000,0.0000";
     }
 
     std::string Record(double station, double elevation, double radius, double tangent)
@@ -217,8 +210,9 @@ namespace {
     // it, at any depth.
     class ProfileReader {
     public:
-        ProfileReader(const common::XmlElementReader& xml, const LandXmlPoints&)
+        ProfileReader(const common::XmlElementReader& xml, const LandXmlPoints&, LeftOutElements& refused)
             : m_name(common::HeaderSafeName(xml.Attribute("name"))) // as the .VLN file can hold it
+            , m_refused(refused)
         {
         }
 
@@ -231,6 +225,8 @@ namespace {
                     continue;
                 m_item.emplace();
                 m_item->kind = k.kind;
+                m_itemName = k.name;
+                ++m_elements;
                 m_item->desc = Number(xml.Attribute("desc"));
                 m_item->length = Number(xml.Attribute("length"));
                 m_item->radius = Number(xml.Attribute("radius"));
@@ -243,8 +239,12 @@ namespace {
         {
             if (!m_item || xml.Depth() != m_itemDepth)
                 return;
+            // A point that is not two numbers is never made up: the element
+            // is left out and named.
             if (ReadPoint(xml.Text(), *m_item))
                 m_items.push_back(std::move(*m_item));
+            else
+                m_refused.Add(m_name, { "element ", std::to_string(m_elements), " (", m_itemName, ")" });
             m_item.reset();
         }
 
@@ -252,9 +252,12 @@ namespace {
 
     private:
         std::string m_name;
+        LeftOutElements& m_refused;
         std::vector<Item> m_items;
         std::optional<Item> m_item; // the element being read
+        const char* m_itemName = "";
         int m_itemDepth = 0;
+        int m_elements = 0; // PVI, ParaCurve and CircCurve elements so far
     };
 
 } // namespace
@@ -263,9 +266,10 @@ VerticalLandXmlResult ReadVerticalLandXml(std::string_view bytes, int slotCount)
 {
     VerticalLandXmlResult result;
     LandXmlPoints points; // a profile's points are its elements' own texts
-    if (!ReadLandXmlBlocks<ProfileReader>(bytes, "ProfAlign", slotCount, SameNameInside::IsContent,
-            result.profiles, result.droppedProfiles, points))
-        return RefusedLandXml<VerticalLandXmlResult>();
+    const QString fault = ReadLandXmlBlocks<ProfileReader>(bytes, "ProfAlign", slotCount,
+        SameNameInside::IsContent, result.profiles, result.droppedProfiles, points, result.refusedElements);
+    if (!fault.isEmpty())
+        return FailedLandXml<VerticalLandXmlResult>(fault);
     return result;
 }
 

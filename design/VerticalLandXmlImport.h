@@ -1,11 +1,12 @@
 // Reading the vertical profiles of a LandXML file: every <ProfAlign name="...">
 // becomes one vertical alignment whose PVI, ParaCurve and CircCurve elements
 // become ProfileRecords. Read with a streaming XML reader in one pass: what it
-// does not recognise is passed over, and a file that stops being XML gives
-// what came before.
+// does not recognise is passed over, and a file that is not well-formed XML
+// is not read at all.
 #pragma once
 
 #include "common/Block.h"
+#include "design/LeftOutElements.h"
 
 #include <QString>
 #include <string_view>
@@ -17,8 +18,14 @@ struct VerticalLandXmlResult {
     std::vector<common::Block> profiles;
     // Profiles found beyond the slot count, left out with their records.
     int droppedProfiles = 0;
-    // False when the file could not be opened or read, or was refused for a
-    // tag far beyond LandXML; `error` says why.
+    // PVI, ParaCurve and CircCurve elements left out because their text is
+    // not two numbers: the profile's name and which element ("\"P1\",
+    // element 3 (PVI)", counting those three kinds from 1).
+    LeftOutElements refusedElements;
+    // False when the file could not be opened or read, is not well-formed
+    // XML (the error gives the line and column), or was refused before it
+    // was read (a document type of its own, a tag far beyond LandXML);
+    // `error` says why.
     bool ok = true;
     QString error;
 };
@@ -27,7 +34,9 @@ struct VerticalLandXmlResult {
 // attributes). Each profile is named by the name attribute of its start tag
 // (a comma or line break in it becomes a blank, since the .VLN file cannot
 // hold one). Each element's text holds the station and elevation of its
-// point, separated by any white space; records are, in order:
+// point, separated by any white space (an element whose first two values
+// are not numbers is left out and named in refusedElements); records are,
+// in order:
 // - the first point, its station and elevation texts as written;
 // - each further PVI, the same way, except the one just before a ParaCurve
 //   with a radius in its desc attribute (it is that curve's start and

@@ -46,6 +46,7 @@ void CVerticalPage::OnImportAlignment()
 
     const std::size_t kept = imported.alignments.size();
     ShowImportedEntries(imported.alignments);
+    TellElementsLeftOut(path, imported.refusedElements);
     TellImportLeftOut(res::IDS_VERTICAL_TOO_MANY, path, kept, imported.droppedAlignments);
     TellLinesNotRead(path, imported.notRead);
 }

@@ -178,6 +178,58 @@ def compute_shapes(out):
 # -----------------------------------------------------------------------------
 
 
+def landxml_growth(folder):
+    """LandXML shapes whose cost once grew far beyond the file, each written
+    at two sizes (NAME.1.xml and NAME.4.xml, four times as large) for
+    growth_ratio.py: a document type whose entities expand to thousands of
+    characters each, attribute defaults added to every tag, elements left out
+    of an alignment of a long name, and references to a point of a long
+    text."""
+    os.makedirs(folder, exist_ok=True)
+
+    def entities(size):
+        refs = '&e;' * (size // 3)
+        return ('<!DOCTYPE LandXML [<!ENTITY e "' + 'x' * 4000 + '">]>\n<LandXML>'
+                '<Alignments><Alignment name="A" staStart="0" length="1"><CoordGeom><Line staStart="0">'
+                '<Start>1 2</Start><End>3 4</End></Line></CoordGeom></Alignment></Alignments>'
+                '<Profile><ProfAlign name="P"><PVI>0 1</PVI><PVI>' + refs + '</PVI></ProfAlign></Profile>'
+                '<TunnelCoordGeom name="T"><Line><Start>' + refs + '</Start><End>1 2</End></Line>'
+                '</TunnelCoordGeom></LandXML>\n')
+
+    def attribute_defaults(size):
+        half = size // 2
+        defaults = ''.join(f' a{i} CDATA "v"' for i in range(half // 14))
+        tags = '<Line/>' * (half // 7)
+        return ('<!DOCTYPE LandXML [<!ATTLIST Line' + defaults + '>]>\n<LandXML><Alignments>'
+                '<Alignment name="A" staStart="0" length="1"><CoordGeom>' + tags
+                + '</CoordGeom></Alignment></Alignments></LandXML>\n')
+
+    def refused_elements(size):
+        half = size // 2
+        line = '<Line staStart="x"><Start>1 2</Start><End>3 4</End></Line>'
+        return ('<LandXML><Alignments><Alignment name="' + 'N' * half + '" staStart="0" length="1"><CoordGeom>'
+                + line * (half // len(line)) + '</CoordGeom></Alignment></Alignments></LandXML>\n')
+
+    def point_references(size):
+        half = size // 2
+        line = '<Line staStart="0"><Start pntRef="p"/><End pntRef="p"/></Line>'
+        lines = line * (half // 2 // len(line))
+        return ('<LandXML><CgPoints><CgPoint name="p">1 2' + ' 3' * (half // 2) + '</CgPoint></CgPoints>'
+                '<Alignments><Alignment name="A" staStart="0" length="1"><CoordGeom>' + lines
+                + '</CoordGeom></Alignment></Alignments><TunnelCoordGeom name="T">' + lines
+                + '</TunnelCoordGeom></LandXML>\n')
+
+    shapes = {
+        'entities': (entities, 16_000),
+        'attribute_defaults': (attribute_defaults, 64_000),
+        'refused_elements': (refused_elements, 64_000),
+        'point_references': (point_references, 256_000),
+    }
+    for name, (make, size) in shapes.items():
+        for factor in (1, 4):
+            write(os.path.join(folder, f'{name}.{factor}.xml'), make(size * factor).encode())
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -219,6 +271,7 @@ def received_shapes(out):
             i += 1
         write(os.path.join(folder, name), b''.join(parts))
     landxml_crafted(os.path.join(out, 'landxml_crafted'))
+    landxml_growth(os.path.join(out, 'landxml_growth'))
 
 
 if __name__ == '__main__':

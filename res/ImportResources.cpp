@@ -14,6 +14,19 @@ void RegisterImportResources()
             "These elements of %s were left out: a chainage or coordinate is not a number, or a text cannot "
             "be stored in the alignment file." },
         { IDS_SECTION_READ_FAILED, "The cross-section file could not be read:\n%s" },
+        { IDS_LANDXML_NOT_WELL_FORMED,
+            "the file is not well-formed XML at line %1, column %2 (%3); nothing of it was read." },
+        { IDS_LANDXML_INTERNAL_SUBSET,
+            "the file declares a document type of its own at line %1, column %2; a LandXML file needs none, "
+            "and its declarations are not read, so the file is not read." },
+        { IDS_LANDXML_TAG_TOO_LARGE,
+            "a tag holds more than %1 attributes or namespace declarations; the file is not read as "
+            "LandXML." },
+        { IDS_LANDXML_TOO_DEEP,
+            "elements are nested more than %1 deep at line %2, column %3; the file is not read as LandXML." },
+        { IDS_SECTION_ELEMENTS_LEFT_OUT,
+            "These elements of %s could not be read and were left out: a point is missing or is not two "
+            "numbers, or the element is neither a line nor a curve." },
     };
     plat::AddStrings(strings, sizeof strings / sizeof strings[0]);
 }

@@ -4,9 +4,12 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 using common::XmlElementReader;
@@ -72,12 +75,15 @@ TEST(XmlElementReader, TextsDepthsAndTheEndOfTheXml)
         { "several top-level elements", "<?xml version=\"1.0\"?><a>x</a>\n<b/>\n<c>y</c>",
             { "<1", "/1:x", "<1", "/1:", "<1", "/1:y" }, false },
         { "a declaration, a document type and a comment before the root",
-            "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY e \"[x]\">]>\n<!-- <b> -->\n<a>&e;</a>",
-            { "<1", "/1:[x]" }, false },
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE a SYSTEM \"a[1].dtd\">\n<!-- <b> -->\n<a>x</a>",
+            { "<1", "/1:x" }, false },
+        { "nothing but a declaration and a comment", "<?xml version=\"1.0\"?>\n<!-- x -->\n", {}, false },
+        { "blanks", " \r\n", {}, false },
+        { "a stray end tag after the last element", "<a/>\n</b>", { "<1", "/1:" }, true },
         { "a byte order mark", "\xEF\xBB\xBF<a>x</a>", { "<1", "/1:x" }, false },
         { "a wrong end tag ends the reading", "<a><b></a><c/>", { "<1", "<2" }, true },
         { "a file cut short", "<a><b>1 2</b><b>3", { "<1", "<2", "/2:1 2", "<2" }, true },
-        { "not XML at all", "no profiles here\n", {}, true },
+        { "no element at all: nothing to read", "no profiles here\n", {}, false },
         { "an unclosed start tag", "<TunnelCoordGeom name=\"open\"", {}, true },
         { "an unclosed comment", "<a>1<!-- 2</a>", { "<1" }, true },
     };
@@ -139,20 +145,27 @@ TEST(XmlElementReader, RefusesTagsWithFarTooManyAttributes)
         SCOPED_TRACE(prefix);
         const int limit = XmlElementReader::kMaxAttributes;
         {
-            XmlElementReader reader(tag(limit - 1, prefix)); // with xmlns:p on the root
+            const std::string xml = tag(limit - 1, prefix); // with xmlns:p on the root
+            XmlElementReader reader(xml);
             ASSERT_EQ(reader.Next(), Token::Start);
             ASSERT_EQ(reader.Next(), Token::Start);
-            if (*prefix == '\0')
+            if (*prefix == '\0') {
                 EXPECT_EQ(reader.Attribute("k200"), "v=200");
+            }
             EXPECT_EQ(reader.Next(), Token::End);
             EXPECT_FALSE(reader.Failed());
         }
-        XmlElementReader reader(tag(limit + 1, prefix));
+        const std::string xml = tag(limit + 1, prefix);
+        XmlElementReader reader(xml);
         while (reader.Next() != Token::Done) { }
-        EXPECT_TRUE(reader.Failed());
-        EXPECT_TRUE(reader.Refused());
+        EXPECT_EQ(reader.Failure(), XmlElementReader::Fault::TooManyAttributes);
     }
 }
+
+// The reader keeps a view of its text: a temporary string cannot be given.
+static_assert(!std::is_constructible_v<XmlElementReader, std::string>);
+static_assert(!std::is_constructible_v<XmlElementReader, const std::string&&>);
+static_assert(std::is_constructible_v<XmlElementReader, const std::string&>);
 
 // Namespace declarations count while their element is open: many on
 // siblings are read, too many in scope at once are refused.
@@ -163,7 +176,7 @@ TEST(XmlElementReader, RefusesFarTooManyNamespacesInScope)
         *starts = 0;
         for (Token t = reader.Next(); t != Token::Done; t = reader.Next())
             *starts += t == Token::Start;
-        return reader.Refused();
+        return reader.Failure() == XmlElementReader::Fault::TooManyAttributes;
     };
     const int limit = XmlElementReader::kMaxNamespaces;
     auto nested = [](int n) {
@@ -226,21 +239,315 @@ TEST(XmlElementReader, NestingEndsTenThousandLevelsDown)
     EXPECT_TRUE(reader.Failed());
 }
 
-TEST(XmlElementReader, EntityDefinitionsCannotBlowUp)
+// A document type with declarations of its own is refused before anything
+// is read: its entities could expand without bound, its attribute defaults
+// would be added to every tag.
+TEST(XmlElementReader, DocumentTypesWithDeclarationsAreRefused)
 {
     // Each level ten times the one before: 10^9 characters if expanded.
-    std::string dtd = "<!DOCTYPE r [<!ENTITY e0 \"xxxxxxxxxx\">";
+    std::string entities = "<!DOCTYPE r [<!ENTITY e0 \"xxxxxxxxxx\">";
     for (int i = 1; i < 9; ++i) {
-        dtd += "<!ENTITY e" + std::to_string(i) + " \"";
+        entities += "<!ENTITY e" + std::to_string(i) + " \"";
         for (int k = 0; k < 10; ++k)
-            dtd += "&e" + std::to_string(i - 1) + ";";
-        dtd += "\">";
+            entities += "&e" + std::to_string(i - 1) + ";";
+        entities += "\">";
     }
-    dtd += "]>";
-    bool failed = false;
-    const auto tokens = Tokens(dtd + "<r><a n=\"1\">&e8;</a></r>", &failed);
-    EXPECT_TRUE(failed);
-    EXPECT_LE(tokens.size(), 2u);
+    const std::pair<const char*, std::string> cases[] = {
+        { "nested entities", entities + "]>\n<r><a n=\"1\">&e8;</a></r>" },
+        { "attribute defaults", "<!DOCTYPE r [<!ATTLIST a x CDATA \"v\">]>\n<r><a/></r>" },
+        { "an empty subset", "<!DOCTYPE r []>\n<r/>" },
+    };
+    for (const auto& [what, xml] : cases) {
+        SCOPED_TRACE(what);
+        XmlElementReader reader(xml);
+        EXPECT_EQ(reader.Next(), Token::Done);
+        EXPECT_EQ(reader.Failure(), XmlElementReader::Fault::InternalSubset);
+        EXPECT_EQ(reader.FaultLine(), 1);
+        EXPECT_EQ(reader.FaultColumn(), 13); // the '['
+    }
+}
+
+// Where the reading stopped is told in the file's own lines and columns,
+// whatever the reader was handed instead (comments without their bodies,
+// a root of our own); the column is the character where the fault was found.
+TEST(XmlElementReader, FaultsAreToldAtTheirPlaceInTheFile)
+{
+    using Fault = XmlElementReader::Fault;
+    std::string deep = "<r>\n";
+    for (int i = 0; i < XmlElementReader::kMaxDepth; ++i)
+        deep += "<a>";
+    struct Case {
+        const char* what;
+        std::string xml;
+        Fault fault;
+        int line, column;
+    } cases[] = {
+        { "a bare ampersand", "<a>\n<b desc=\"Ramp A & B\"/></a>", Fault::NotWellFormed, 2, 18 },
+        { "a stray end tag, CR LF lines", "<a>\r\n<b>1 2</b></c>\r\n</a>", Fault::NotWellFormed, 2, 14 },
+        { "cut short", "<a>\n<b>1 2</b>\n<c>3", Fault::NotWellFormed, 3, 4 },
+        { "after long comments", "<!-- one\ntwo -->\n<a><!-- x\n\n -->\n<b>&</b></a>", Fault::NotWellFormed,
+            6, 5 },
+        { "after wide characters", "<a>\xC3\xA4\xE2\x88\x9E <b x='&'/></a>", Fault::NotWellFormed, 1, 14 },
+        { "a lone CR ends a line", "<a>\r<b>\r&</b></a>", Fault::NotWellFormed, 3, 2 },
+        { "a subset after a declaration",
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE a\n [<!ENTITY e \"x\">]><a>&e;</a>", Fault::InternalSubset, 3,
+            2 },
+        // Ends at the start tag one level too deep.
+        { "nested too deep", deep, Fault::TooDeep, 2, 3 * XmlElementReader::kMaxDepth },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        XmlElementReader reader(c.xml);
+        while (reader.Next() != Token::Done) { }
+        EXPECT_EQ(reader.Failure(), c.fault);
+        EXPECT_EQ(reader.FaultLine(), c.line);
+        EXPECT_EQ(reader.FaultColumn(), c.column);
+        EXPECT_EQ(reader.FaultDetail().isEmpty(), c.fault != Fault::NotWellFormed);
+    }
+}
+
+namespace {
+
+// Random well-formed documents of the kinds of markup a file may hold:
+// elements, attributes in either quote, references, comments, CDATA
+// sections, processing instructions, a document type without declarations,
+// some texts long enough to span the pieces the reader is handed.
+class RandomDocument {
+public:
+    explicit RandomDocument(unsigned seed)
+        : m_rng(seed)
+    {
+    }
+
+    std::string Make()
+    {
+        std::string doc;
+        if (Chance(2))
+            doc += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+        if (Chance(4))
+            doc += "<!DOCTYPE LandXML>\n";
+        doc += Misc();
+        m_elements = 0;
+        Element(doc, 0);
+        doc += Misc();
+        return doc;
+    }
+
+private:
+    int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
+    bool Chance(int oneIn) { return Pick(oneIn) == 0; }
+
+    template <std::size_t N> const char* From(const char* const (&pieces)[N]) { return pieces[Pick(N)]; }
+
+    // Comments and processing instructions, between elements or outside
+    // the root.
+    std::string Misc()
+    {
+        std::string out;
+        while (Chance(3))
+            out += Chance(2) ? Comment() : Instruction();
+        if (Chance(2))
+            out += From({ "\n", " ", "\r\n", "\t" });
+        return out;
+    }
+
+    std::string Comment()
+    {
+        static const char* const pieces[] = { "a", " ", "-", " -> ", ">", "<b>", "&", "\n", "]]>", "x-y" };
+        std::string body;
+        for (int n = Pick(8); n > 0; --n) {
+            const std::string piece = From(pieces);
+            if (!body.empty() && body.back() == '-' && piece.front() == '-')
+                continue; // "--" may not stand in a comment
+            body += piece;
+        }
+        if (!body.empty() && body.back() == '-')
+            body += ' ';
+        return "<!--" + body + "-->";
+    }
+
+    std::string Instruction()
+    {
+        static const char* const pieces[] = { "a", " ", ">", "?", "<x>", "&", "\"" };
+        std::string body;
+        for (int n = Pick(6); n > 0; --n) {
+            const std::string piece = From(pieces);
+            if (!body.empty() && body.back() == '?' && piece.front() == '>')
+                continue;
+            body += piece;
+        }
+        if (!body.empty() && body.back() == '?')
+            body += ' ';
+        return "<?pi " + body + "?>";
+    }
+
+    std::string CData()
+    {
+        static const char* const pieces[]
+            = { "1 2", "<a>", "&amp;", "]", "> ", "--", "<!-- -->", "\n", "\xC3\xA4" };
+        std::string body;
+        for (int n = Pick(6); n > 0; --n) {
+            const std::string piece = From(pieces);
+            if ((body + piece).find("]]>") != std::string::npos)
+                continue;
+            body += piece;
+        }
+        if (!body.empty() && body.back() == ']')
+            body += ' ';
+        return "<![CDATA[" + body + "]]>";
+    }
+
+    std::string Text()
+    {
+        static const char* const pieces[]
+            = { "5000.5", " ", "2000.25", "\n", "\t", "\r\n", "&amp;", "&lt;", "&gt;", "&quot;", "&apos;",
+                  "&#65;", "&#x42;", ">", "] ", "-", "'", "\"", "\xC3\xA4", "\xE2\x88\x9E" };
+        std::string text;
+        for (int n = Pick(6); n > 0; --n)
+            text += From(pieces);
+        if (Chance(40))
+            text += std::string(static_cast<std::size_t>(2000 + Pick(6000)), 'v');
+        return text;
+    }
+
+    std::string Value(char quote)
+    {
+        static const char* const pieces[]
+            = { "A", "1.5", " ", "\n", "\t", "\r\n", "&amp;", "&lt;", "&#10;", "&#9;", ">", "=", "\xC3\xA4" };
+        std::string value;
+        for (int n = Pick(5); n > 0; --n)
+            value += From(pieces);
+        if (Chance(3))
+            value += quote == '"' ? '\'' : '"';
+        return value;
+    }
+
+    void Element(std::string& doc, int depth)
+    {
+        static const char* const names[]
+            = { "LandXML", "Alignment", "CoordGeom", "Line", "Start", "End", "P", "q1" };
+        static const char* const attributes[] = { "name", "staStart", "length", "x", "pntRef", "desc" };
+        ++m_elements;
+        const std::string name = From(names);
+        doc += "<" + name;
+        const int count = Pick(4);
+        for (int i = 0; i < count; ++i) {
+            const char quote = Chance(2) ? '"' : '\'';
+            doc += From({ " ", "\n  ", "\t" });
+            doc += std::string(attributes[i]) + From({ "=", " = " }) + quote + Value(quote) + quote;
+        }
+        if (Chance(5)) {
+            doc += Chance(2) ? "/>" : " />";
+            return;
+        }
+        doc += ">";
+        const int children = depth < 5 && m_elements < 300 ? Pick(5) : 0;
+        for (int i = 0; i <= children; ++i) {
+            doc += Text();
+            if (Chance(6))
+                doc += Comment();
+            if (Chance(8))
+                doc += CData();
+            if (Chance(10))
+                doc += Instruction();
+            if (i < children)
+                Element(doc, depth + 1);
+        }
+        doc += "</" + name + ">";
+    }
+
+    std::mt19937 m_rng;
+    int m_elements = 0;
+};
+
+// What Qt's reader alone makes of a document, in the reader's terms: each
+// start tag with its attributes, each end tag with the character data
+// since the last tag. Empty with *ok false when Qt finds it not well-formed.
+struct QtToken {
+    bool start;
+    std::string name;
+    int depth;
+    std::vector<std::pair<std::string, std::string>> attributes;
+    std::string text;
+};
+
+std::vector<QtToken> QtTokens(const std::string& doc, bool* ok)
+{
+    QXmlStreamReader qt(QByteArray::fromStdString(doc));
+    std::vector<QtToken> tokens;
+    QString chars;
+    int depth = 0;
+    auto local = [](QStringView s) { return s.toString().toLocal8Bit().toStdString(); };
+    while (!qt.atEnd()) {
+        switch (qt.readNext()) {
+        case QXmlStreamReader::StartElement: {
+            QtToken t { true, local(qt.name()), ++depth, {}, {} };
+            for (const QXmlStreamAttribute& a : qt.attributes())
+                t.attributes.emplace_back(local(a.qualifiedName()), local(a.value()));
+            tokens.push_back(std::move(t));
+            chars.clear();
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            chars += qt.text();
+            break;
+        case QXmlStreamReader::EndElement:
+            tokens.push_back({ false, local(qt.name()), depth--, {}, chars.toLocal8Bit().toStdString() });
+            chars.clear();
+            break;
+        default:
+            break;
+        }
+    }
+    *ok = !qt.hasError();
+    return tokens;
+}
+
+// "" when the reader gives what Qt's reader gives; otherwise the first
+// difference.
+std::string Difference(const std::string& doc, const std::vector<QtToken>& expected)
+{
+    XmlElementReader reader(doc);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const QtToken& want = expected[i];
+        const std::string at = "token " + std::to_string(i) + " (" + want.name + "): ";
+        const Token t = reader.Next();
+        if (t != (want.start ? Token::Start : Token::End))
+            return at + "another kind of token";
+        if (reader.Name() != want.name || reader.Depth() != want.depth)
+            return at + "name or depth " + reader.Name() + " " + std::to_string(reader.Depth());
+        for (const auto& [name, value] : want.attributes)
+            if (reader.Attribute(name) != value)
+                return at + "attribute " + name + " [" + reader.Attribute(name) + "]";
+        if (!want.start && reader.Text() != want.text)
+            return at + "text [" + reader.Text() + "] instead of [" + want.text + "]";
+    }
+    if (reader.Next() != Token::Done)
+        return "more tokens";
+    if (reader.Failed())
+        return "failed: " + reader.FaultDetail().toStdString();
+    return {};
+}
+
+} // namespace
+
+// The pre-scanner hands the XML reader the same document: random valid
+// documents read alike through it and through Qt's reader alone.
+TEST(XmlElementReader, RandomDocumentsReadAsQtReadsThem)
+{
+    RandomDocument random(20261213);
+    int differing = 0;
+    std::string first;
+    for (int i = 0; i < 1500; ++i) {
+        const std::string doc = random.Make();
+        bool ok = false;
+        const std::vector<QtToken> expected = QtTokens(doc, &ok);
+        ASSERT_TRUE(ok) << doc; // the generator writes well-formed XML only
+        const std::string difference = Difference(doc, expected);
+        if (!difference.empty() && differing++ == 0)
+            first = difference + "\nin\n" + doc.substr(0, 3000);
+    }
+    EXPECT_EQ(differing, 0) << first;
 }
 
 TEST(SplitXmlValues, AnyWhiteSpaceBetweenValues)

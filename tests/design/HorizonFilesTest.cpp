@@ -226,11 +226,12 @@ TEST_F(HorizonFilesTest, NamesTheFileCannotHoldAreRenamedBeforeExport)
         "<Alignment name=\"West,EndRoad\" staStart=\"0\" length=\"1\"><CoordGeom>"
         "<Line staStart=\"0\"><Start>1 2</Start><End>3 4</End></Line></CoordGeom></Alignment>\n");
     Import(Path("names.xml"), 2);
-    ASSERT_EQ(Names(), (std::vector<std::string> { "Good", "West,EndRoad" }));
+    // The comma becomes a blank, as the file can hold it; "EndRoad" stays.
+    ASSERT_EQ(Names(), (std::vector<std::string> { "Good", "West EndRoad" }));
     page.Modified = 1;
 
     prompts.ExpectMessage(
-        "The alignment name [ West,EndRoad ] cannot be saved: a name may hold no comma, no line break and no "
+        "The alignment name [ West EndRoad ] cannot be saved: a name may hold no comma, no line break and no "
         "\"EndRoad\", and may not begin with \">>\". Please edit the name.",
         plat::IDOK, plat::MsgIcon::Exclamation);
     Press(IDC_EXPORT);

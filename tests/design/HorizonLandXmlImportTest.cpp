@@ -124,22 +124,28 @@ TEST(HorizonLandXml, OddFilesGiveWhatTheyHold)
     EXPECT_EQ(read.alignments[1].name, "Main");
     EXPECT_EQ(read.alignments[1].records.size(), 4u);
 
-    // A file cut off inside the geometry keeps the elements read so far.
+    // A file cut off inside the geometry is not read at all: no end point is
+    // made up where it stops.
     const HorizonLandXmlResult cut = ReadHorizonLandXml(
         "<Alignment name=\"C\" staStart=\"0\" length=\"9\">\n<CoordGeom>\n"
         "<Line staStart=\"0\"><Start>1 2</Start><End>3 4</End></Line>\n<Curve rot=\"cw\"");
-    ASSERT_EQ(cut.alignments.size(), 1u);
-    EXPECT_EQ(cut.alignments[0].records, (Records { "0,0,99999999.999,1,2", "9.000000,3,99999999.999,3,4" }));
+    EXPECT_FALSE(cut.ok);
+    EXPECT_TRUE(cut.alignments.empty());
+    EXPECT_EQ(cut.error.toStdString(),
+        "the file is not well-formed XML at line 4, column 15 (Premature end of document.); nothing of it "
+        "was "
+        "read.");
 
     // Missing attributes and points leave records that a typed element could
     // not hold and the file would not read back (a trailing comma is lost):
     // they are left out and named, never a crash.
-    const HorizonLandXmlResult empty
-        = ReadHorizonLandXml("<Alignment >\n<CoordGeom>\n<Curve ><Start></Start></Curve>\n</CoordGeom>\n");
+    const HorizonLandXmlResult empty = ReadHorizonLandXml(
+        "<Alignment >\n<CoordGeom>\n<Curve ><Start></Start></Curve>\n</CoordGeom>\n</Alignment>\n");
     ASSERT_EQ(empty.alignments.size(), 1u);
     EXPECT_EQ(empty.alignments[0].name, "");
     EXPECT_TRUE(empty.alignments[0].records.empty());
-    EXPECT_EQ(empty.refusedElements, (Records { "\"\", element 1 (Curve)", "\"\", end point" }));
+    EXPECT_EQ(empty.refusedElements.named, (Records { "\"\", element 1 (Curve)", "\"\", end point" }));
+    EXPECT_EQ(empty.refusedElements.count, 2);
 }
 
 TEST(HorizonLandXml, NeverMoreAlignmentsThanSlots)
@@ -257,9 +263,10 @@ TEST(HorizonLandXml, SampleFiles)
                 const double e = plat::ParseLeadingDouble(f[4]);
                 EXPECT_GT(n, 1e6) << got.records[k];
                 EXPECT_GT(e, 1e5) << got.records[k];
-                if (k > 0)
+                if (k > 0) {
                     EXPECT_LE(std::hypot(n - previousN, e - previousE), chainage - previousChainage + 1e-3)
                         << got.records[k];
+                }
                 previousChainage = chainage;
                 previousN = n;
                 previousE = e;
@@ -398,7 +405,8 @@ TEST(HorizonLandXml, HostileTextsReadBackOrAreRefused)
         ASSERT_EQ(read.alignments.size(), 1u);
         const Records& records = read.alignments[0].records;
         EXPECT_EQ(records.size(), c.refused ? 1u : 2u);
-        EXPECT_EQ(read.refusedElements, c.refused ? Records { "\"A\", element 1 (Curve)" } : Records {});
+        EXPECT_EQ(
+            read.refusedElements.named, c.refused ? Records { "\"A\", element 1 (Curve)" } : Records {});
         // What was kept comes back from the file as it is.
         const common::BlockReadResult back
             = common::RoadFile::Read(common::RoadFile::Format(read.alignments));
@@ -420,5 +428,5 @@ TEST(HorizonLandXml, UnknownPointReferenceIsRefused)
         = ReadOne(R"(<Line staStart="5"><Start pntRef="nowhere"/><End>3 4</End></Line>)");
     ASSERT_EQ(read.alignments.size(), 1u);
     EXPECT_EQ(read.alignments[0].records, (Records { "10.000000,3,99999999.999,3,4" }));
-    EXPECT_EQ(read.refusedElements, (Records { "\"A\", element 1 (Line)" }));
+    EXPECT_EQ(read.refusedElements.named, (Records { "\"A\", element 1 (Line)" }));
 }

@@ -138,11 +138,11 @@ TEST(LandXmlFormatting, LargeFilesOfEveryShapeReadInLinearTime)
     EXPECT_EQ(a.alignments.size(), 100u);
     EXPECT_EQ(a.droppedAlignments, 9900);
     EXPECT_EQ(a.alignments[99].records.size(), 2u);
-    // Each unclosed one ends where the next begins; nested beyond 10000
-    // levels the reading stops.
+    // Unclosed ones nest: beyond 10000 levels the file is not read.
     const HorizonLandXmlResult u = ReadHorizonLandXml(unclosed);
-    EXPECT_EQ(u.alignments.size(), 100u);
-    EXPECT_EQ(u.droppedAlignments, 9998 - 100);
+    EXPECT_FALSE(u.ok);
+    EXPECT_TRUE(u.alignments.empty());
+    EXPECT_TRUE(u.error.contains("nested more than 10000 deep at line 10000,")) << u.error.toStdString();
     const VerticalLandXmlResult p = ReadVerticalLandXml(profiles);
     EXPECT_EQ(p.profiles.size(), 100u);
     EXPECT_EQ(p.droppedProfiles, 39900);

@@ -36,7 +36,7 @@ TEST(SectionLandXmlImport, TwoSectionsNamePointsThroughTheFile)
             "G,-2.5000,0.0000,1,H,0.0000,2.5000,1.570796,2.5",
             "H,0.0000,2.5000,1,I,2.5000,0.0000,1.570796,2.5" }));
     EXPECT_EQ(r.droppedSections, 0);
-    EXPECT_EQ(r.skippedElements, 0);
+    EXPECT_TRUE(r.skippedElements.empty());
 }
 
 std::string Curve(
@@ -108,7 +108,7 @@ TEST(SectionLandXmlImport, CentralAngles)
     }
 }
 
-TEST(SectionLandXmlImport, LinesAreKeptAndOtherChildrenPassedOver)
+TEST(SectionLandXmlImport, LinesAreKeptAndOtherChildrenNamed)
 {
     std::string text = Section("mixed",
         "<Line><Start>0 0</Start><End>2 0</End></Line>"
@@ -118,7 +118,8 @@ TEST(SectionLandXmlImport, LinesAreKeptAndOtherChildrenPassedOver)
         "<Line><Start>0 2</Start><End>0 0</End></Line>");
     SectionLandXmlResult r = ReadSectionLandXml(text);
     ASSERT_EQ(r.sections.size(), 1u);
-    EXPECT_EQ(r.skippedElements, 2);
+    EXPECT_EQ(r.skippedElements.named,
+        (Records { "\"mixed\", element 2 (Spiral)", "\"mixed\", element 3 (Curve)" }));
     // Two lines, east then back west: level lines only, they are made
     // clockwise.
     ASSERT_EQ(r.sections[0].records.size(), 2u);
@@ -180,26 +181,49 @@ TEST(SectionLandXmlImport, FilesWithoutTunnelSectionsGiveNothing)
     }
 }
 
-TEST(SectionLandXmlImport, BrokenSectionsKeepWhatWasRead)
+TEST(SectionLandXmlImport, EmptySectionsAreReadAndCutOnesNotAtAll)
 {
-    struct Case {
-        std::string text;
-        std::size_t records;
-    } cases[] = {
-        { "<TunnelCoordGeom name=\"e\"/>", 0 },
-        { "<TunnelCoordGeom name=\"e\"></TunnelCoordGeom>", 0 },
-        // No end of the section: read to the end of the file.
-        { "<TunnelCoordGeom name=\"t\">" + Curve("cw", "1 0", "0 0", "0 1"), 1 },
-        // A child without its closing tag ends the section's content.
-        { Section("c", Curve("cw", "1 0", "0 0", "0 1") + "<Curve rot=\"cw\"><Start>1 1</Start>"), 1 },
-        // A curve without a start is passed over; unreadable numbers are 0.
-        { Section("n", "<Curve><Start></Start><Center>0 0</Center><End>1</End></Curve>"), 0 },
-        { Section("x", "<Curve rot=\"cw\"><Start>x y</Start><Center>0 0</Center><End>1</End></Curve>"), 1 },
+    for (const std::string text :
+        { "<TunnelCoordGeom name=\"e\"/>", "<TunnelCoordGeom name=\"e\"></TunnelCoordGeom>" }) {
+        SectionLandXmlResult r = ReadSectionLandXml(text);
+        ASSERT_EQ(r.sections.size(), 1u) << text;
+        EXPECT_TRUE(r.sections[0].records.empty()) << text;
+    }
+    for (const std::string text : { "<TunnelCoordGeom name=\"t\">" + Curve("cw", "1 0", "0 0", "0 1"),
+             Section("c", Curve("cw", "1 0", "0 0", "0 1") + "<Curve rot=\"cw\"><Start>1 1</Start>") }) {
+        SectionLandXmlResult r = ReadSectionLandXml(text);
+        EXPECT_FALSE(r.ok) << text;
+        EXPECT_TRUE(r.sections.empty()) << text;
+        EXPECT_TRUE(r.error.contains("not well-formed XML")) << r.error.toStdString();
+    }
+}
+
+// An element whose points cannot be read is left out and named, never read
+// as 0: a curve without its centre, points that are no numbers or a single
+// value, a missing point given by a reference.
+TEST(SectionLandXmlImport, UnreadablePointsAreNamedNeverZero)
+{
+    const std::string good = Curve("cw", "0 2.5", "0 0", "2.5 0");
+    const char* const bad[] = {
+        "<Curve rot=\"cw\" radius=\"2.5\"><Start>2.5 0</Start><End>0 -2.5</End></Curve>",
+        "<Curve rot=\"cw\" radius=\"2.5\"><Start>n/a n/a</Start><Center>0 0</Center><End>0 "
+        "-2.5</End></Curve>",
+        "<Curve rot=\"cw\" radius=\"2.5\"><Start>2.5 0</Start><Center>0</Center><End>0 -2.5</End></Curve>",
+        "<Line><Start>2.5</Start><End>0 -2.5</End></Line>",
+        "<Line><Start>2.5 0</Start><End>0,-2.5</End></Line>",
+        "<Line><Start>2.5 0</Start><End pntRef=\"nowhere\"/></Line>",
+        "<Line><Start>2.5 0</Start></Line>",
     };
-    for (const Case& c : cases) {
-        SectionLandXmlResult r = ReadSectionLandXml(c.text);
-        ASSERT_EQ(r.sections.size(), 1u) << c.text;
-        EXPECT_EQ(r.sections[0].records.size(), c.records) << c.text;
+    for (const char* element : bad) {
+        SCOPED_TRACE(element);
+        SectionLandXmlResult r = ReadSectionLandXml(Section("T,1", good + element + good));
+        ASSERT_TRUE(r.ok);
+        ASSERT_EQ(r.sections.size(), 1u);
+        EXPECT_EQ(r.sections[0].records.size(), 2u);
+        for (const std::string& record : r.sections[0].records)
+            EXPECT_EQ(record.find("0.0000,0.0000"), std::string::npos) << record;
+        const std::string kind = element[1] == 'C' ? "Curve" : "Line";
+        EXPECT_EQ(r.skippedElements.named, Records { "\"T 1\", element 2 (" + kind + ")" });
     }
 }
 
@@ -247,7 +271,7 @@ TEST(SectionLandXmlImport, PointsAsXmlGivesThem)
         ASSERT_TRUE(r.ok) << what;
         ASSERT_EQ(r.sections.size(), 1u) << what;
         EXPECT_EQ(r.sections[0].records, expected) << what;
-        EXPECT_EQ(r.skippedElements, 0) << what;
+        EXPECT_TRUE(r.skippedElements.empty()) << what;
     }
     const QString text = QString::fromStdString(cases[0].second);
     QByteArray utf16("\xFE\xFF", 2); // big-endian

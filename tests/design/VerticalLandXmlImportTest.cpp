@@ -81,10 +81,7 @@ TEST(VerticalLandXml, EveryPointOfIntersectionIsKept)
         { "values as written, any white space between them",
             { "<PVI>0.  3.58</PVI>", "<PVI>\t1e2\t\t-4.5 </PVI>" },
             { "0.,3.58,0.0000,0.0000", "1e2,-4.5,0.0000,0.0000" } },
-        { "values a reader cannot take whole are written as numbers",
-            { "<PVI>12abc 5</PVI>", "<PVI>0x10 inf</PVI>" },
-            { "12.000000,5,0.0000,0.0000", "0.000000,0.000000,0.0000,0.0000" } },
-        { "an element without two values is passed over",
+        { "an element without two values is left out",
             { "<PVI>0 1</PVI>", "<PVI>5</PVI>", "<PVI></PVI>", "<PVI>9 2</PVI>" },
             { "0,1,0.0000,0.0000", "9,2,0.0000,0.0000" } },
         { "other elements are passed over",
@@ -244,11 +241,40 @@ TEST(VerticalLandXml, ProfilesAreNamedAndFoundAcrossLines)
     EXPECT_EQ(read.profiles[1].name, "B");
     EXPECT_EQ(read.profiles[1].records, (V { "5,3,0.0000,0.0000", "5,3,0.0000,0.0000" }));
 
-    // A profile that is never closed runs to the end of the file.
+    // A profile that is never closed: the file is not XML, and not read.
     const design::VerticalLandXmlResult open
         = design::ReadVerticalLandXml("<ProfAlign name=\"C\">\n<PVI>1 2</PVI>\n<PVI>3 4</PVI>\n");
-    ASSERT_EQ(open.profiles.size(), 1u);
-    EXPECT_EQ(open.profiles[0].records, (V { "1,2,0.0000,0.0000", "3,4,0.0000,0.0000" }));
+    EXPECT_FALSE(open.ok);
+    EXPECT_TRUE(open.profiles.empty());
+    EXPECT_TRUE(open.error.contains("line 4, column 0")) << open.error.toStdString();
+}
+
+// A point that is not two numbers is neither made up nor dropped in
+// silence: its element is left out and named, the others are read.
+TEST(VerticalLandXml, PointsThatAreNotTwoNumbersAreNamed)
+{
+    const char* const bad[] = {
+        "<PVI>200 n/a</PVI>",
+        "<PVI>400</PVI>",
+        "<PVI>1000,99</PVI>",
+        "<PVI></PVI>",
+        "<PVI>1e999 5</PVI>",
+        "<PVI>12abc 5</PVI>",
+        "<PVI>0x10 5</PVI>",
+        "<ParaCurve length=\"10\">x 5</ParaCurve>",
+        "<CircCurve radius=\"300\" length=\"10\">300</CircCurve>",
+    };
+    for (const char* element : bad) {
+        SCOPED_TRACE(element);
+        const design::VerticalLandXmlResult read = design::ReadVerticalLandXml(
+            Xml(Profile("P, 1", { "<PVI>0 100</PVI>", element, "<PVI>600 103</PVI>" })));
+        ASSERT_TRUE(read.ok);
+        ASSERT_EQ(read.profiles.size(), 1u);
+        EXPECT_EQ(read.profiles[0].records, (V { "0,100,0.0000,0.0000", "600,103,0.0000,0.0000" }));
+        const std::string kind = std::string(element).substr(1, std::string(element).find_first_of(" >") - 1);
+        EXPECT_EQ(read.refusedElements.named, V { "\"P  1\", element 2 (" + kind + ")" });
+        EXPECT_EQ(read.refusedElements.count, 1);
+    }
 }
 
 TEST(VerticalLandXml, NoMoreProfilesThanSlots)
