@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class QTimer;
@@ -97,7 +98,10 @@ protected:
 private:
     void FillPortSettings();
     void ScrollToLastLine(int editId);
+    // Stops the upload worker and a firmware query still waiting for the
+    // line, and waits for both.
     void StopUploadNow();
+    void SendFirmwareQuery();
     // The instrument went away while the port was open: said in the status
     // log, then the port is closed as by Close Port.
     void OnLineLost();
@@ -107,6 +111,8 @@ private:
     QIcon icon_; // the program icon, window icon big and small
     std::unique_ptr<kes::DataTextBox> dataBox_; // edit 1000 as bytes
     kes::ReceiveCursor receiveCursor_; // what the poll already looked at in DataText
+    std::thread queryWriter_; // writes the firmware query after Open Port
+    kes::PendingLines pendingLines_; // received lines not yet taken into DataText
     bool chunkEndedInCr_ = false; // the last plain chunk ended in CR: an LF next is its pair
     // Set by the poll while it shows DataText: the bytes before it are
     // shown already (npos: compare).
