@@ -245,6 +245,7 @@ void CKestrionDlg::OnRadioDownload()
 
 void CKestrionDlg::OnClearData()
 {
+    receivedUnexported_ = false;
     UploadPath.clear();
     DataText.clear();
     listBox(IDC_BLOCK_LIST)->ResetContent();
@@ -252,6 +253,27 @@ void CKestrionDlg::OnClearData()
     StatusLog.clear();
     SetItemText(IDC_STATUS_LOG, "");
     SetItemText(IDC_DATA_TYPE, "");
+}
+
+void CKestrionDlg::OnOK()
+{
+    if (MayEnd())
+        plat::Dialog::OnOK();
+}
+
+void CKestrionDlg::OnCancel()
+{
+    if (MayEnd())
+        plat::Dialog::OnCancel();
+}
+
+bool CKestrionDlg::MayEnd()
+{
+    UpdateData(true);
+    if (!receivedUnexported_ || DataText.empty())
+        return true;
+    return plat::MessageBoxId(IDS_DISCARD_RECEIVED, plat::MsgButtons::YesNo, plat::MsgIcon::Question)
+        == plat::IDYES;
 }
 
 void CKestrionDlg::OnSysCommand(int command)
@@ -317,6 +339,8 @@ void CKestrionDlg::OnTimer(int /*timerId*/)
         // after the marker in the same read waits for the next tick.
         finished = r.finished;
     }
+    if (keep < sizeBefore || DataText.size() != sizeBefore)
+        receivedUnexported_ = !DataText.empty();
     shownKeep_ = keep;
     UpdateData(false);
     shownKeep_ = std::string::npos;

@@ -86,12 +86,19 @@ public:
     bool receiveTimerActive() const;
 
     // Upload (KestrionDlgUpload.cpp) and export (KestrionDlgExport.cpp).
+    // An export that wrote its file, or a file loaded for upload, leaves no
+    // received text unsaved.
+    void SetReceivedUnexported(bool unexported) { receivedUnexported_ = unexported; }
     void OnBrowse();
     void OnUpload();
     void OnExportData();
 
 protected:
     bool OnInitDialog() override;
+    // Enter, Escape and the close box: the dialog ends, after a question
+    // while received text was not exported.
+    void OnOK() override;
+    void OnCancel() override;
     void DoDataExchange(plat::DataExchange& dx) override;
     void OnDestroy() override;
 
@@ -106,6 +113,9 @@ private:
     // log, then the port is closed as by Close Port.
     void OnLineLost();
     void ExchangeDataText(plat::DataExchange& dx);
+    // True when the dialog may end: nothing received is left unexported, or
+    // the user agrees to discard it.
+    bool MayEnd();
 
     QTimer* receiveTimer_ = nullptr;
     QIcon icon_; // the program icon, window icon big and small
@@ -113,6 +123,7 @@ private:
     kes::ReceiveCursor receiveCursor_; // what the poll already looked at in DataText
     std::thread queryWriter_; // writes the firmware query after Open Port
     kes::PendingLines pendingLines_; // received lines not yet taken into DataText
+    bool receivedUnexported_ = false; // DataText holds received text that no export wrote
     bool chunkEndedInCr_ = false; // the last plain chunk ended in CR: an LF next is its pair
     // Set by the poll while it shows DataText: the bytes before it are
     // shown already (npos: compare).

@@ -48,6 +48,7 @@ void CKestrionDlg::OnBrowse()
     DataText.clear();
     UploadPath = chosen.path();
 
+    SetReceivedUnexported(false);
     kes::UploadFile file = kes::LoadUploadFile(UploadPath);
     // The data box takes several times the bytes it shows: a text it could
     // not hold is refused as the loader refuses one, before anything is shown.

@@ -2,6 +2,7 @@
 // answer and the download header however the instrument's bytes are cut
 // between two reads, and the bytes of the data edit.
 #include "../support/ScriptedPrompter.h"
+#include "../support/UserActions.h"
 #include "KestrionDialogDriver.h"
 #include "exchange/DataTextBox.h"
 #include "exchange/RecordFrame.h"
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <functional>
 
 using namespace kres;
 using kdrive::SendAndTick;
@@ -535,4 +537,72 @@ TEST(ReceiveDialog, AKeystrokeDuringADownloadCostsTheSameInAnyBoxSize)
     const double small = keystrokes(1, 10);
     const double large = keystrokes(8, 10);
     EXPECT_LT(large / small, 3.0) << "1 MB: " << small << " s, 8 MB: " << large << " s";
+}
+
+// Enter in a control that does not take it (the port box), Escape and the
+// close box end Kestrion. While the box holds a download that was not
+// exported they ask first, and No keeps the dialog with its text; after an
+// export they end it without a word.
+TEST(ReceiveDialog, EndingWithAnUnexportedDownloadAsksFirst)
+{
+    const std::string question = "The received data has not been exported. Close Kestrion and discard it?";
+    struct Way {
+        const char* name;
+        std::function<void(CKestrionDlg&)> end;
+    };
+    const Way ways[] = {
+        { "Enter in the port box",
+            [](CKestrionDlg& dlg) { user::Key(dlg.comboBox(IDC_PORT), Qt::Key_Return); } },
+        { "Enter in the baud box",
+            [](CKestrionDlg& dlg) { user::Key(dlg.comboBox(IDC_BAUD), Qt::Key_Return); } },
+        { "Escape", [](CKestrionDlg& dlg) { user::Key(dlg.comboBox(IDC_PARITY), Qt::Key_Escape); } },
+        { "the close box", [](CKestrionDlg& dlg) { dlg.close(); } },
+    };
+    for (const Way& way : ways) {
+        SerialPtyPeer peer;
+        ASSERT_TRUE(peer.ok());
+        auto dlg = StartDownload(peer, false);
+        dlg->ShowWindow(true);
+        ScriptedPrompter prompts;
+        prompts.ExpectMessageId(IDS_DOWNLOAD_FINISHED, plat::IDOK, plat::MsgIcon::Information);
+        SendAndTick(*dlg, peer,
+            kes::FrameRecord("DOWNLOAD10 P") + kes::FrameRecord("P1,1,2") + kes::FrameRecord("SENDFINISH"));
+        ASSERT_EQ(dlg->DataText, "P1,1,2\r\n");
+
+        prompts.ExpectMessage(question, plat::IDNO, plat::MsgIcon::Question, plat::MsgButtons::YesNo);
+        way.end(*dlg);
+        EXPECT_EQ(prompts.pending(), 0u) << way.name;
+        EXPECT_TRUE(dlg->isVisible()) << way.name << ": No keeps the dialog";
+        EXPECT_EQ(dlg->GetItemText(IDC_DATA_TEXT), "P1,1,2\r\n") << way.name;
+        EXPECT_EQ(dlg->PortOpen, 1) << way.name;
+
+        prompts.ExpectMessage(question, plat::IDYES, plat::MsgIcon::Question, plat::MsgButtons::YesNo);
+        way.end(*dlg);
+        EXPECT_EQ(prompts.pending(), 0u) << way.name;
+        EXPECT_FALSE(dlg->isVisible()) << way.name << ": Yes ends it";
+    }
+
+    // Exported, the download is kept: the dialog ends without a question,
+    // and so does one that never received anything.
+    for (const Way& way : ways) {
+        SerialPtyPeer peer;
+        ASSERT_TRUE(peer.ok());
+        auto dlg = StartDownload(peer, false);
+        dlg->ShowWindow(true);
+        ScriptedPrompter prompts;
+        prompts.ExpectMessageId(IDS_DOWNLOAD_FINISHED, plat::IDOK, plat::MsgIcon::Information);
+        SendAndTick(*dlg, peer,
+            kes::FrameRecord("DOWNLOAD10 P") + kes::FrameRecord("P1,1,2") + kes::FrameRecord("SENDFINISH"));
+        QTemporaryDir dir;
+        prompts.ExpectSave(dir.path().toStdString() + "/p.txt");
+        prompts.ExpectMessageId(IDS_EXPORT_FINISHED, plat::IDOK, plat::MsgIcon::Information);
+        dlg->ClickButton(IDC_EXPORT_DATA);
+        way.end(*dlg);
+        EXPECT_FALSE(dlg->isVisible()) << way.name << " after the export";
+
+        auto fresh = kdrive::Start(1);
+        fresh->ShowWindow(true);
+        way.end(*fresh);
+        EXPECT_FALSE(fresh->isVisible()) << way.name << " with nothing received";
+    }
 }
