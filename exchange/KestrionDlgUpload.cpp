@@ -82,11 +82,9 @@ void CKestrionDlg::OnBrowse()
     if (blocks->GetCount() > 0)
         blocks->SetCurSel(0);
     ShowDataTypeName(UploadType);
-    if (file.tooLarge) {
-        std::string text = plat::LoadString(IDS_UPLOAD_FILE_TOO_LARGE);
-        text.replace(text.find("%s"), 2, UploadPath);
-        plat::MessageBox(text, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
-    }
+    if (file.tooLarge)
+        plat::MessageBox(plat::LoadStringWith(IDS_UPLOAD_FILE_TOO_LARGE, UploadPath), plat::MsgButtons::Ok,
+            plat::MsgIcon::Exclamation);
 }
 
 void CKestrionDlg::OnUpload()
