@@ -6,6 +6,7 @@
 #pragma once
 
 #include "exchange/DownloadProtocol.h"
+#include "exchange/SplitText.h"
 #include "platform/Dialog.h"
 #include "platform/SerialPort.h"
 
@@ -42,7 +43,7 @@ public:
     // Record lines of each block of a loaded alignment file; grows to hold
     // every block of a longer file.
     std::vector<std::string> RoadText = std::vector<std::string>(kRoadBlocks);
-    std::vector<std::string> UploadLines;
+    kes::TextPieces UploadLines;
     int DownloadType = 0; // data type code of the last download header (0: none yet)
     int UploadType = 0; // data type code of the file loaded for upload (0: none yet)
     std::string ExportPath;
