@@ -151,10 +151,10 @@ void CKestrionDlg::ExchangeDataText(plat::DataExchange& dx)
         return;
     }
     if (dx.save()) {
-        if (dataBox_->Edited()) {
-            DataText = dataBox_->Read();
-            receiveCursor_ = {};
-        }
+        // Only what the user changed is read back and looked at again.
+        const std::size_t at = dataBox_->ApplyEdits(DataText);
+        if (at != std::string::npos)
+            kes::TextChangedAt(receiveCursor_, at);
         return;
     }
     if (shownKeep_ != std::string::npos) {
@@ -185,7 +185,7 @@ void CKestrionDlg::OnOpenPort()
         PortOpen = 1;
         EnableItem(IDC_OPEN_PORT, false);
         EnableItem(IDC_CLOSE_PORT, true);
-        PortHandle.Write(kes::kFirmwareQuery, sizeof kes::kFirmwareQuery - 1);
+        SendFirmwareQuery();
         if (ExchangeType == 1)
             StartReceiveTimer();
     } else {
@@ -209,6 +209,7 @@ void CKestrionDlg::OnClosePort()
     // Stop the upload first, so its worker is not writing while the port goes.
     StopUploadNow();
     PortHandle.Close();
+    pendingLines_.Clear();
     PortOpen = 0;
     EnableItem(IDC_OPEN_PORT, true);
     EnableItem(IDC_CLOSE_PORT, false);
@@ -220,6 +221,7 @@ void CKestrionDlg::OnClosePort()
 void CKestrionDlg::OnRadioUpload()
 {
     PortHandle.Purge();
+    pendingLines_.Clear();
     ExchangeType = 0;
     EnableItem(IDC_UPLOAD, true);
     EnableItem(IDC_BROWSE, true);
@@ -231,6 +233,7 @@ void CKestrionDlg::OnRadioUpload()
 void CKestrionDlg::OnRadioDownload()
 {
     PortHandle.Purge();
+    pendingLines_.Clear();
     StopUploadNow();
     ExchangeType = 1;
     EnableItem(IDC_UPLOAD, false);
@@ -242,6 +245,7 @@ void CKestrionDlg::OnRadioDownload()
 
 void CKestrionDlg::OnClearData()
 {
+    receivedUnexported_ = false;
     UploadPath.clear();
     DataText.clear();
     listBox(IDC_BLOCK_LIST)->ResetContent();
@@ -249,6 +253,27 @@ void CKestrionDlg::OnClearData()
     StatusLog.clear();
     SetItemText(IDC_STATUS_LOG, "");
     SetItemText(IDC_DATA_TYPE, "");
+}
+
+void CKestrionDlg::OnOK()
+{
+    if (MayEnd())
+        plat::Dialog::OnOK();
+}
+
+void CKestrionDlg::OnCancel()
+{
+    if (MayEnd())
+        plat::Dialog::OnCancel();
+}
+
+bool CKestrionDlg::MayEnd()
+{
+    UpdateData(true);
+    if (!receivedUnexported_ || DataText.empty())
+        return true;
+    return plat::MessageBoxId(IDS_DISCARD_RECEIVED, plat::MsgButtons::YesNo, plat::MsgIcon::Question)
+        == plat::IDYES;
 }
 
 void CKestrionDlg::OnSysCommand(int command)
@@ -275,44 +300,54 @@ void CKestrionDlg::OnTimer(int /*timerId*/)
         OnLineLost();
         return;
     }
-    if (PortHandle.InputQueueSize() <= 0)
-        return;
-    UpdateData(true);
-    std::string chunk;
-    if (!kes::ReadQueuedChunk(PortHandle, chunk))
-        return;
-    std::size_t keep = DataText.size();
-    DataText += kes::DecodeChunk(chunk, PlainMode == 1, chunkEndedInCr_);
+    // Lines left over from a read that ended a download come first; the
+    // port is read again once they are taken.
+    if (pendingLines_.empty()) {
+        if (PortHandle.InputQueueSize() <= 0)
+            return;
+        UpdateData(true);
+        std::string chunk;
+        if (!kes::ReadQueuedChunk(PortHandle, chunk))
+            return;
+        pendingLines_.Append(kes::DecodeChunk(chunk, PlainMode == 1, chunkEndedInCr_));
+    }
 
-    const kes::ReceiveResult r = kes::ProcessReceivedText(DataText, receiveCursor_);
-    keep = std::min(keep, r.changedFrom);
-    if (r.firmwareRefused) {
-        StopReceiveTimer();
-        plat::MessageBoxId(IDS_FIRMWARE_REFUSED, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
-        OnClosePort();
+    const std::size_t sizeBefore = DataText.size();
+    std::size_t keep = sizeBefore;
+    bool finished = false;
+    while (!pendingLines_.empty() && !finished) {
+        const kes::ReceiveResult r = kes::TakeNextLines(DataText, receiveCursor_, pendingLines_);
+        keep = std::min(keep, r.changedFrom);
+        if (r.firmwareRefused) {
+            StopReceiveTimer();
+            plat::MessageBoxId(IDS_FIRMWARE_REFUSED, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+            OnClosePort(); // what came after the answer goes with the port
+        }
+        if (r.header) {
+            DownloadType = r.downloadType;
+            DownloadName = r.downloadName;
+            // A new download: what was shown before goes, the text after the header stays.
+            std::string received = std::move(DataText);
+            const kes::ReceiveCursor cursor = receiveCursor_;
+            OnClearData();
+            DataText = std::move(received);
+            receiveCursor_ = cursor;
+            keep = 0;
+            ShowDataTypeName(DownloadType);
+        }
+        // The download ends here: its text stays for Export, and what came
+        // after the marker in the same read waits for the next tick.
+        finished = r.finished;
     }
-    if (r.header) {
-        DownloadType = r.downloadType;
-        DownloadName = r.downloadName;
-        // A new download: what was shown before goes, the text after the header stays.
-        std::string received = std::move(DataText);
-        const kes::ReceiveCursor cursor = receiveCursor_;
-        OnClearData();
-        DataText = std::move(received);
-        receiveCursor_ = cursor;
-        keep = 0;
-        ShowDataTypeName(DownloadType);
-    }
+    if (keep < sizeBefore || DataText.size() != sizeBefore)
+        receivedUnexported_ = !DataText.empty();
     shownKeep_ = keep;
-    if (r.finished) {
+    UpdateData(false);
+    shownKeep_ = std::string::npos;
+    if (finished) {
         StopReceiveTimer();
-        UpdateData(false);
-        shownKeep_ = std::string::npos;
         plat::MessageBoxId(IDS_DOWNLOAD_FINISHED, plat::MsgButtons::Ok, plat::MsgIcon::Information);
         StartReceiveTimer();
-    } else {
-        UpdateData(false);
-        shownKeep_ = std::string::npos;
     }
     ScrollToLastLine(IDC_DATA_TEXT);
 }
@@ -358,7 +393,19 @@ void CKestrionDlg::StopUploadNow()
     PortHandle.AbortWrites(true);
     if (StopUpload)
         StopUpload();
+    if (queryWriter_.joinable())
+        queryWriter_.join();
     PortHandle.AbortWrites(false);
+}
+
+void CKestrionDlg::SendFirmwareQuery()
+{
+    if (queryWriter_.joinable())
+        queryWriter_.join(); // long done: the port was closed since
+    // Off the window's thread: on a line held by flow control the write
+    // waits up to its time-out, and the window must go on answering.
+    queryWriter_
+        = std::thread([this] { PortHandle.Write(kes::kFirmwareQuery, sizeof kes::kFirmwareQuery - 1); });
 }
 
 void CKestrionDlg::OnLineLost()

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "exchange/DownloadProtocol.h"
+#include "exchange/SplitText.h"
 #include "platform/Dialog.h"
 #include "platform/SerialPort.h"
 
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class QTimer;
@@ -41,7 +43,7 @@ public:
     // Record lines of each block of a loaded alignment file; grows to hold
     // every block of a longer file.
     std::vector<std::string> RoadText = std::vector<std::string>(kRoadBlocks);
-    std::vector<std::string> UploadLines;
+    kes::TextPieces UploadLines;
     int DownloadType = 0; // data type code of the last download header (0: none yet)
     int UploadType = 0; // data type code of the file loaded for upload (0: none yet)
     std::string ExportPath;
@@ -85,28 +87,44 @@ public:
     bool receiveTimerActive() const;
 
     // Upload (KestrionDlgUpload.cpp) and export (KestrionDlgExport.cpp).
+    // An export that wrote its file, or a file loaded for upload, leaves no
+    // received text unsaved.
+    void SetReceivedUnexported(bool unexported) { receivedUnexported_ = unexported; }
     void OnBrowse();
     void OnUpload();
     void OnExportData();
 
 protected:
     bool OnInitDialog() override;
+    // Enter, Escape and the close box: the dialog ends, after a question
+    // while received text was not exported.
+    void OnOK() override;
+    void OnCancel() override;
     void DoDataExchange(plat::DataExchange& dx) override;
     void OnDestroy() override;
 
 private:
     void FillPortSettings();
     void ScrollToLastLine(int editId);
+    // Stops the upload worker and a firmware query still waiting for the
+    // line, and waits for both.
     void StopUploadNow();
+    void SendFirmwareQuery();
     // The instrument went away while the port was open: said in the status
     // log, then the port is closed as by Close Port.
     void OnLineLost();
     void ExchangeDataText(plat::DataExchange& dx);
+    // True when the dialog may end: nothing received is left unexported, or
+    // the user agrees to discard it.
+    bool MayEnd();
 
     QTimer* receiveTimer_ = nullptr;
     QIcon icon_; // the program icon, window icon big and small
     std::unique_ptr<kes::DataTextBox> dataBox_; // edit 1000 as bytes
     kes::ReceiveCursor receiveCursor_; // what the poll already looked at in DataText
+    std::thread queryWriter_; // writes the firmware query after Open Port
+    kes::PendingLines pendingLines_; // received lines not yet taken into DataText
+    bool receivedUnexported_ = false; // DataText holds received text that no export wrote
     bool chunkEndedInCr_ = false; // the last plain chunk ended in CR: an LF next is its pair
     // Set by the poll while it shows DataText: the bytes before it are
     // shown already (npos: compare).

@@ -6,6 +6,7 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace kes {
@@ -135,14 +136,31 @@ std::string BoxTextToBytes(QStringView text)
     return bytes;
 }
 
+bool DataTextBox::HasRoomFor(std::string_view bytes)
+{
+    // Two characters of 16 bits per byte at most (the converted text and the
+    // document's own copy, plus the copy the edit makes on the way), and
+    // what a block costs the document and its layout.
+    constexpr std::size_t kPerByte = 6;
+    constexpr std::size_t kPerBlock = 256;
+    const std::size_t blocks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'))
+        + bytes.size() / kMaxBlockBytes + 1;
+    const std::size_t need = kPerByte * bytes.size() + kPerBlock * blocks;
+    // Kept in a volatile, so the request is not optimised away.
+    void* volatile probe = std::malloc(need);
+    const bool room = probe != nullptr;
+    std::free(probe);
+    return room;
+}
+
 DataTextBox::DataTextBox(QPlainTextEdit* edit)
     : edit_(edit)
 {
     edit_->document()->setUndoRedoEnabled(false);
     QObject::connect(
-        edit_->document(), &QTextDocument::contentsChange, edit_, [this](int position, int, int) {
+        edit_->document(), &QTextDocument::contentsChange, edit_, [this](int position, int, int added) {
             if (!showing_)
-                OnUserChange(position);
+                OnUserChange(position, added);
         });
     ReadStates();
     Read();
@@ -155,22 +173,113 @@ void DataTextBox::ReadStates()
         states_.push_back(block.userState());
 }
 
-void DataTextBox::OnUserChange(int position)
+void DataTextBox::OnUserChange(int position, int added)
 {
-    QTextBlock block = edit_->document()->findBlock(position);
-    const auto at = static_cast<std::size_t>(block.blockNumber());
-    if (block.isValid() && at < states_.size())
-        block.setUserState(states_[at]);
-    ReadStates();
+    const QTextDocument* doc = edit_->document();
+    QTextBlock first = doc->findBlock(position);
+    const auto count = static_cast<std::size_t>(doc->blockCount());
+    const auto b = static_cast<std::size_t>(std::max(first.blockNumber(), 0));
+    if (first.isValid() && b < states_.size())
+        first.setUserState(states_[b]);
+    // The blocks after the last one the change reaches are those that
+    // followed it before.
+    QTextBlock last = doc->findBlock(position + added);
+    if (!last.isValid())
+        last = doc->lastBlock();
+    const std::size_t e = std::max(b, static_cast<std::size_t>(std::max(last.blockNumber(), 0)));
+    const std::size_t tail = e < count ? count - 1 - e : 0;
+    if (!first.isValid() || b > states_.size() || tail > states_.size() - b) {
+        ReadStates();
+        dirtyFrom_ = 0;
+        cleanTail_ = 0;
+        return;
+    }
+    std::vector<int> changed;
+    for (QTextBlock k = first; k.isValid() && static_cast<std::size_t>(k.blockNumber()) <= e; k = k.next())
+        changed.push_back(k.userState());
+    states_.erase(
+        states_.begin() + static_cast<std::ptrdiff_t>(b), states_.end() - static_cast<std::ptrdiff_t>(tail));
+    states_.insert(states_.begin() + static_cast<std::ptrdiff_t>(b), changed.begin(), changed.end());
+    cleanTail_ = dirtyFrom_ == std::string::npos ? tail : std::min(cleanTail_, tail);
+    dirtyFrom_ = std::min(dirtyFrom_, b);
 }
 
 bool DataTextBox::Edited() const { return edit_->document()->revision() != revision_; }
 
 std::string DataTextBox::Read()
 {
-    ReadBlocks();
-    revision_ = edit_->document()->revision();
+    Sync();
     return shown_;
+}
+
+std::size_t DataTextBox::ApplyEdits(std::string& bytes)
+{
+    const std::size_t before = shown_.size();
+    const Change c = Sync();
+    if (c.at == std::string::npos)
+        return std::string::npos;
+    if (bytes.size() != before || c.at + c.removed > bytes.size()) {
+        bytes = shown_;
+        return 0;
+    }
+    bytes.replace(c.at, c.removed, shown_, c.at, c.added);
+    return c.at;
+}
+
+DataTextBox::Change DataTextBox::Sync()
+{
+    Change change;
+    if (!Edited())
+        return change;
+    const QTextDocument* doc = edit_->document();
+    const auto count = static_cast<std::size_t>(doc->blockCount());
+    const std::size_t oldCount = blockStarts_.size();
+    const std::size_t b = dirtyFrom_;
+    if (b == std::string::npos || b >= count || b >= oldCount || cleanTail_ >= count - b
+        || cleanTail_ >= oldCount - b) {
+        const std::size_t before = shown_.size();
+        ReadBlocks();
+        change = { 0, before, shown_.size() };
+    } else {
+        // Only the blocks from b up to the unchanged tail are read again; the
+        // line break before block b stays with the bytes before it.
+        const std::size_t from = blockStarts_[b];
+        const std::size_t oldTail = oldCount - cleanTail_;
+        const std::size_t newTail = count - cleanTail_;
+        std::string middle;
+        std::vector<std::size_t> starts;
+        bool asShown = true;
+        QTextBlock block = doc->findBlockByNumber(static_cast<int>(b));
+        for (std::size_t k = b; k < newTail; ++k, block = block.next()) {
+            if (k > b && block.userState() != kContinued)
+                middle += "\r\n";
+            starts.push_back(from + middle.size());
+            const QString text = block.text();
+            const std::string bytes = BoxTextToBytes(text);
+            middle += bytes;
+            if (asShown && BytesToBoxText(bytes) != text)
+                asShown = false;
+        }
+        // `block` is now the first of the unchanged tail, with its line break.
+        const std::size_t oldEnd = cleanTail_ == 0
+            ? shown_.size()
+            : blockStarts_[oldTail] - (block.userState() == kContinued ? 0 : 2);
+        change = { from, oldEnd - from, middle.size() };
+        shown_.replace(from, oldEnd - from, middle);
+        const std::size_t shift = middle.size() - (oldEnd - from); // modulo 2^n: may shift back
+        for (std::size_t k = oldTail; k < oldCount; ++k)
+            blockStarts_[k] += shift;
+        blockStarts_.erase(blockStarts_.begin() + static_cast<std::ptrdiff_t>(b),
+            blockStarts_.begin() + static_cast<std::ptrdiff_t>(oldTail));
+        blockStarts_.insert(
+            blockStarts_.begin() + static_cast<std::ptrdiff_t>(b), starts.begin(), starts.end());
+        if (!asShown)
+            blockStarts_.clear();
+    }
+    revision_ = doc->revision();
+    dirtyFrom_ = std::string::npos;
+    cleanTail_ = 0;
+    return change;
 }
 
 void DataTextBox::ReadBlocks()
@@ -205,16 +314,14 @@ std::size_t DataTextBox::BlockOf(std::size_t at) const
 
 void DataTextBox::Show(const std::string& bytes)
 {
-    if (Edited())
-        Read();
+    Sync();
     const auto differ = std::mismatch(shown_.begin(), shown_.end(), bytes.begin(), bytes.end());
     Show(bytes, static_cast<std::size_t>(differ.first - shown_.begin()));
 }
 
 void DataTextBox::Show(const std::string& bytes, std::size_t keep)
 {
-    if (Edited())
-        Read();
+    Sync();
     QTextDocument* doc = edit_->document();
     if (blockStarts_.empty()) {
         // The edit shows what these bytes would not show: start again.
@@ -360,6 +467,8 @@ void DataTextBox::Show(const std::string& bytes, std::size_t keep)
     }
     shown_.replace(keep, std::string::npos, bytes, keep);
     revision_ = doc->revision();
+    dirtyFrom_ = std::string::npos;
+    cleanTail_ = 0;
 }
 
 } // namespace kes

@@ -41,10 +41,20 @@ public:
     // appends to the text many times a second.
     explicit DataTextBox(QPlainTextEdit* edit);
 
+    // Whether memory can be had now for an edit showing `bytes` (its text,
+    // the document's copy and a block per line): the request is made and
+    // given back at once.
+    static bool HasRoomFor(std::string_view bytes);
+
     // True when the user changed the text since it was last shown or read.
     bool Edited() const;
     // The bytes the edit holds now.
     std::string Read();
+    // Makes `bytes`, which held what the edit showed when it was last shown
+    // or read, hold what it shows now, changing only what the user changed:
+    // a keystroke costs the same however long the text. Returns where the
+    // bytes changed first (npos: not at all).
+    std::size_t ApplyEdits(std::string& bytes);
     // Makes the edit show `bytes`, changing only what differs from what it
     // shows: it keeps the longest common beginning.
     void Show(const std::string& bytes);
@@ -57,10 +67,19 @@ public:
 
 private:
     void ReadBlocks();
+    // Brings shown_ up to what the edit shows, re-reading only the blocks
+    // the user changed. Where shown_ changed: `at`, the bytes `removed` there
+    // and the bytes now `added` in their place (npos at: no change).
+    struct Change {
+        std::size_t at = std::string::npos;
+        std::size_t removed = 0;
+        std::size_t added = 0;
+    };
+    Change Sync();
     std::size_t BlockOf(std::size_t at) const;
     // The user changed the edit from `position` on: keep the state of the
     // block there as it was before (see states_).
-    void OnUserChange(int position);
+    void OnUserChange(int position, int added);
     void ReadStates();
 
     QPlainTextEdit* edit_;
@@ -76,6 +95,11 @@ private:
     std::vector<int> states_;
     bool showing_ = false; // the edit is being changed by Show
     int revision_ = -1;
+    // Since shown_ was last brought up to the edit, the user changed only
+    // blocks from dirtyFrom_ on, and not the last cleanTail_ blocks
+    // (dirtyFrom_ npos: no change seen).
+    std::size_t dirtyFrom_ = std::string::npos;
+    std::size_t cleanTail_ = 0;
 };
 
 } // namespace kes

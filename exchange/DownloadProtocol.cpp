@@ -173,11 +173,16 @@ namespace {
                     r.finished = true;
                     // The marker's own line end may come with the next tick:
                     // it goes with the marker, not onto the end of the data.
+                    // So may the rest of its line: it goes too, as when the
+                    // line comes in one read.
                     const std::string_view after = std::string_view(text).substr(a + mark.size());
-                    const bool lineEndToCome = after.empty() || after == "\r";
-                    Cut(a);
-                    if (lineEndToCome)
+                    if (after.find('\n') == std::string_view::npos) {
                         c.lineEndAt = a;
+                        const bool restCame = !after.empty() && after.back() == '\r';
+                        c.lineRestLeft
+                            = restCame || after.size() >= kMaxHeaderLine ? 0 : kMaxHeaderLine - after.size();
+                    }
+                    Cut(a);
                     // A "Download Finish" left before a "SENDFINISH" ends
                     // the next tick's text.
                     const std::size_t other = text.find(kEndMarks[1], FromMarker(kEndMarks[1]));
@@ -198,9 +203,27 @@ ReceiveResult ProcessReceivedText(std::string& dataText, ReceiveCursor& cursor)
 
     if (cursor.lineEndAt != kNone) {
         const std::size_t at = cursor.lineEndAt;
+        std::size_t rest = cursor.lineRestLeft;
         cursor.lineEndAt = kNone;
-        if (at <= dataText.size())
-            in.DropLineEnd(at);
+        cursor.lineRestLeft = 0;
+        if (at <= dataText.size()) {
+            std::size_t end = dataText.find_first_of("\r\n", at);
+            if (end == kNone)
+                end = dataText.size();
+            const std::size_t drop = std::min(end - at, rest);
+            if (drop > 0)
+                in.Erase(at, drop);
+            rest -= drop;
+            // Past the longest line the rest is data again.
+            if (drop == end - at) {
+                if (at == dataText.size() && rest > 0) {
+                    cursor.lineEndAt = at;
+                    cursor.lineRestLeft = rest;
+                } else {
+                    in.DropLineEnd(at);
+                }
+            }
+        }
     }
     in.TakeFirmwareAnswers();
 
@@ -247,6 +270,62 @@ ReceiveResult ProcessReceivedText(std::string& dataText, ReceiveCursor& cursor)
     cursor.scanned = std::min(dataText.size(), in.awaitFrom);
     cursor.markersScanned = cursor.scanned;
     return r;
+}
+
+void PendingLines::Append(std::string_view text)
+{
+    text_.erase(0, at_);
+    at_ = 0;
+    text_ += text;
+}
+
+std::string_view PendingLines::Next()
+{
+    std::size_t next;
+    if (afterCr_ && text_[at_] == '\n') {
+        next = at_ + 1; // the end of the line handed out last
+    } else {
+        const std::size_t end = text_.find(kLineEnd, at_);
+        next = end == kNone ? text_.size() : end + kLineEnd.size();
+    }
+    const std::string_view line = std::string_view(text_).substr(at_, next - at_);
+    at_ = next;
+    afterCr_ = line.back() == '\r';
+    return line;
+}
+
+void PendingLines::Clear()
+{
+    text_.clear();
+    at_ = 0;
+    afterCr_ = false;
+}
+
+ReceiveResult TakeNextLines(std::string& dataText, ReceiveCursor& cursor, PendingLines& pending)
+{
+    ReceiveResult taken;
+    while (!pending.empty()) {
+        dataText += pending.Next();
+        ReceiveResult r = ProcessReceivedText(dataText, cursor);
+        r.changedFrom = std::min(r.changedFrom, taken.changedFrom);
+        taken = std::move(r);
+        if (taken.firmwareAnswer || taken.header || taken.finished)
+            break;
+    }
+    return taken;
+}
+
+void TextChangedAt(ReceiveCursor& cursor, std::size_t at)
+{
+    const std::size_t again = at > kMarkReach ? at - kMarkReach : 0;
+    cursor.scanned = std::min(cursor.scanned, again);
+    cursor.markersScanned = std::min(cursor.markersScanned, again);
+    // The line end still owed to a removed answer or marker moved with the
+    // edit; it is kept as the user left it.
+    if (cursor.lineEndAt != kNone && at <= cursor.lineEndAt) {
+        cursor.lineEndAt = kNone;
+        cursor.lineRestLeft = 0;
+    }
 }
 
 std::string AppendStatusLine(std::string& log, const std::string& text, int hour, int minute, int second)

@@ -20,8 +20,11 @@ inline constexpr int kMinFirmwareVersion = 11200;
 // A tick reads at most this many bytes.
 inline constexpr std::size_t kMaxChunkBytes = 1023;
 // A header's line ends within this many characters after "DOWNLOAD";
-// further on, the word is taken as data.
-inline constexpr std::size_t kMaxHeaderLine = 256;
+// further on, the word is taken as data. Far above any file name, so a long
+// name is still a header, while a stray word in text that has no line ends
+// (plain lines received in framed mode) holds back the end marker only
+// for a while.
+inline constexpr std::size_t kMaxHeaderLine = 1024;
 // An answer's value field ends within this many characters after "*591..".
 inline constexpr std::size_t kMaxFirmwareField = 32;
 // The status log is emptied once it grew longer than this.
@@ -46,6 +49,7 @@ struct ReceiveCursor {
     std::size_t markersScanned = 0; // ... nor for end markers (they wait while a header does)
     std::size_t lineEndAt
         = kNone; // a removed answer or end marker ended the text here; its line end may follow
+    std::size_t lineRestLeft = 0; // ... and before it at most this much more of the marker's line
 };
 
 struct ReceiveResult {
@@ -72,11 +76,39 @@ struct ReceiveResult {
 //   further whole header in it is taken in the same call, and so on (the
 //   result tells the last one), so headers never pile up from tick to tick;
 // - the end marker ("SENDFINISH", else "Download Finish"): the text is cut
-//   before it; a line end that ends the marker's line in a later call is
-//   dropped too.
+//   before it; the rest of the marker's line and its line end that come in
+//   later calls are dropped too (at most kMaxHeaderLine characters of it).
 // `cursor` carries what is still awaited from one call to the next.
 // The work is linear in what was appended since the last call.
 ReceiveResult ProcessReceivedText(std::string& dataText, ReceiveCursor& cursor);
+
+// Received text that waits to be acted on, a line at a time.
+class PendingLines {
+public:
+    void Append(std::string_view text);
+    bool empty() const { return at_ == text_.size(); }
+    // The next line with its CR LF, or what is left when no CR LF follows
+    // (an LF that completes a CR handed out before comes alone).
+    std::string_view Next();
+    void Clear();
+
+private:
+    std::string text_;
+    std::size_t at_ = 0; // text_ before this was handed out
+    bool afterCr_ = false; // the last line handed out ended in a CR: an LF next ends it
+};
+
+// Appends the pending lines to `dataText` one at a time, acting on each as
+// ProcessReceivedText does, and stops after the first line that brought a
+// firmware answer, a download header or an end marker (the result tells
+// which); the lines after it stay pending. So the events of several lines
+// that came in one read happen in the order they were sent, each as if its
+// line had come in a read of its own. `changedFrom` covers every line taken.
+ReceiveResult TakeNextLines(std::string& dataText, ReceiveCursor& cursor, PendingLines& pending);
+
+// The text was changed at `at` by something else than appending (the user
+// edited it): what the cursor knows from there on is looked at again.
+void TextChangedAt(ReceiveCursor& cursor, std::size_t at);
 
 // Appends "[hh:mm:ss]: text" CR LF to `log`. Returns the text to show in the
 // status edit: the log with the new line; when that exceeds

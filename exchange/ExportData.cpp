@@ -3,7 +3,10 @@
 #include "exchange/DataTypeCode.h"
 #include "exchange/SplitText.h"
 
-#include <unordered_map>
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string_view>
 #include <vector>
 
 namespace kes {
@@ -12,12 +15,18 @@ namespace {
 
     constexpr const char* kLineEnd = "\r\n";
 
-    std::string Lines(const std::vector<std::string>& lines)
+    // The received text is walked a line at a time and the file written as
+    // it goes: a line costs its bytes in the file, however short it is.
+    std::size_t CountLines(const std::string& text)
     {
-        std::string out;
-        for (const std::string& line : lines)
-            out += line + kLineEnd;
-        return out;
+        std::size_t count = 0;
+        ForEachPiece(text, '\n', [&](std::string_view) { ++count; });
+        return count;
+    }
+
+    void AppendLines(const std::string& text, std::string& out)
+    {
+        ForEachPiece(text, '\n', [&](std::string_view line) { out.append(line).append(kLineEnd); });
     }
 
     // The whole text as the file's one line, its LF bytes written as CR LF the
@@ -34,79 +43,119 @@ namespace {
         return out + kLineEnd;
     }
 
-    std::string RoadFile(const std::vector<std::string>& lines)
+    std::string SectionBlocks(const std::string& text)
     {
-        return "BeginRoad,1" + std::string(kLineEnd) + ">>Default," + std::to_string(lines.size()) + kLineEnd
-            + Lines(lines) + "EndRoad" + kLineEnd;
-    }
-
-    std::string SectionBlocks(const std::vector<std::string>& lines)
-    {
-        struct Group {
-            std::string name;
-            std::string records;
-            std::size_t count = 0;
+        // First the count of each group (a group's header comes before its
+        // lines), then the file in one pass.
+        std::vector<std::size_t> counts;
+        std::string name;
+        auto eachRecord = [&](auto take) {
+            bool first = true;
+            ForEachPiece(text, '\n', [&](std::string_view line) {
+                const std::size_t comma = line.find(',');
+                if (comma == std::string_view::npos)
+                    return;
+                const bool opens = first || line.substr(0, comma) != name;
+                first = false;
+                if (opens)
+                    name.assign(line.substr(0, comma));
+                take(opens, line.substr(comma + 1));
+            });
         };
-        std::vector<Group> groups;
-        for (const std::string& line : lines) {
-            const std::size_t comma = line.find(',');
-            if (comma == std::string::npos)
-                continue;
-            std::string name = line.substr(0, comma);
-            if (groups.empty() || groups.back().name != name)
-                groups.push_back({ std::move(name), {}, 0 });
-            groups.back().records += line.substr(comma + 1) + kLineEnd;
-            ++groups.back().count;
-        }
+        // Room taken at once: doubling would hold up to three times it.
+        counts.reserve(CountLines(text));
+        eachRecord([&](bool opens, std::string_view) {
+            if (opens)
+                counts.push_back(0);
+            ++counts.back();
+        });
         std::string out;
-        for (const Group& g : groups)
-            out += ">>" + g.name + "," + std::to_string(g.count) + kLineEnd + g.records;
+        out.reserve(text.size() + text.size() / 2 + 16);
+        std::size_t group = 0;
+        eachRecord([&](bool opens, std::string_view record) {
+            if (opens)
+                out.append(">>")
+                    .append(name)
+                    .append(",")
+                    .append(std::to_string(counts[group++]))
+                    .append(kLineEnd);
+            out.append(record).append(kLineEnd);
+        });
         return out;
     }
 
-    bool SurveyFile(const std::vector<std::string>& lines, const std::string& downloadName, std::string& out)
+    bool SurveyFile(const std::string& text, const std::string& downloadName, std::string& out)
     {
-        struct Section {
-            std::string key;
-            std::string info;
-            std::string block;
-        };
-        std::vector<Section> sections;
-        for (const std::string& line : lines) {
-            const std::vector<std::string> fields = SplitText(line, ',');
-            if (fields.size() < 2)
-                return false;
-            if (sections.empty() || fields[1] != sections.back().key) {
-                if (fields.size() < 3)
-                    return false;
-                sections.push_back({ fields[1], fields[2], {} });
+        // Section k: its key and info, and its block blocks[blockEnds[k - 1],
+        // blockEnds[k]) (its points follow each other in the received order).
+        TextPieces keys, infos;
+        std::string blocks;
+        std::vector<std::size_t> blockEnds;
+        bool bad = false;
+        // Room for a section per line, taken at once: doubling would hold up
+        // to three times it.
+        const std::size_t lines = CountLines(text);
+        keys.reserve(lines, text.size());
+        infos.reserve(lines, text.size() / 2);
+        blockEnds.reserve(lines);
+        ForEachPiece(text, '\n', [&](std::string_view line) {
+            if (bad)
+                return;
+            const TextPieces fields = SplitTextPieces(line, ',');
+            if (fields.size() < 2) {
+                bad = true;
+                return;
+            }
+            if (keys.empty() || fields[1] != keys.back()) {
+                if (fields.size() < 3) {
+                    bad = true;
+                    return;
+                }
+                keys.push_back(fields[1]);
+                infos.push_back(fields[2]);
+                blockEnds.push_back(blocks.size());
             }
             if (fields.size() >= 9) {
-                Section& s = sections.back();
-                s.block += fields[0];
+                blocks.append(fields[0]);
                 for (int f : { 4, 5, 6, 7, 8 })
-                    s.block += "," + fields[f];
-                s.block += kLineEnd;
+                    blocks.append(",").append(fields[f]);
+                blocks.append(kLineEnd);
+                blockEnds.back() = blocks.size();
             }
-        }
+        });
+        if (bad || keys.size() >= std::numeric_limits<std::uint32_t>::max())
+            return false;
+        auto block = [&](std::size_t k) {
+            const std::size_t from = k == 0 ? 0 : blockEnds[k - 1];
+            return std::string_view(blocks).substr(from, blockEnds[k] - from);
+        };
         // Sections of one key become one block: the first occurrence, then the
         // later ones from the last back (the order the instrument's software
         // has always produced, which existing files follow).
-        std::unordered_map<std::string, std::vector<std::size_t>> byKey;
-        std::vector<std::size_t> firsts;
-        for (std::size_t i = 0; i < sections.size(); ++i) {
-            auto& occurrences = byKey[sections[i].key];
-            if (occurrences.empty())
-                firsts.push_back(i);
-            occurrences.push_back(i);
-        }
+        std::vector<std::uint32_t> byKey(keys.size());
+        for (std::size_t k = 0; k < byKey.size(); ++k)
+            byKey[k] = static_cast<std::uint32_t>(k);
+        std::stable_sort(
+            byKey.begin(), byKey.end(), [&](std::uint32_t a, std::uint32_t b) { return keys[a] < keys[b]; });
+        // Where each first occurrence's run of equal keys starts in byKey (none
+        // for the later occurrences).
+        constexpr std::uint32_t kNoRun = std::numeric_limits<std::uint32_t>::max();
+        std::vector<std::uint32_t> runOf(keys.size(), kNoRun);
+        for (std::size_t r = 0; r < byKey.size(); ++r)
+            if (r == 0 || keys[byKey[r]] != keys[byKey[r - 1]])
+                runOf[byKey[r]] = static_cast<std::uint32_t>(r);
         out.clear();
-        for (std::size_t first : firsts) {
-            const Section& s = sections[first];
-            out += ">>" + s.key + "," + s.info + "," + downloadName + kLineEnd + s.block;
-            const auto& occurrences = byKey[s.key];
-            for (std::size_t k = occurrences.size(); k-- > 1;)
-                out += sections[occurrences[k]].block;
+        out.reserve(blocks.size() + text.size() / 2 + 16);
+        for (std::size_t k = 0; k < keys.size(); ++k) {
+            if (runOf[k] == kNoRun)
+                continue;
+            out.append(">>").append(keys[k]).append(",").append(infos[k]).append(",").append(downloadName);
+            out.append(kLineEnd).append(block(k));
+            std::size_t end = runOf[k] + 1;
+            while (end < byKey.size() && keys[byKey[end]] == keys[k])
+                ++end;
+            for (std::size_t r = end; r-- > runOf[k] + 1;)
+                out.append(block(byKey[r]));
         }
         return true;
     }
@@ -141,25 +190,39 @@ std::string ExportExtension(int type)
 ExportContent BuildExport(int type, const std::string& dataText, const std::string& downloadName)
 {
     ExportContent content;
-    const std::vector<std::string> lines = SplitText(dataText, '\n');
+    std::string& out = content.bytes;
     switch (type) {
     case kTypeFixedPoint:
-        content.bytes = Lines(lines);
+        out.reserve(dataText.size() + CountLines(dataText));
+        AppendLines(dataText, out);
         break;
     case kTypeHorizontal:
-    case kTypeVertical:
-        content.bytes = RoadFile(lines);
+    case kTypeVertical: {
+        const std::size_t count = CountLines(dataText);
+        out.reserve(dataText.size() + count + 64);
+        out.append("BeginRoad,1").append(kLineEnd).append(">>Default,").append(std::to_string(count));
+        out.append(kLineEnd);
+        AppendLines(dataText, out);
+        out.append("EndRoad").append(kLineEnd);
         break;
+    }
     case kTypeCrossSection:
-        content.bytes = SectionBlocks(lines);
+        out = SectionBlocks(dataText);
         break;
     case kTypeSectionSurvey:
-        content.ok = SurveyFile(lines, downloadName, content.bytes);
+        content.ok = SurveyFile(dataText, downloadName, out);
         if (!content.ok)
-            content.bytes.clear();
+            out.clear();
         break;
-    default:
-        content.bytes = lines.empty() ? WholeText(dataText) : Lines(lines);
+    default: {
+        const std::size_t count = CountLines(dataText);
+        if (count == 0) {
+            out = WholeText(dataText);
+        } else {
+            out.reserve(dataText.size() + count);
+            AppendLines(dataText, out);
+        }
+    }
     }
     return content;
 }

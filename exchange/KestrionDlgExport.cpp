@@ -40,5 +40,6 @@ void CKestrionDlg::OnExportData()
         plat::MessageBox(error, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
         return;
     }
+    SetReceivedUnexported(false);
     plat::MessageBoxId(IDS_EXPORT_FINISHED, plat::MsgButtons::Ok, plat::MsgIcon::Information);
 }

@@ -2,6 +2,8 @@
 // instrument on its requests.
 #include "exchange/CKestrionDlg.h"
 
+#include "exchange/DataTextBox.h"
+
 #include "exchange/UploadFile.h"
 #include "exchange/UploadPortLink.h"
 #include "exchange/UploadSession.h"
@@ -11,6 +13,8 @@
 #include "platform/Resources.h"
 #include "res/kestrion/KestrionDialogIds.h"
 #include "res/kestrion/KestrionTransferIds.h"
+
+#include <new>
 
 using namespace kres;
 
@@ -44,25 +48,43 @@ void CKestrionDlg::OnBrowse()
     DataText.clear();
     UploadPath = chosen.path();
 
+    SetReceivedUnexported(false);
     kes::UploadFile file = kes::LoadUploadFile(UploadPath);
+    // The data box takes several times the bytes it shows: a text it could
+    // not hold is refused as the loader refuses one, before anything is shown.
+    if (!file.tooLarge && !kes::DataTextBox::HasRoomFor(file.text)) {
+        const int type = file.type;
+        file = kes::UploadFile {};
+        file.type = type;
+        file.opened = true;
+        file.tooLarge = true;
+    }
     UploadType = file.type;
     DataText = std::move(file.text);
     if (RoadText.size() < file.blockTexts.size())
         RoadText.resize(file.blockTexts.size());
     for (std::size_t k = 0; k < file.blockNames.size(); ++k) {
-        blocks->AddString(file.blockNames[k]);
+        // Named as the data box shows the same bytes in the header line.
+        const int row = blocks->AddString(file.blockNames[k]);
+        blocks->item(row)->setText(kes::BytesToBoxText(file.blockNames[k]));
         RoadText[k] = std::move(file.blockTexts[k]);
     }
 
-    UpdateData(false);
+    try {
+        UpdateData(false);
+    } catch (const std::bad_alloc&) {
+        // Memory ran out all the same: nothing stays loaded.
+        file.tooLarge = true;
+        DataText.clear();
+        blocks->ResetContent();
+        UpdateData(false);
+    }
     if (blocks->GetCount() > 0)
         blocks->SetCurSel(0);
     ShowDataTypeName(UploadType);
-    if (file.tooLarge) {
-        std::string text = plat::LoadString(IDS_UPLOAD_FILE_TOO_LARGE);
-        text.replace(text.find("%s"), 2, UploadPath);
-        plat::MessageBox(text, plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
-    }
+    if (file.tooLarge)
+        plat::MessageBox(plat::LoadStringWith(IDS_UPLOAD_FILE_TOO_LARGE, UploadPath), plat::MsgButtons::Ok,
+            plat::MsgIcon::Exclamation);
 }
 
 void CKestrionDlg::OnUpload()

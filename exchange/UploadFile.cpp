@@ -255,10 +255,10 @@ UploadFile LoadUploadFile(const std::string& path)
     }
 }
 
-std::vector<std::string> BuildUploadLines(const std::string& text)
+TextPieces BuildUploadLines(const std::string& text)
 {
-    std::vector<std::string> lines = SplitText(text, '\n');
-    lines.emplace_back("SENDFINISH");
+    TextPieces lines = SplitTextPieces(text, '\n', 1);
+    lines.push_back("SENDFINISH");
     return lines;
 }
 

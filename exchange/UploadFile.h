@@ -3,6 +3,8 @@
 // blocks that the user may send one at a time. Window-free.
 #pragma once
 
+#include "exchange/SplitText.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -55,6 +57,6 @@ UploadFile LoadUploadFile(const std::string& path);
 // The lines an upload sends for `text`: its non-empty lines (split at LF,
 // CR removed, leading white space of the text dropped; a text without any
 // LF has none), then "SENDFINISH".
-std::vector<std::string> BuildUploadLines(const std::string& text);
+TextPieces BuildUploadLines(const std::string& text);
 
 } // namespace kes

@@ -33,7 +33,7 @@ std::string UploadProgressText(int percent)
     return text;
 }
 
-UploadSession::UploadSession(std::vector<std::string> lines, int uploadType, bool plainMode)
+UploadSession::UploadSession(TextPieces lines, int uploadType, bool plainMode)
     : lines_(std::move(lines))
     , uploadType_(uploadType)
     , plainMode_(plainMode)
@@ -78,7 +78,7 @@ UploadSession::Pass UploadSession::Next()
     if (received_.find(kNextRequest) == std::string::npos)
         return pass;
 
-    const std::string line = WithoutTrailingLineEnd(lines_[sent_]);
+    const std::string line = WithoutTrailingLineEnd(std::string(lines_[sent_]));
     if (plainMode_) {
         pass.write = line + "\r\n";
         pending_ = Pending::PlainLine;

@@ -5,6 +5,8 @@
 // tested without a port.
 #pragma once
 
+#include "exchange/SplitText.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +25,7 @@ public:
     // `lines`: the lines to send, the last being "SENDFINISH" (an empty list
     // finishes at once). `uploadType`: the data type code of the loaded
     // file. `plainMode`: lines end CR LF instead of being framed.
-    UploadSession(std::vector<std::string> lines, int uploadType, bool plainMode);
+    UploadSession(TextPieces lines, int uploadType, bool plainMode);
 
     // Adds bytes read from the link; a NUL byte ends what is taken of them.
     void Receive(std::string_view bytes);
@@ -49,7 +51,7 @@ public:
 private:
     std::vector<std::string> CompleteLine();
 
-    std::vector<std::string> lines_;
+    TextPieces lines_;
     int uploadType_;
     bool plainMode_;
     std::string received_;

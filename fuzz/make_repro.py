@@ -42,6 +42,21 @@ def upload_long_section_name(out):
     data = b'>>' + b'S' * 65536 + b',24000\r\r\n'
     data += b'A,-4.8000,0.0000,0,B,-4.8000,3.5000,,\r\r\n' * 24000
     write(os.path.join(folder, 'long_section_name.TLN'), data)
+    # Tiny lines: a record that became a string of its own each cost many
+    # times its bytes.
+    write(os.path.join(folder, 'tiny_lines.CPT'), b'a\r\n' * 350000)
+
+
+def kestrion_tiny_records(out):
+    """Received text and Kestrion.INI files of about a megabyte made of the
+    shortest records: each once cost tens of times its bytes. The export and
+    INI harnesses' memory tests read the folders."""
+    folder = os.path.join(out, 'export')
+    os.makedirs(folder, exist_ok=True)
+    write(os.path.join(folder, 'tiny_lines.txt'), b'a\n' * 500000)
+    folder = os.path.join(out, 'ini')
+    os.makedirs(folder, exist_ok=True)
+    write(os.path.join(folder, 'empty_lines.INI'), b'\n' * (1 << 20))
 
 
 # --- DXF point-index flooding ------------------------------------------------
@@ -243,6 +258,7 @@ def main():
     bench('make_dxf.py', 'lines', '1', os.path.join(out, 'dxf', 'lines.dxf'))
     write(os.path.join(out, 'road', 'many_blocks.HLN'), road_many_blocks(5000))
     upload_long_section_name(out)
+    kestrion_tiny_records(out)
     os.makedirs(os.path.join(out, 'dxf_flood'), exist_ok=True)
     dxf_point_flood(os.path.join(out, 'dxf_flood', 'point_flood.dxf'))
     received_shapes(out)

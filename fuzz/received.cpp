@@ -1,9 +1,9 @@
 // What Kestrion receives from the instrument in download mode, as its poll
 // timer handles it: each read of the port (the input cut at NUL bytes, as a
 // read stops there) arrives in chunks of at most kMaxChunkBytes, is decoded
-// in framed and in plain mode and appended to the collected text, which is
-// then searched for the firmware answer, the download header and the end
-// markers. At the end the collected text is laid out for export with the
+// in framed and in plain mode and taken into the collected text a line at a
+// time, each line searched for the firmware answer, the download header and
+// the end markers. At the end the collected text is laid out for export with the
 // header's type, as Export does.
 #include "FuzzInput.h"
 
@@ -21,6 +21,7 @@ void Receive(std::string_view bytes, bool plainMode)
     std::string downloadName;
     kes::ReceiveCursor cursor; // what earlier chunks left to look at, as the poll keeps it
     bool afterCr = false; // a plain chunk ended in CR
+    kes::PendingLines pending; // a chunk's lines, taken one at a time
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find('\0', start);
@@ -28,12 +29,14 @@ void Receive(std::string_view bytes, bool plainMode)
             end = bytes.size();
         for (std::size_t at = start; at < end; at += kes::kMaxChunkBytes) {
             const std::string_view chunk = bytes.substr(at, std::min(kes::kMaxChunkBytes, end - at));
-            dataText += kes::DecodeChunk(chunk, plainMode, afterCr);
-            const kes::ReceiveResult r = kes::ProcessReceivedText(dataText, cursor);
-            if (r.header) {
-                downloadType = r.downloadType;
-                downloadName = r.downloadName;
-                kes::DataTypeCaption(downloadType);
+            pending.Append(kes::DecodeChunk(chunk, plainMode, afterCr));
+            while (!pending.empty()) {
+                const kes::ReceiveResult r = kes::TakeNextLines(dataText, cursor, pending);
+                if (r.header) {
+                    downloadType = r.downloadType;
+                    downloadName = r.downloadName;
+                    kes::DataTypeCaption(downloadType);
+                }
             }
         }
         start = end + 1;

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             held += file.blockNames[k].size() + file.blockTexts[k].size();
         FUZZ_CHECK(held <= kes::MaxLoadBytes(size));
         FUZZ_CHECK(!file.tooLarge || (held == 0 && file.blockNames.empty()));
-        const std::vector<std::string> lines = kes::BuildUploadLines(file.text);
+        const kes::TextPieces lines = kes::BuildUploadLines(file.text);
         FUZZ_CHECK(!lines.empty() && lines.back() == "SENDFINISH");
         for (const std::string& block : file.blockTexts)
             kes::BuildUploadLines(block);

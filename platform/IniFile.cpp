@@ -8,14 +8,14 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <sstream>
-#include <vector>
+#include <iterator>
+#include <string_view>
 
 namespace plat {
 
 namespace {
 
-    std::string trim(const std::string& s)
+    std::string_view trim(std::string_view s)
     {
         std::size_t b = 0, e = s.size();
         while (b < e && (s[b] == ' ' || s[b] == '\t'))
@@ -25,44 +25,58 @@ namespace {
         return s.substr(b, e - b);
     }
 
-    bool sameText(const std::string& a, const std::string& b)
+    bool sameText(std::string_view a, std::string_view b)
     {
         return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
             return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
         });
     }
 
-    std::vector<std::string> readLines(const std::string& path)
+    // The file's bytes in one buffer; its lines are read as views into it,
+    // so a line costs nothing beyond its bytes however short it is.
+    std::string readFile(const std::string& path)
     {
-        std::vector<std::string> lines;
         std::ifstream in(path, std::ios::binary);
-        std::string line;
-        while (std::getline(in, line)) {
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    // Calls take(line) for each line (LF-separated, trailing CRs cut) until
+    // it returns false.
+    template <typename Take> void forEachLine(std::string_view bytes, Take take)
+    {
+        std::size_t from = 0;
+        while (from < bytes.size()) {
+            std::size_t end = bytes.find('\n', from);
+            const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
+            if (end == std::string_view::npos)
+                end = bytes.size();
+            std::string_view line = bytes.substr(from, end - from);
             while (!line.empty() && line.back() == '\r')
-                line.pop_back();
-            lines.push_back(line);
+                line.remove_suffix(1);
+            if (!take(line))
+                return;
+            from = next;
         }
-        return lines;
     }
 
     // "[name]" -> name; otherwise false.
-    bool sectionName(const std::string& line, std::string& name)
+    bool sectionName(std::string_view line, std::string_view& name)
     {
-        const std::string t = trim(line);
+        const std::string_view t = trim(line);
         if (t.size() < 2 || t.front() != '[')
             return false;
         const std::size_t close = t.find(']');
-        if (close == std::string::npos)
+        if (close == std::string_view::npos)
             return false;
         name = trim(t.substr(1, close - 1));
         return true;
     }
 
     // "key=value" -> key and value; otherwise false.
-    bool keyValue(const std::string& line, std::string& key, std::string& value)
+    bool keyValue(std::string_view line, std::string_view& key, std::string_view& value)
     {
         const std::size_t eq = line.find('=');
-        if (eq == std::string::npos)
+        if (eq == std::string_view::npos)
             return false;
         key = trim(line.substr(0, eq));
         value = trim(line.substr(eq + 1));
@@ -72,17 +86,20 @@ namespace {
     bool lookUp(
         const std::string& path, const std::string& section, const std::string& key, std::string& value)
     {
+        const std::string bytes = readFile(path);
         bool inSection = false;
-        for (const std::string& line : readLines(path)) {
-            std::string name, k, v;
-            if (sectionName(line, name))
+        bool found = false;
+        forEachLine(bytes, [&](std::string_view line) {
+            std::string_view name, k, v;
+            if (sectionName(line, name)) {
                 inSection = sameText(name, section);
-            else if (inSection && keyValue(line, k, v) && sameText(k, key)) {
-                value = v;
-                return true;
+            } else if (inSection && keyValue(line, k, v) && sameText(k, key)) {
+                value.assign(v);
+                found = true;
             }
-        }
-        return false;
+            return !found;
+        });
+        return found;
     }
 
 } // namespace
@@ -116,45 +133,56 @@ bool IniFile::WriteInt(const std::string& section, const std::string& key, int v
 
 bool IniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) const
 {
-    std::vector<std::string> lines = readLines(path_);
-    const std::string newLine = key + "=" + value;
+    const std::string old = readFile(path_);
+    // The line to replace (its key keeps its spelling), or where the new one
+    // goes: after the section's last non-empty line, else at the end with a
+    // new section header. Every line is written back ending CR LF.
+    std::size_t lineNo = 0;
+    std::size_t replaceLine = std::string::npos, insertAfter = std::string::npos;
+    std::string replacement;
     bool inSection = false;
-    std::ptrdiff_t sectionEnd = -1; // index after the last line of the section
-    bool done = false;
-    for (std::size_t i = 0; i < lines.size() && !done; ++i) {
-        std::string name, k, v;
-        if (sectionName(lines[i], name)) {
+    forEachLine(old, [&](std::string_view line) {
+        std::string_view name, k, v;
+        const std::size_t n = lineNo++;
+        if (sectionName(line, name)) {
             if (inSection)
-                break;
+                return false;
             inSection = sameText(name, section);
             if (inSection)
-                sectionEnd = static_cast<std::ptrdiff_t>(i) + 1;
+                insertAfter = n;
         } else if (inSection) {
-            if (keyValue(lines[i], k, v) && sameText(k, key)) {
-                lines[i] = k + "=" + value; // the key keeps its spelling
-                done = true;
-            } else if (!trim(lines[i]).empty()) {
-                sectionEnd = static_cast<std::ptrdiff_t>(i) + 1;
+            if (keyValue(line, k, v) && sameText(k, key)) {
+                replaceLine = n;
+                replacement = std::string(k) + "=" + value;
+                return false;
             }
+            if (!trim(line).empty())
+                insertAfter = n;
         }
-    }
-    if (!done) {
-        if (sectionEnd >= 0) {
-            lines.insert(lines.begin() + sectionEnd, newLine);
-        } else {
-            lines.push_back("[" + section + "]");
-            lines.push_back(newLine);
-        }
-    }
+        return true;
+    });
+    const std::string newLine = key + "=" + value;
+    std::string bytes;
+    bytes.reserve(old.size() + newLine.size() + section.size() + 8);
+    lineNo = 0;
+    forEachLine(old, [&](std::string_view line) {
+        const std::size_t n = lineNo++;
+        if (n == replaceLine)
+            bytes.append(replacement).append("\r\n");
+        else
+            bytes.append(line).append("\r\n");
+        if (replaceLine == std::string::npos && n == insertAfter)
+            bytes.append(newLine).append("\r\n");
+        return true;
+    });
+    if (replaceLine == std::string::npos && insertAfter == std::string::npos)
+        bytes.append("[").append(section).append("]\r\n").append(newLine).append("\r\n");
 
     const QString qpath = QString::fromLocal8Bit(path_);
     QDir().mkpath(QFileInfo(qpath).absolutePath());
     QSaveFile file(qpath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    std::string bytes;
-    for (const std::string& line : lines)
-        bytes += line + "\r\n";
     if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
         return false;
     return file.commit();

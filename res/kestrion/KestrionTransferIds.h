@@ -14,5 +14,6 @@ constexpr int IDS_EXPORT_FINISHED = 163;
 constexpr int IDS_UPLOAD_PROGRESS = 164; // "%d" percent
 constexpr int IDS_PORT_LOST = 165; // the instrument went away while the port was open
 constexpr int IDS_UPLOAD_FILE_TOO_LARGE = 41500; // "%s" the file
+constexpr int IDS_DISCARD_RECEIVED = 41501; // ending the tool with received data not exported
 
 } // namespace kres

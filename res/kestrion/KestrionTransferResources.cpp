@@ -24,6 +24,7 @@ void RegisterTransferResources()
             "%s cannot be loaded for upload: its text to send would take more than four times the file's "
             "size, "
             "or more memory than there is." },
+        { IDS_DISCARD_RECEIVED, "The received data has not been exported. Close Kestrion and discard it?" },
     };
     plat::AddStrings(strings, std::size(strings));
 }

@@ -362,3 +362,48 @@ TEST(DataTextBox, BytesJoinedAcrossBlocksByAnEditStayAsTheyWere)
     EXPECT_EQ(box.Read(), joined + "z");
     EXPECT_TRUE(edit.toPlainText().endsWith(QStringLiteral("\u70b9z")));
 }
+
+// Several edits of the user between two reads, anywhere in a text of many
+// blocks (typed text, line breaks, removals across blocks and block ends):
+// what the box takes back, changing only the part the user touched, is what
+// a box reading the whole edit afresh finds.
+TEST(DataTextBox, EditsTakenBackInPlaceGiveWhatAFreshReadGives)
+{
+    const std::string alphabet[]
+        = { "a", "1,", "\r\n", "\r", "\n", "\xE7\x82\xB9", "\xE7", "\xFF", std::string(2500, 'x') };
+    const QString typed[] = { "", "Z", "\u70b9", "\n", "ab\ncd", QString(QChar(0xF7E7)) };
+    std::mt19937 random(99);
+    for (int round = 0; round < 150; ++round) {
+        std::string bytes;
+        while (bytes.size() < 6000)
+            bytes += alphabet[random() % std::size(alphabet)];
+        QPlainTextEdit edit;
+        DataTextBox box(&edit);
+        box.Show(bytes, 0);
+        std::string taken = bytes;
+        for (int read = 0; read < 3; ++read) {
+            QTextDocument* doc = edit.document();
+            const int edits = 1 + static_cast<int>(random() % 3);
+            for (int e = 0; e < edits; ++e) {
+                QTextCursor cursor(doc);
+                const int length = doc->characterCount() - 1;
+                cursor.setPosition(static_cast<int>(random() % (length + 1)));
+                cursor.setPosition(std::min(length, cursor.position() + static_cast<int>(random() % 40)),
+                    QTextCursor::KeepAnchor);
+                const QString& t = typed[random() % std::size(typed)];
+                if (t == "\n")
+                    cursor.insertBlock();
+                else
+                    cursor.insertText(t);
+            }
+            const std::string before = taken;
+            const std::size_t at = box.ApplyEdits(taken);
+            ASSERT_EQ(taken, box.shown()) << "round " << round << ", read " << read;
+            if (at != std::string::npos) {
+                ASSERT_EQ(taken.compare(0, at, before, 0, at), 0) << "round " << round;
+            }
+        }
+        const DataTextBox fresh(&edit);
+        ASSERT_EQ(taken, fresh.shown()) << "round " << round;
+    }
+}

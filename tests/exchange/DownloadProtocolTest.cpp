@@ -93,6 +93,8 @@ TEST(DownloadProtocol, ActsOnFirmwareAnswerHeaderAndEndMarker)
             false },
         { "header cut after the code", "DOWNLOAD1", "DOWNLOAD1", false, false, false, 0, "", false },
         { "header line without a name", "DOWNLOAD12\r\nx\r\n", "x\r\n", false, false, true, 12, "", false },
+        { "a long name", "DOWNLOAD11 " + std::string(700, 'N') + "\r\nx\r\n", "x\r\n", false, false, true, 11,
+            std::string(700, 'N'), false },
         { "whole short download", "DOWNLOAD10 P\r\n1,2,3\r\nSENDFINISH\r\nrest", "1,2,3\r\n", false, false,
             true, 10, "P", true },
         { "second marker", "x\r\nDownload Finish\r\n", "x\r\n", false, false, false, 0, "", true },
@@ -294,5 +296,103 @@ TEST(DownloadProtocol, LookingOnlyAtNewTextActsAsSearchingItAll)
                 cursor = wholeCursor = ReceiveCursor {};
             }
         }
+    }
+}
+
+namespace {
+
+// What the poll does with reads of received text: each read's lines are
+// taken until a download ends, the rest in the following ticks. Gives the
+// events in order and the text left at the end.
+std::vector<std::string> EventsOfReads(const std::vector<std::string>& reads)
+{
+    std::vector<std::string> events;
+    std::string text;
+    ReceiveCursor cursor;
+    PendingLines pending;
+    for (const std::string& read : reads) {
+        pending.Append(read);
+        while (!pending.empty()) {
+            const ReceiveResult r = TakeNextLines(text, cursor, pending);
+            if (r.firmwareAnswer)
+                events.push_back("answer " + std::to_string(r.firmwareValue));
+            if (r.header)
+                events.push_back("header " + std::to_string(r.downloadType) + " " + r.downloadName);
+            if (r.finished)
+                events.push_back("finished [" + text + "]");
+        }
+    }
+    events.push_back("text [" + text + "]");
+    return events;
+}
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find("\r\n", at), text.size() - 2) + 2;
+        lines.push_back(text.substr(at, end - at));
+        at = end;
+    }
+    return lines;
+}
+
+} // namespace
+
+// Several headers, jobs and end markers in one read act as the same lines
+// read one at a time: every job ends with its text before the next begins.
+TEST(DownloadProtocol, EveryCutOfTheReadsGivesTheEventsOfOneLineAtATime)
+{
+    const std::string longName(300, 'L');
+    struct Case {
+        const char* name;
+        std::string stream;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        { "two headers, then data and a marker", "DOWNLOAD10 X\r\nDOWNLOAD12 Y\r\n0,100,0\r\nSENDFINISH\r\n",
+            { "header 10 X", "header 12 Y", "finished [0,100,0\r\n]", "text [0,100,0\r\n]" } },
+        { "two whole jobs",
+            "DOWNLOAD10 A\r\nP1,1,2\r\nSENDFINISH\r\nDOWNLOAD12 B\r\n0,100,0\r\nSENDFINISH\r\n",
+            { "header 10 A", "finished [P1,1,2\r\n]", "header 12 B", "finished [0,100,0\r\n]",
+                "text [0,100,0\r\n]" } },
+        { "a marker, then the next job's header", "P0\r\nDownload Finish\r\nDOWNLOAD12 B\r\n0,100,0\r\n",
+            { "finished [P0\r\n]", "header 12 B", "text [0,100,0\r\n]" } },
+        { "a name of 300 characters",
+            "DOWNLOAD10 A\r\nP1\r\nSENDFINISH\r\nDOWNLOAD11 " + longName + "\r\n1,2\r\nSENDFINISH\r\n",
+            { "header 10 A", "finished [P1\r\n]", "header 11 " + longName, "finished [1,2\r\n]",
+                "text [1,2\r\n]" } },
+        { "a firmware answer before a job", "*591..+011200 \r\nDOWNLOAD10 A\r\nP1\r\nSENDFINISH\r\n",
+            { "answer 11200", "header 10 A", "finished [P1\r\n]", "text [P1\r\n]" } },
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(EventsOfReads(LinesOf(c.stream)), c.events) << c.name << ", a line at a time";
+        EXPECT_EQ(EventsOfReads({ c.stream }), c.events) << c.name << ", in one read";
+        for (std::size_t cut = 1; cut < c.stream.size(); ++cut)
+            ASSERT_EQ(EventsOfReads({ c.stream.substr(0, cut), c.stream.substr(cut) }), c.events)
+                << c.name << ", cut at " << cut;
+    }
+}
+
+// The same on random jobs, answers and stray text in random reads.
+TEST(DownloadProtocol, RandomReadsGiveTheEventsOfOneLineAtATime)
+{
+    const std::string lines[] = { "DOWNLOAD10 A\r\n", "DOWNLOAD16 " + std::string(400, 'n') + "\r\n",
+        "DOWNLOAD12\r\n", "SENDFINISH\r\n", "Download Finish\r\n", "P1,1,2\r\n", "K0+10,1,2,3\r\n",
+        "*591..+011200 \r\n", "x SENDFINISH y\r\n", "\r\n", "DOWNLOAD1" };
+    std::mt19937 random(4711);
+    for (int round = 0; round < 300; ++round) {
+        std::string stream;
+        const int count = 1 + static_cast<int>(random() % 12);
+        for (int i = 0; i < count; ++i)
+            stream += lines[random() % std::size(lines)];
+        std::vector<std::string> reads;
+        for (std::size_t at = 0; at < stream.size();) {
+            const std::size_t n = std::min<std::size_t>(stream.size() - at, 1 + random() % 120);
+            reads.push_back(stream.substr(at, n));
+            at += n;
+        }
+        ASSERT_EQ(EventsOfReads(reads), EventsOfReads(LinesOf(stream)))
+            << "round " << round << ": " << stream;
     }
 }

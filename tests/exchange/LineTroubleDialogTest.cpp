@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QRadioButton>
+#include <QTimer>
 
 using namespace kres;
 using namespace std::chrono_literals;
@@ -121,4 +122,43 @@ TEST(LineTroubleDialog, InstrumentGoneDuringADownloadKeepsWhatCame)
         EXPECT_EQ(dlg->DataText, "P1,K1,1,x,1,2,3,4,5\r\n") << plain;
         EXPECT_EQ(dlg->GetItemText(IDC_DATA_TEXT), "P1,K1,1,x,1,2,3,4,5\r\n") << plain;
     }
+}
+
+// Open Port sends the firmware query at once. On a line held by flow control
+// that write waits up to its time-out (3 s and more), but the window goes on
+// answering as on a free line, and the query goes out once the line moves.
+TEST(LineTroubleDialog, OpenPortOnAHeldLineKeepsTheWindowAnswering)
+{
+    // How long the window is busy from the click on Open Port until it has
+    // answered an event that was waiting.
+    auto answerTime = [](bool held) {
+        SerialPtyPeer peer;
+        EXPECT_TRUE(peer.ok());
+        auto dlg = kdrive::Start(1);
+        dlg->comboBox(IDC_PORT)->setEditText(QString::fromStdString(peer.slavePath()));
+        if (held)
+            peer.StopTaking();
+        bool answered = false;
+        QTimer::singleShot(0, dlg.get(), [&] { answered = true; });
+        const auto start = std::chrono::steady_clock::now();
+        dlg->ClickButton(IDC_OPEN_PORT);
+        while (!answered)
+            QCoreApplication::processEvents();
+        const double seconds
+            = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_EQ(dlg->PortOpen, 1);
+        EXPECT_TRUE(dlg->receiveTimerActive());
+        if (held) {
+            std::this_thread::sleep_for(200ms);
+            peer.ResumeTaking();
+        }
+        EXPECT_EQ(peer.Receive(13), "GET/I/WI591\r\n") << (held ? "held line" : "free line");
+        return seconds;
+    };
+    double free = 1e9, held = 1e9;
+    for (int round = 0; round < 3; ++round) {
+        free = std::min(free, answerTime(false));
+        held = std::min(held, answerTime(true));
+    }
+    EXPECT_LT(held / free, 5.0) << "free line: " << free << " s, held line: " << held << " s";
 }

@@ -2,6 +2,7 @@
 // answer and the download header however the instrument's bytes are cut
 // between two reads, and the bytes of the data edit.
 #include "../support/ScriptedPrompter.h"
+#include "../support/UserActions.h"
 #include "KestrionDialogDriver.h"
 #include "exchange/DataTextBox.h"
 #include "exchange/RecordFrame.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <functional>
 
 using namespace kres;
 using kdrive::SendAndTick;
@@ -340,4 +343,266 @@ TEST(ReceiveDialog, TheDataBoxShowsAndSendsTheProgramsText)
     EXPECT_NE(sent.find(notText + "\r\n"), std::string::npos) << sent;
     EXPECT_EQ(sent.find('?'), std::string::npos) << sent;
     kdrive::Await([&] { return dlg->item(IDC_UPLOAD)->isEnabled(); });
+}
+
+namespace {
+
+// Plays the user during downloads: every message is answered OK, and after
+// each "Data download finished!" the received text is exported (saved as
+// job.txt in a fresh folder) and what the dialog and the file then hold is
+// noted.
+class DownloadUser : public plat::Prompter {
+public:
+    explicit DownloadUser(CKestrionDlg& dlg)
+        : dlg_(dlg)
+        , previous_(plat::SetPrompter(this))
+    {
+    }
+    ~DownloadUser() override { plat::SetPrompter(previous_); }
+    DownloadUser(const DownloadUser&) = delete;
+    DownloadUser& operator=(const DownloadUser&) = delete;
+
+    int Message(const plat::MessageRequest& request) override
+    {
+        if (request.text == "Data download finished!")
+            ++finished_;
+        else if (request.text != "Data export finished!")
+            notes.push_back("message " + request.text);
+        return plat::IDOK;
+    }
+    plat::FileResult File(const plat::FileRequest&) override
+    {
+        plat::FileResult chosen;
+        chosen.ok = true;
+        chosen.paths = { folder_->path().toStdString() + "/job.txt" };
+        return chosen;
+    }
+
+    // The instrument sends `bytes` in one read; the poll ticks until it has
+    // taken everything, the user exporting after each finished download.
+    void Deliver(SerialPtyPeer& peer, const std::string& bytes)
+    {
+        ASSERT_TRUE(peer.Send(bytes));
+        ASSERT_TRUE(kdrive::WaitQueued(dlg_, static_cast<int>(bytes.size())));
+        for (int tick = 0; tick < 100; ++tick) {
+            const int before = finished_;
+            dlg_.OnTimer(kReceiveTimerId);
+            if (finished_ > before)
+                ExportAndNote();
+            else if (dlg_.PortHandle.InputQueueSize() <= 0)
+                return;
+        }
+        ADD_FAILURE() << "the poll never took everything";
+    }
+
+    void NoteEnd() { notes.push_back("end" + State()); }
+
+    std::vector<std::string> notes;
+
+private:
+    std::string State() const
+    {
+        return " type " + std::to_string(dlg_.DownloadType) + " name " + dlg_.DownloadName + " box ["
+            + dlg_.GetItemText(IDC_DATA_TEXT) + "]";
+    }
+    void ExportAndNote()
+    {
+        folder_ = std::make_unique<QTemporaryDir>();
+        dlg_.ClickButton(IDC_EXPORT_DATA);
+        std::string note = "finished" + State();
+        for (const QString& name : QDir(folder_->path()).entryList(QDir::Files))
+            note += " " + name.toStdString() + " ["
+                + ReadFile(folder_->path().toStdString() + "/" + name.toStdString()) + "]";
+        notes.push_back(note);
+    }
+
+    CKestrionDlg& dlg_;
+    plat::Prompter* previous_;
+    int finished_ = 0;
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+} // namespace
+
+// Jobs sent back to back reach the poll in reads that hold more than one of
+// them, or a job's end and the next one's start. In one read, or cut in two
+// at any byte, every job ends with its message and its text kept for Export
+// before the next begins: all as when the same lines come one at a time.
+TEST(ReceiveDialog, JobsSharingAReadArriveAsWhenTheyComeALineAtATime)
+{
+    const std::string longName(300, 'L');
+    const std::string vln = "job.VLN [BeginRoad,1\r\n>>Default,1\r\n0,100,0\r\nEndRoad\r\n]";
+    struct Sequence {
+        const char* name;
+        std::vector<std::string> lines;
+        std::vector<std::string> notes;
+    };
+    const Sequence sequences[] = {
+        { "two headers, then data and the marker",
+            { "DOWNLOAD10 X", "DOWNLOAD12 Y", "0,100,0", "SENDFINISH" },
+            { "finished type 12 name Y box [0,100,0\r\n] " + vln, "end type 12 name Y box [0,100,0\r\n]" } },
+        { "two whole jobs",
+            { "DOWNLOAD10 A", "P1,1,2", "SENDFINISH", "DOWNLOAD12 B", "0,100,0", "SENDFINISH" },
+            { "finished type 10 name A box [P1,1,2\r\n] job.CPT [P1,1,2\r\n]",
+                "finished type 12 name B box [0,100,0\r\n] " + vln,
+                "end type 12 name B box [0,100,0\r\n]" } },
+        { "a marker, then the next job's header",
+            { "DOWNLOAD10 A", "P0", "Download Finish", "DOWNLOAD12 B", "0,100,0" },
+            { "finished type 10 name A box [P0\r\n] job.CPT [P0\r\n]",
+                "end type 12 name B box [0,100,0\r\n]" } },
+        { "a name of 300 characters",
+            { "DOWNLOAD10 A", "P1", "SENDFINISH", "DOWNLOAD11 " + longName, "1,2", "SENDFINISH" },
+            { "finished type 10 name A box [P1\r\n] job.CPT [P1\r\n]",
+                "finished type 11 name " + longName
+                    + " box [1,2\r\n] job.HLN [BeginRoad,1\r\n>>Default,1\r\n1,2\r\nEndRoad\r\n]",
+                "end type 11 name " + longName + " box [1,2\r\n]" } },
+    };
+    const LineForm forms[] = { kForms[0], kForms[2] };
+    for (const LineForm& form : forms) {
+        for (const Sequence& sequence : sequences) {
+            SerialPtyPeer peer;
+            ASSERT_TRUE(peer.ok());
+            auto dlg = StartDownload(peer, form.plain);
+            DownloadUser user(*dlg);
+            std::string bytes;
+            for (const std::string& line : sequence.lines) {
+                user.Deliver(peer, OnTheLine(form, line));
+                bytes += OnTheLine(form, line);
+            }
+            user.NoteEnd();
+            const std::string where = std::string(form.name) + ", " + sequence.name;
+            ASSERT_EQ(user.notes, sequence.notes) << where << ", a line at a time";
+
+            for (std::size_t cut = 0; cut < bytes.size(); ++cut) {
+                // Inside the long name one cut is like the next.
+                const std::size_t nameAt = bytes.find(longName);
+                if (nameAt != std::string::npos && cut > nameAt + 2 && cut + 2 < nameAt + longName.size()
+                    && cut % 37 != 0)
+                    continue;
+                user.notes.clear();
+                user.Deliver(peer, bytes.substr(0, cut == 0 ? bytes.size() : cut));
+                if (cut > 0)
+                    user.Deliver(peer, bytes.substr(cut));
+                user.NoteEnd();
+                ASSERT_EQ(user.notes, sequence.notes)
+                    << where << (cut == 0 ? ", in one read" : ", cut at " + std::to_string(cut));
+            }
+        }
+    }
+}
+
+// Typing in the data box while a download runs: the next poll takes in what
+// was typed without reading the whole box back, so a keystroke costs the
+// same in a box of 8 MB as in one of 1 MB.
+TEST(ReceiveDialog, AKeystrokeDuringADownloadCostsTheSameInAnyBoxSize)
+{
+    SerialPtyPeer peer;
+    ASSERT_TRUE(peer.ok());
+    auto dlg = StartDownload(peer, false);
+    SendAndTick(*dlg, peer, kes::FrameRecord("DOWNLOAD10 Big"));
+    QPlainTextEdit* edit = dlg->multiEdit(IDC_DATA_TEXT);
+    const std::string line = "P000000,1000.000,2000.000,30.000\r\n";
+    const std::string received = kes::FrameRecord("Q,1,2");
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, QStringLiteral("Z"));
+
+    // The time of `count` keystrokes, each followed by a poll that takes a
+    // line, with `megabytes` in the box.
+    auto keystrokes = [&](std::size_t megabytes, int count) {
+        std::string text;
+        while (text.size() < megabytes << 20)
+            text += line;
+        dlg->DataText = text;
+        dlg->UpdateData(false);
+        double fastest = 1e9;
+        // Round 0 is not timed: the first poll after a new text looks at all of it once.
+        for (int round = 0; round < 4; ++round) {
+            double total = 0;
+            for (int k = 0; k < (round == 0 ? 1 : count); ++k) {
+                EXPECT_TRUE(peer.Send(received));
+                EXPECT_TRUE(kdrive::WaitQueued(*dlg, static_cast<int>(received.size())));
+                edit->moveCursor(QTextCursor::End);
+                const auto start = std::chrono::steady_clock::now();
+                QApplication::sendEvent(edit, &typed);
+                dlg->OnTimer(kReceiveTimerId);
+                total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                text += "ZQ,1,2\r\n";
+            }
+            if (round > 0)
+                fastest = std::min(fastest, total);
+        }
+        EXPECT_EQ(dlg->DataText.size(), text.size());
+        EXPECT_EQ(dlg->DataText.compare(dlg->DataText.size() - 64, 64, text, text.size() - 64, 64), 0);
+        return fastest;
+    };
+    const double small = keystrokes(1, 10);
+    const double large = keystrokes(8, 10);
+    EXPECT_LT(large / small, 3.0) << "1 MB: " << small << " s, 8 MB: " << large << " s";
+}
+
+// Enter in a control that does not take it (the port box), Escape and the
+// close box end Kestrion. While the box holds a download that was not
+// exported they ask first, and No keeps the dialog with its text; after an
+// export they end it without a word.
+TEST(ReceiveDialog, EndingWithAnUnexportedDownloadAsksFirst)
+{
+    const std::string question = "The received data has not been exported. Close Kestrion and discard it?";
+    struct Way {
+        const char* name;
+        std::function<void(CKestrionDlg&)> end;
+    };
+    const Way ways[] = {
+        { "Enter in the port box",
+            [](CKestrionDlg& dlg) { user::Key(dlg.comboBox(IDC_PORT), Qt::Key_Return); } },
+        { "Enter in the baud box",
+            [](CKestrionDlg& dlg) { user::Key(dlg.comboBox(IDC_BAUD), Qt::Key_Return); } },
+        { "Escape", [](CKestrionDlg& dlg) { user::Key(dlg.comboBox(IDC_PARITY), Qt::Key_Escape); } },
+        { "the close box", [](CKestrionDlg& dlg) { dlg.close(); } },
+    };
+    for (const Way& way : ways) {
+        SerialPtyPeer peer;
+        ASSERT_TRUE(peer.ok());
+        auto dlg = StartDownload(peer, false);
+        dlg->ShowWindow(true);
+        ScriptedPrompter prompts;
+        prompts.ExpectMessageId(IDS_DOWNLOAD_FINISHED, plat::IDOK, plat::MsgIcon::Information);
+        SendAndTick(*dlg, peer,
+            kes::FrameRecord("DOWNLOAD10 P") + kes::FrameRecord("P1,1,2") + kes::FrameRecord("SENDFINISH"));
+        ASSERT_EQ(dlg->DataText, "P1,1,2\r\n");
+
+        prompts.ExpectMessage(question, plat::IDNO, plat::MsgIcon::Question, plat::MsgButtons::YesNo);
+        way.end(*dlg);
+        EXPECT_EQ(prompts.pending(), 0u) << way.name;
+        EXPECT_TRUE(dlg->isVisible()) << way.name << ": No keeps the dialog";
+        EXPECT_EQ(dlg->GetItemText(IDC_DATA_TEXT), "P1,1,2\r\n") << way.name;
+        EXPECT_EQ(dlg->PortOpen, 1) << way.name;
+
+        prompts.ExpectMessage(question, plat::IDYES, plat::MsgIcon::Question, plat::MsgButtons::YesNo);
+        way.end(*dlg);
+        EXPECT_EQ(prompts.pending(), 0u) << way.name;
+        EXPECT_FALSE(dlg->isVisible()) << way.name << ": Yes ends it";
+    }
+
+    // Exported, the download is kept: the dialog ends without a question,
+    // and so does one that never received anything.
+    for (const Way& way : ways) {
+        SerialPtyPeer peer;
+        ASSERT_TRUE(peer.ok());
+        auto dlg = StartDownload(peer, false);
+        dlg->ShowWindow(true);
+        ScriptedPrompter prompts;
+        prompts.ExpectMessageId(IDS_DOWNLOAD_FINISHED, plat::IDOK, plat::MsgIcon::Information);
+        SendAndTick(*dlg, peer,
+            kes::FrameRecord("DOWNLOAD10 P") + kes::FrameRecord("P1,1,2") + kes::FrameRecord("SENDFINISH"));
+        QTemporaryDir dir;
+        prompts.ExpectSave(dir.path().toStdString() + "/p.txt");
+        prompts.ExpectMessageId(IDS_EXPORT_FINISHED, plat::IDOK, plat::MsgIcon::Information);
+        dlg->ClickButton(IDC_EXPORT_DATA);
+        way.end(*dlg);
+        EXPECT_FALSE(dlg->isVisible()) << way.name << " after the export";
+
+        auto fresh = kdrive::Start(1);
+        fresh->ShowWindow(true);
+        way.end(*fresh);
+        EXPECT_FALSE(fresh->isVisible()) << way.name << " with nothing received";
+    }
 }

@@ -17,10 +17,18 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
 
 using namespace kres;
 using namespace std::chrono_literals;
@@ -312,6 +320,113 @@ TEST_F(UploadDialogTest, PictureOfALoadedAlignment)
     const QImage picture = dlg->grab().toImage();
     ASSERT_FALSE(picture.isNull());
     picture.save("/tmp/kestrion_upload_loaded.png");
+}
+
+// Block names in another code page than the program's, or cut off inside a
+// character, are named in the list as the data box shows them in their
+// header lines.
+TEST_F(UploadDialogTest, TheBlockListNamesBlocksAsTheDataBoxShowsThem)
+{
+    const std::string names[] = { "Cap\xE9", "\xB5\xE3\xB5\xE3", "K\xE7\x82", "Plain" };
+    std::string bytes = "BeginRoad,4\r\n";
+    for (const std::string& name : names)
+        bytes += ">>" + name + ",1\r\n0.0000,1,0.0,0.0,0.0\r\n";
+    bytes += "EndRoad\r\n";
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/names.HLN";
+    {
+        QFile out(QString::fromStdString(path));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    Browse(path);
+    plat::ListBox* blocks = dlg->listBox(IDC_BLOCK_LIST);
+    ASSERT_EQ(blocks->GetCount(), 4);
+    const QTextDocument* box = dlg->multiEdit(IDC_DATA_TEXT)->document();
+    for (int k = 0; k < 4; ++k) {
+        const QString header = box->findBlockByNumber(1 + 2 * k).text();
+        ASSERT_TRUE(header.startsWith(">>")) << k;
+        const QString shown = header.mid(2, header.lastIndexOf(',') - 2);
+        EXPECT_EQ(blocks->item(k)->text(), shown) << k;
+        EXPECT_FALSE(shown.contains(QChar::ReplacementCharacter)) << k;
+    }
+    EXPECT_EQ(blocks->item(3)->text(), "Plain");
+}
+
+// Run only by the test below, in a child process whose address space is
+// limited: Browse of a file that the loader takes but the data box could
+// not hold.
+TEST(UploadUnderAMemoryLimit, DISABLED_BrowseOfAFileTooLargeForTheBox)
+{
+    const char* path = std::getenv("KESTRION_LARGE_UPLOAD");
+    const char* budget = std::getenv("KESTRION_MEMORY_BUDGET_MB");
+    ASSERT_TRUE(path && budget);
+    auto dlg = std::make_unique<CKestrionDlg>();
+    ASSERT_TRUE(dlg->Create(nullptr));
+
+    // The limit: what the process holds now and the budget on top.
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    ASSERT_TRUE(statm >> pages);
+    const rlim_t limit = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE))
+        + (static_cast<rlim_t>(std::atoi(budget)) << 20);
+    const rlimit as { limit, limit };
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &as), 0);
+
+    ScriptedPrompter prompts;
+    prompts.ExpectOpen({ path });
+    prompts.ExpectMessage(std::string(path)
+            + " cannot be loaded for upload: its text to send would take more than four times the "
+              "file's size, or more memory than there is.",
+        plat::IDOK, plat::MsgIcon::Exclamation);
+    dlg->ClickButton(IDC_BROWSE);
+    EXPECT_EQ(dlg->DataText, "");
+    EXPECT_EQ(dlg->GetItemText(IDC_DATA_TEXT), "");
+    EXPECT_EQ(dlg->UploadType, 10);
+
+    // The program goes on: a small file loads.
+    prompts.ExpectOpen({ kTwoBlocks });
+    dlg->ClickButton(IDC_BROWSE);
+    EXPECT_EQ(dlg->listBox(IDC_BLOCK_LIST)->GetCount(), 2);
+    EXPECT_EQ(dlg->GetItemText(IDC_DATA_TEXT).substr(0, 13), "BeginRoad,2\r\n");
+}
+
+// A point file of 24 MB loads within the loader's limit, but the data box
+// would take several times that: with 96 MB to spare, Browse refuses it with
+// the loader's message and the program goes on.
+TEST(UploadUnderAMemoryLimit, AFileTooLargeForTheDataBoxIsRefusedWithAMessage)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/large.CPT";
+    {
+        std::string block;
+        for (int i = 0; i < 30000; ++i)
+            block += "P" + std::to_string(100000 + i) + ",1000.000,2000.000,30.000\r\n";
+        QFile out(QString::fromStdString(path));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        while (out.size() < (24 << 20))
+            ASSERT_EQ(out.write(block.data(), static_cast<qint64>(block.size())),
+                static_cast<qint64>(block.size()));
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KESTRION_LARGE_UPLOAD", QString::fromStdString(path));
+    env.insert("KESTRION_MEMORY_BUDGET_MB", "96");
+    // Under the address sanitizer a request that fails must come back as
+    // it does without it, and freed memory must be given back at once.
+    const QString asan = env.value("ASAN_OPTIONS");
+    env.insert("ASAN_OPTIONS",
+        (asan.isEmpty() ? QString() : asan + ":") + "allocator_may_return_null=1:quarantine_size_mb=0");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+        { "--gtest_also_run_disabled_tests",
+            "--gtest_filter=UploadUnderAMemoryLimit.DISABLED_BrowseOfAFileTooLargeForTheBox" });
+    ASSERT_TRUE(child.waitForFinished(240000));
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 } // namespace

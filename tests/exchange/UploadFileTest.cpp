@@ -240,7 +240,7 @@ TEST(UploadFile, UploadLines)
         { "typed without a line end", { "SENDFINISH" } },
     };
     for (const auto& [text, lines] : cases)
-        EXPECT_EQ(kes::BuildUploadLines(text), lines) << text;
+        EXPECT_EQ(kes::BuildUploadLines(text).ToStrings(), lines) << text;
 }
 
 } // namespace
