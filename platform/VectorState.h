@@ -1,13 +1,13 @@
 // The upper halves of the AVX registers, as painting leaves them.
 //
-// Qt's raster painting (fills, image copies) runs AVX code that can leave
+// Qt's raster painting (fills, image copies, text) runs AVX code that leaves
 // the upper halves of the vector registers marked in use. While they are,
-// every SSE instruction of ordinary code (the maths library, number parsing
-// and formatting, the area computation) pays a penalty on many x86-64
-// processors: a loop of atan2 runs several times slower. The platform clears
-// that state where painting hands control back to the pages: before a page's
-// control handler runs, before a draw area's paint handler runs, and when a
-// device context's drawing call returns.
+// SSE code may pay a penalty, how much depends on the processor. The platform
+// clears that state before a page's control handler runs: measured with
+// bench/UpperStateCost on the development machine (AMD EPYC), Compute after a
+// paint runs 1.2x as long without it. The chart's own arithmetic between two
+// drawing calls (label angles, texts) measured 1.0x, so drawing calls and
+// paint handlers do not clear it.
 #pragma once
 
 namespace plat {
