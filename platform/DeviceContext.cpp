@@ -4,6 +4,7 @@
 #include "platform/KeptDrawing.h"
 #include "platform/LineRaster.h"
 #include "platform/MemorySurface.h"
+#include "platform/VectorState.h"
 
 #include <QBrush>
 #include <QFontMetricsF>
@@ -40,6 +41,16 @@ namespace {
     }
 
     QString qtext(const std::string& text) { return QString::fromLocal8Bit(text); }
+
+    // Qt's raster drawing leaves the AVX upper state set (see
+    // VectorState.h); each drawing call clears it on its way out, so the
+    // SSE2 blending of the calls that write pixels directly runs at speed.
+    struct ClearUpperStateOnReturn {
+        ClearUpperStateOnReturn() = default;
+        ClearUpperStateOnReturn(const ClearUpperStateOnReturn&) = delete;
+        ClearUpperStateOnReturn& operator=(const ClearUpperStateOnReturn&) = delete;
+        ~ClearUpperStateOnReturn() { ClearUpperVectorState(); }
+    };
 
 } // namespace
 
@@ -356,18 +367,21 @@ void DeviceContext::drawDeviceLine(QPoint a, QPoint b)
 
 void DeviceContext::LineTo(int x, int y)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     drawDeviceLine(LPtoDP(state_.position), LPtoDP(QPoint(x, y)));
     state_.position = QPoint(x, y);
 }
 
 void DeviceContext::Polyline(const std::vector<QPoint>& points)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     for (std::size_t i = 1; i < points.size(); ++i)
         drawDeviceLine(LPtoDP(points[i - 1]), LPtoDP(points[i]));
 }
 
 void DeviceContext::Polygon(const std::vector<QPoint>& points)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     if (points.size() < 2)
         return;
     QPolygon polygon;
@@ -380,6 +394,7 @@ void DeviceContext::Polygon(const std::vector<QPoint>& points)
 
 void DeviceContext::Rectangle(int left, int top, int right, int bottom)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     const QPoint a = LPtoDP(QPoint(left, top));
     const QPoint b = LPtoDP(QPoint(right, bottom));
     const QRect box = QRect(a, b - QPoint(1, 1)).normalized();
@@ -398,6 +413,7 @@ void DeviceContext::Rectangle(int left, int top, int right, int bottom)
 
 void DeviceContext::Ellipse(int left, int top, int right, int bottom)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     const QPoint a = LPtoDP(QPoint(left, top));
     const QPoint b = LPtoDP(QPoint(right, bottom));
     const QRect box = QRect(a, b - QPoint(1, 1)).normalized();
@@ -414,6 +430,7 @@ void DeviceContext::Ellipse(int left, int top, int right, int bottom)
 
 void DeviceContext::Arc(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     const QPoint a = LPtoDP(QPoint(left, top));
     const QPoint b = LPtoDP(QPoint(right, bottom));
     const QRect box = QRect(a, b - QPoint(1, 1)).normalized();
@@ -437,6 +454,7 @@ void DeviceContext::Arc(int left, int top, int right, int bottom, int xs, int ys
 
 void DeviceContext::FillSolidRect(int left, int top, int right, int bottom, QColor colour)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     const QRect box
         = QRect(LPtoDP(QPoint(left, top)), LPtoDP(QPoint(right, bottom)) - QPoint(1, 1)).normalized();
     if (right == left || bottom == top)
@@ -454,6 +472,7 @@ void DeviceContext::Draw3dRect(int x, int y, int cx, int cy, QColor topLeft, QCo
 
 void DeviceContext::SetPixel(int x, int y, QColor colour)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     const QPoint p = LPtoDP(QPoint(x, y));
     painter_.fillRect(QRect(p, QSize(1, 1)), colour);
 }
@@ -468,6 +487,7 @@ const TextFont& DeviceContext::textFont() const
 
 void DeviceContext::TextOut(int x, int y, const std::string& text)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     if (text.empty())
         return;
     const TextFont& tf = textFont();
@@ -494,6 +514,7 @@ void DeviceContext::TextOut(int x, int y, const std::string& text)
 void DeviceContext::DrawText(
     const std::string& text, int left, int top, int right, int bottom, unsigned flags)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     const QFont font = deviceFont();
     const QFontMetricsF fm(font, painter_.device());
     const QString s = qtext(text);
@@ -533,6 +554,7 @@ QSize DeviceContext::GetTextExtent(const std::string& text) const
 
 void DeviceContext::BitBlt(int x, int y, int width, int height, const MemorySurface& source, int sx, int sy)
 {
+    const ClearUpperStateOnReturn clearOnReturn;
     const QRect target = QRect(LPtoDP(QPoint(x, y)), LPtoDP(QPoint(x + width, y + height)) - QPoint(1, 1));
     painter_.drawImage(target, source.image(), QRect(sx, sy, width, height));
 }
