@@ -1,7 +1,7 @@
 // The section area computation and the chart repaint with 10,000 measured
 // points against a 200-element design, each beside a plain pass over the same
-// points: the shoelace area of the measured points, and a bare polyline of
-// them drawn into the same surface.
+// points: the shoelace area of the measured points, and a bare QPainter
+// polyline of them drawn into an image of the chart's size.
 #include "compute/CMorqArea.h"
 #include "compute/ChartDrawing.h"
 #include "compute/ChartPicture.h"
@@ -13,6 +13,9 @@
 #include "platform/MemorySurface.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <benchmark/benchmark.h>
 #include <cmath>
 #include <cstdio>
@@ -105,9 +108,16 @@ struct Surface {
     }
 };
 
+// The floor, Qt alone: the points placed as the chart places them, then one
+// QPainter polyline of them with a one-pixel pen on an image of the same
+// size.
 void BM_BarePolylineOfMeasuredPoints(benchmark::State& state)
 {
     Surface s;
+    QImage image(1000, 700, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor(0, 128, 0), 0));
     std::vector<QPoint> points;
     for (auto _ : state) {
         points.clear();
@@ -116,7 +126,7 @@ void BM_BarePolylineOfMeasuredPoints(benchmark::State& state)
             s.view.WorldToScreen(s.model.MeasuredX[i], s.model.MeasuredY[i], x, y);
             points.push_back({ x, y });
         }
-        s.surface.dc().Polyline(points);
+        painter.drawPolyline(points.data(), static_cast<int>(points.size()));
     }
 }
 BENCHMARK(BM_BarePolylineOfMeasuredPoints)->Unit(benchmark::kMillisecond);

@@ -3,20 +3,24 @@
 // program: Qt's application object, Galvora's frame and its compute page,
 // shown and painted, so that whatever painting leaves behind is paid here as
 // the program pays it.
-// - importing a file of one 10,000-point section and choosing it, against a
-//   std::getline loop over the same file (wanted: at most 10 times as long);
-//   also for a file of 10 such sections;
+// - the Import(M) button on a file of one 10,000-point section, its whole
+//   path (the file read, the combo filled, the first section chosen, its
+//   points listed and the chart fitted), against a std::getline loop over
+//   the same file (wanted: at most 10 times as long); also for a file of 10
+//   such sections;
 // - a full chart repaint after a pan of that section with its deviations,
 //   against a bare QPainter polyline of its points (wanted: at most 30x),
 //   also against the device context's polyline of them; and the repaint
 //   after a zoom to a scale not shown before (labels at new turns);
-// - Compute against 100 arcs (full turns of one circle) against 1 arc
-//   (wanted: at most 2x).
+// - Compute against a closed outline of 100 arcs of different radii against
+//   one arc, a full circle (wanted: at most 2x).
 // Every round starts as a command starts in the program: after a paint
 // (outside the timing), and the paths a page runs as a command go through the
 // page's own control dispatch. The process keeps to the core it starts on; the rounds are interleaved and
 // repeated (9 unless --benchmark_repetitions says otherwise), and each ratio
-// printed at the end is the ratio of the two medians. The state of the upper
+// printed at the end is the ratio of the two medians of the process's CPU
+// time (on a shared core the wall-clock time also counts the other
+// processes' turns, which wobbles from run to run). The state of the upper
 // AVX registers after the paint is printed in the context.
 #include "UpperVectorState.h"
 
@@ -30,8 +34,10 @@
 #include "compute/CutFillCompute.h"
 #include "compute/MeasurementFile.h"
 #include "platform/ComboBox.h"
-#include "platform/MemorySurface.h"
+#include "platform/DeviceContext.h"
+#include "platform/ListView.h"
 #include "platform/Numbers.h"
+#include "platform/Prompter.h"
 #include "platform/SafeSave.h"
 #include "res/ComputeIds.h"
 #include "res/Registry.h"
@@ -40,6 +46,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -62,6 +69,13 @@ constexpr double kPi = std::numbers::pi;
 constexpr int kPoints = 10000;
 
 CMainFrame* g_frame = nullptr;
+
+// Whether the compute page shows the chart's section (an import replaces it).
+bool& ChartShown()
+{
+    static bool shown = false;
+    return shown;
+}
 
 // What painting leaves behind, as between any two commands of the program:
 // a raster fill of a small image.
@@ -147,20 +161,38 @@ void BM_GetlineLoop(benchmark::State& state)
 }
 BENCHMARK(BM_GetlineLoop)->Arg(1)->Arg(10)->ArgName("sections")->Unit(benchmark::kMillisecond);
 
-// The import of the file and the choice of its first section, as the page's
-// import does them.
+// Answers every open-file dialog with one path, as the user picks it.
+class PickingPrompter : public plat::Prompter {
+public:
+    std::string path;
+    int Message(const plat::MessageRequest&) override { return plat::IDOK; }
+    plat::FileResult File(const plat::FileRequest&) override
+    {
+        plat::FileResult result;
+        result.ok = true;
+        result.paths = { path };
+        return result;
+    }
+};
+
+// The page's Import(M) button pressed on the file, the dialog answered with it.
 void BM_ImportAndChooseSection(benchmark::State& state)
 {
     const QString& path = Files().Path(static_cast<int>(state.range(0)));
-    auto model = std::make_unique<compute::ComputeModel>();
-    RunAsCommand(state, [&] {
-        compute::BeginMeasurementImport(*model);
-        compute::MeasurementImport import;
-        compute::ReadMeasurementFile(path, *model, import);
-        compute::LoadMeasuredSection(*model, 0);
-        benchmark::DoNotOptimize(model->MeasuredX.data());
-    });
-    state.counters["points"] = static_cast<double>(model->MeasuredX.size());
+    CComputePage& page = g_frame->View()->ComputePage;
+    PickingPrompter picker;
+    picker.path = path.toLocal8Bit().toStdString();
+    plat::Prompter* previous = plat::SetPrompter(&picker);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Paint();
+        state.ResumeTiming();
+        page.ClickButton(res::IDC_IMPORT_MEASURE);
+    }
+    plat::SetPrompter(previous);
+    ChartShown() = false;
+    state.counters["points"] = static_cast<double>(page.Model().MeasuredX.size());
+    state.counters["listed"] = page.PointList()->GetItemCount();
 }
 BENCHMARK(BM_ImportAndChooseSection)->Arg(1)->Arg(10)->ArgName("sections")->Unit(benchmark::kMillisecond);
 
@@ -202,12 +234,12 @@ double& FirstChartPaintMs()
 }
 
 // The compute page of the running program showing that section against the
-// design, zoomed to fit.
+// design, zoomed to fit; the first time, its paint is timed.
 CComputePage& ChartPage()
 {
     CComputePage& page = g_frame->View()->ComputePage;
-    static bool ready = false;
-    if (!ready) {
+    static bool painted = false;
+    if (!ChartShown()) {
         auto m = ChartModel();
         compute::ComputeModel& model = page.Model();
         model.DesignRows[0] = m->DesignRows[0];
@@ -217,8 +249,10 @@ CComputePage& ChartPage()
         model.FootX = m->FootX;
         model.FootY = m->FootY;
         model.Deviations = m->Deviations;
+        page.DesignCombo()->ResetContent();
         page.DesignCombo()->AddString("Design");
         page.DesignCombo()->SetCurSel(0);
+        page.MeasuredCombo()->ResetContent();
         page.MeasuredCombo()->AddString("Measured");
         page.MeasuredCombo()->SetCurSel(0);
         page.RebuildDesignPolyline();
@@ -226,21 +260,26 @@ CComputePage& ChartPage()
         QElapsedTimer first;
         first.start();
         page.item(res::IDC_CHART)->repaint();
-        FirstChartPaintMs() = static_cast<double>(first.nsecsElapsed()) / 1e6;
-        ready = true;
+        if (!painted)
+            FirstChartPaintMs() = static_cast<double>(first.nsecsElapsed()) / 1e6;
+        painted = true;
+        ChartShown() = true;
     }
     return page;
 }
 
 // Each round: the measured points turned into pixels as the page's chart
-// places them, then `draw` of them into a surface of the chart's size.
-void PolylineRounds(benchmark::State& state,
-    const std::function<void(plat::MemorySurface&, const std::vector<QPoint>&)>& draw)
+// places them, then `draw` of them into an image of the chart's size.
+void PolylineRounds(
+    benchmark::State& state, const std::function<void(QImage&, QPainter&, const std::vector<QPoint>&)>& draw)
 {
     CComputePage& page = ChartPage();
     const compute::ComputeModel& m = page.Model();
     const QSize size = page.item(res::IDC_CHART)->size();
-    plat::MemorySurface target(size.width(), size.height());
+    QImage target(size, QImage::Format_RGB32);
+    target.fill(Qt::white);
+    QPainter painter(&target);
+    painter.setPen(QPen(QColor(0, 128, 0), 0));
     std::vector<QPoint> points;
     for (auto _ : state) {
         state.PauseTiming();
@@ -252,15 +291,16 @@ void PolylineRounds(benchmark::State& state,
             page.Chart().WorldToScreen(m.MeasuredX[i], m.MeasuredY[i], x, y);
             points.push_back({ x, y });
         }
-        draw(target, points);
+        draw(target, painter, points);
     }
 }
 
-// The floor: those points drawn as one QPainter polyline.
+// The floor, Qt alone: those points drawn as one QPainter polyline with a
+// one-pixel pen.
 void BM_BareQPainterPolyline(benchmark::State& state)
 {
-    PolylineRounds(state, [](plat::MemorySurface& target, const std::vector<QPoint>& points) {
-        target.dc().painter().drawPolyline(points.data(), static_cast<int>(points.size()));
+    PolylineRounds(state, [](QImage&, QPainter& painter, const std::vector<QPoint>& points) {
+        painter.drawPolyline(points.data(), static_cast<int>(points.size()));
     });
 }
 BENCHMARK(BM_BareQPainterPolyline)->Unit(benchmark::kMillisecond);
@@ -269,8 +309,10 @@ BENCHMARK(BM_BareQPainterPolyline)->Unit(benchmark::kMillisecond);
 // segment rasterised so that its end pixel is left out.
 void BM_DeviceContextPolyline(benchmark::State& state)
 {
-    PolylineRounds(state,
-        [](plat::MemorySurface& target, const std::vector<QPoint>& points) { target.dc().Polyline(points); });
+    PolylineRounds(state, [](QImage&, QPainter& painter, const std::vector<QPoint>& points) {
+        plat::DeviceContext dc(painter);
+        dc.Polyline(points);
+    });
 }
 BENCHMARK(BM_DeviceContextPolyline)->Unit(benchmark::kMillisecond);
 
@@ -326,14 +368,36 @@ BENCHMARK(BM_RepaintAtNewScale)->Unit(benchmark::kMillisecond);
 
 // ---- Compute ----------------------------------------------------------------
 
-// `turns` full turns of the circle of radius 5 about (-5, 5), each an arc from
-// (0, 5) back to it, and 10,000 points round it in 150 small waves.
-std::unique_ptr<compute::ComputeModel> TurnsModel(int turns)
+// An outline about (-5, 5): `arcs` == 1 is the circle of radius 5 as one
+// arc, a full turn from (0, 5); otherwise a closed outline of that many arcs,
+// clockwise, between points 5 +- 0.2 m from the centre, each arc of its own
+// radius (4.5 to 6 m), as a digitised profile gives them. 10,000 points go
+// round it in 150 small waves.
+std::unique_ptr<compute::ComputeModel> ArcsModel(int arcs)
 {
     auto m = std::make_unique<compute::ComputeModel>();
     char text[200];
-    std::snprintf(text, sizeof text, "A,0.0000,5.0000,1,A,0.0000,5.0000,%.6f,5.0000", 2 * kPi);
-    m->DesignRows[0] = std::vector<std::string>(static_cast<std::size_t>(turns), text);
+    if (arcs == 1) {
+        std::snprintf(text, sizeof text, "A,0.0000,5.0000,1,A,0.0000,5.0000,%.6f,5.0000", 2 * kPi);
+        m->DesignRows[0].push_back(text);
+    } else {
+        const auto corner = [arcs](int k, double& x, double& y) {
+            const double phi = -2 * kPi * (k % arcs) / arcs;
+            const double r = 5 + 0.2 * std::sin(3 * phi);
+            x = -5 + r * std::cos(phi);
+            y = 5 + r * std::sin(phi);
+        };
+        for (int k = 0; k < arcs; ++k) {
+            double sx = 0, sy = 0, ex = 0, ey = 0;
+            corner(k, sx, sy);
+            corner(k + 1, ex, ey);
+            const double radius = 4.5 + 1.5 * ((k * 37) % 100) / 100.0;
+            const double angle = 2 * std::asin(std::hypot(ex - sx, ey - sy) / (2 * radius));
+            std::snprintf(text, sizeof text, "P%d,%.4f,%.4f,1,P%d,%.4f,%.4f,%.6f,%.4f", k, sx, sy, k + 1, ex,
+                ey, angle, radius);
+            m->DesignRows[0].push_back(text);
+        }
+    }
     m->DesignCount = 1;
     m->SelectedDesign = 0;
     m->RebuildDesignPolyline();
@@ -348,11 +412,12 @@ std::unique_ptr<compute::ComputeModel> TurnsModel(int turns)
 
 void BM_ComputeAgainstArcs(benchmark::State& state)
 {
-    auto m = TurnsModel(static_cast<int>(state.range(0)));
+    auto m = ArcsModel(static_cast<int>(state.range(0)));
     RunAsCommand(state, [&] {
         compute::RunCompute(*m);
         benchmark::DoNotOptimize(m->CutArea);
     });
+    state.counters["design_points"] = static_cast<double>(m->DesignX.size());
 }
 BENCHMARK(BM_ComputeAgainstArcs)->Arg(1)->Arg(100)->ArgName("arcs")->Unit(benchmark::kMillisecond);
 
@@ -365,7 +430,7 @@ public:
     {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.run_name.str()].push_back(run.GetAdjustedRealTime());
+                times_[run.run_name.str()].push_back(run.GetAdjustedCPUTime());
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -385,7 +450,7 @@ public:
             { "BM_RepaintAtNewScale", "BM_BareQPainterPolyline", 0 },
             { "BM_ComputeAgainstArcs/arcs:100", "BM_ComputeAgainstArcs/arcs:1", 2 },
         };
-        std::printf("\nRatios of medians:\n");
+        std::printf("\nRatios of medians (CPU time):\n");
         for (const Pair& p : pairs) {
             const double slow = Median(p.slow), floor = Median(p.floor);
             if (!(slow > 0) || !(floor > 0))

@@ -166,9 +166,7 @@ void CComputePage::ShowPointRows()
     list->BeginFill();
     for (size_t i = 0; i < model_.PointRows.size(); ++i) {
         const compute::PointRow& row = model_.PointRows[i];
-        const int r = list->InsertItem(static_cast<int>(i), row.name);
-        list->SetItemText(r, 1, row.x);
-        list->SetItemText(r, 2, row.y);
+        list->InsertItem(static_cast<int>(i), { row.name, row.x, row.y });
     }
     list->EndFill();
 }

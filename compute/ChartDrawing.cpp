@@ -126,8 +126,8 @@ namespace {
         dc.Polyline(points);
     }
 
-    void DrawDeviations(
-        plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model, const ChartView& view)
+    void DrawDeviations(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model,
+        const ChartView& view, const std::vector<std::string>* texts)
     {
         // Feet and deviations are read only where a measured point has them.
         const size_t n = std::min({ model.FootX.size(), model.FootY.size(), model.Deviations.size(),
@@ -138,7 +138,11 @@ namespace {
             const QPoint f = Screen(view, model.FootX[i], model.FootY[i]);
             dc.SelectPen(SolidPen(ChartColours::kDeviationLine));
             Line(dc, p.x(), p.y(), f.x(), f.y());
-            if (LabelVisible(f, rc))
+            if (!LabelVisible(f, rc))
+                continue;
+            if (texts && i < texts->size())
+                DrawPointLabel(dc, (*texts)[i], f.x(), f.y(), p.x(), p.y());
+            else
                 DrawPointLabel(dc, plat::FormatFixed(model.Deviations[i], 3), f.x(), f.y(), p.x(), p.y());
         }
     }
@@ -152,8 +156,18 @@ void DrawChart(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel&
     DrawHotPoint(dc, model, view);
 }
 
+std::vector<std::string> DeviationTexts(const std::vector<double>& deviations)
+{
+    std::vector<std::string> texts;
+    texts.reserve(deviations.size());
+    for (double d : deviations)
+        texts.push_back(plat::FormatFixed(d, 3));
+    return texts;
+}
+
 void DrawChartPicture(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model,
-    const ChartView& view, int measuredSelection, int designSelection)
+    const ChartView& view, int measuredSelection, int designSelection,
+    const std::vector<std::string>* deviationTexts)
 {
     const int saved = dc.SaveDC();
     DrawBackground(dc, rc);
@@ -162,7 +176,7 @@ void DrawChartPicture(plat::DeviceContext& dc, const PixelRect& rc, const Comput
     DrawMeasured(dc, rc, model, view);
     if (IsSection(designSelection)) {
         DrawDesign(dc, model, view);
-        DrawDeviations(dc, rc, model, view);
+        DrawDeviations(dc, rc, model, view, deviationTexts);
     }
     dc.RestoreDC(saved);
 }

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <string>
+#include <vector>
 
 namespace plat {
 class DeviceContext;
@@ -37,9 +38,15 @@ void DrawChart(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel&
 // the measured polygon with its point names; and, when `designSelection`
 // names a section, the design polyline DesignX/DesignY and a labelled line
 // from each measured point to its foot. The pen, brush, font and text colour
-// selected in dc are restored. Reads only; never throws.
+// selected in dc are restored. `deviationTexts`, when given, are the labels
+// of Deviations as DeviationTexts makes them (one each), kept by a caller
+// that draws the same deviations again. Reads only; never throws.
 void DrawChartPicture(plat::DeviceContext& dc, const PixelRect& rc, const ComputeModel& model,
-    const ChartView& view, int measuredSelection, int designSelection);
+    const ChartView& view, int measuredSelection, int designSelection,
+    const std::vector<std::string>* deviationTexts = nullptr);
+
+// The label of each deviation, "%.3f".
+std::vector<std::string> DeviationTexts(const std::vector<double>& deviations);
 
 // The two red circles, filled white, about the hot point of `view`, if any.
 void DrawHotPoint(plat::DeviceContext& dc, const ComputeModel& model, const ChartView& view);

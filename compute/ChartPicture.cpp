@@ -72,7 +72,12 @@ void ChartPicture::Draw(plat::DeviceContext& dc, const PixelRect& rc, const Comp
         valid_ = false;
     }
     if (!valid_ || !Matches(shown_, rc, model, view, measuredSelection, designSelection)) {
-        DrawChartPicture(surface_->dc(), rc, model, view, measuredSelection, designSelection);
+        // The labels are made again only when the deviations changed (a
+        // Compute), not for a zoom or a pan.
+        if (!valid_ || shown_.deviations != model.Deviations)
+            deviationTexts_ = DeviationTexts(model.Deviations);
+        DrawChartPicture(
+            surface_->dc(), rc, model, view, measuredSelection, designSelection, &deviationTexts_);
         shown_ = Take(rc, model, view, measuredSelection, designSelection);
         valid_ = true;
         ++redraws_;

@@ -53,6 +53,7 @@ private:
 
     std::unique_ptr<plat::MemorySurface> surface_;
     Shown shown_;
+    std::vector<std::string> deviationTexts_; // of shown_.deviations
     bool valid_ = false;
     int redraws_ = 0;
 };

@@ -1,25 +1,19 @@
 #include "platform/DeviceContext.h"
 
 #include "platform/DirectPixels.h"
+#include "platform/KeptDrawing.h"
 #include "platform/LineRaster.h"
 #include "platform/MemorySurface.h"
 #include "platform/VectorState.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
+#include <QBrush>
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <QPaintDevice>
 #include <QPaintEngine>
-#include <QTextLayout>
+#include <QPen>
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdint>
-#include <functional>
-#include <map>
 #include <memory>
-#include <unordered_map>
 
 namespace plat {
 
@@ -46,224 +40,11 @@ namespace {
         return static_cast<int>(std::clamp(r, -limit, limit));
     }
 
-    QString faceFor(const std::string& face)
-    {
-        // The faces the programs ask for, on the font every machine here has.
-        static const char* const sans[]
-            = { "Arial", "MS Shell Dlg", "MS Shell Dlg 2", "MS Sans Serif", "Tahoma", "System", "" };
-        for (const char* s : sans)
-            if (face == s)
-                return QStringLiteral("DejaVu Sans");
-        return QString::fromLocal8Bit(face);
-    }
-
     QString qtext(const std::string& text) { return QString::fromLocal8Bit(text); }
 
-    // Texts on pixel images laid out once and drawn again at every repaint:
-    // a dense chart draws tens of thousands of labels, each shaped anew by
-    // drawText. A kept QTextLayout draws through the same text item path as
-    // drawText, so the pixels are the same, turned or not (a turn is the
-    // painter's, not the layout's). Kept per font, by the text's bytes.
-    // Where the pixels can be written directly, each glyph's coverage is kept
-    // too, by font, turn, glyph and place in its text (a few thousand serve a
-    // whole chart, and stay in the processor's cache), and each text's
-    // glyphs at each turn (its stamp). Bounded: all are dropped when they
-    // grow past the limits.
-    constexpr std::size_t kLaidOutLimit = 40000;
-    constexpr std::size_t kGlyphLimit = 100000;
-    constexpr std::size_t kStampLimit = 200000;
-    // Fonts larger than this (printing sizes) are drawn by the painter.
-    constexpr int kStampedPixelLimit = 64;
-
-    struct GlyphKey {
-        const void* font = nullptr;
-        int escapement = 0;
-        quint32 glyph = 0;
-        double x = 0, y = 0, baseline = 0;
-        bool operator==(const GlyphKey&) const = default;
-    };
-
-    struct GlyphKeyHash {
-        std::size_t operator()(const GlyphKey& k) const
-        {
-            std::size_t h = std::hash<const void*>()(k.font);
-            const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
-            mix(static_cast<std::size_t>(k.escapement));
-            mix(k.glyph);
-            mix(std::hash<double>()(k.x));
-            mix(std::hash<double>()(k.y));
-            mix(std::hash<double>()(k.baseline));
-            return h;
-        }
-    };
-
-} // namespace
-
-struct DeviceContext::KeptText {
-    KeptText(const QString& text, const QFont& font)
-        : layout(text, font)
-    {
-    }
-    QTextLayout layout;
-    QGlyphRun run; // its one run of glyphs, once stamped
-};
-
-// A text at one turn as the coverages of its glyphs in drawing order, with
-// each glyph's place in its run (for one left to the painter).
-struct DeviceContext::Stamp {
-    static constexpr int kMaxGlyphs = 12;
-    bool usable = false; // false: the painter draws the text
-    int count = 0;
-    std::array<const GlyphCoverage*, kMaxGlyphs> coverage {};
-    std::array<std::uint8_t, kMaxGlyphs> index {};
-    const KeptText* kept = nullptr;
-};
-
-namespace {
-
-    // Stamps by font, turn and text, kept in the order they were first
-    // asked for. A chart asks for them again in that order at every
-    // repaint, so its lookups read the entries one after the other; the
-    // open-addressed slots that find them are small enough to stay cached.
-    class StampTable {
-    public:
-        static std::size_t Hash(const void* font, int escapement, const std::string& text)
-        {
-            return std::hash<std::string>()(text) ^ (reinterpret_cast<std::uintptr_t>(font) * 31)
-                ^ (static_cast<std::size_t>(escapement) * 0x9e3779b97f4a7c15ULL);
-        }
-
-        DeviceContext::Stamp* Find(
-            std::size_t hash, const void* font, int escapement, const std::string& text)
-        {
-            if (slots_.empty())
-                return nullptr;
-            const std::size_t mask = slots_.size() - 1;
-            for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-                const std::uint32_t slot = slots_[i];
-                if (slot == 0)
-                    return nullptr;
-                Entry& e = entries_[slot - 1];
-                if (e.hash == hash && e.escapement == escapement && e.font == font && e.text == text)
-                    return &e.stamp;
-            }
-        }
-
-        // Valid until the next Add.
-        DeviceContext::Stamp& Add(std::size_t hash, const void* font, int escapement, const std::string& text)
-        {
-            if ((entries_.size() + 1) * 2 > slots_.size())
-                Grow();
-            entries_.push_back({ hash, font, escapement, text, {} });
-            Place(entries_.size() - 1);
-            return entries_.back().stamp;
-        }
-
-        std::size_t size() const { return entries_.size(); }
-
-        void clear()
-        {
-            entries_.clear();
-            std::fill(slots_.begin(), slots_.end(), 0);
-        }
-
-    private:
-        struct Entry {
-            std::size_t hash;
-            const void* font;
-            int escapement;
-            std::string text;
-            DeviceContext::Stamp stamp;
-        };
-
-        void Place(std::size_t entry)
-        {
-            const std::size_t mask = slots_.size() - 1;
-            std::size_t i = entries_[entry].hash & mask;
-            while (slots_[i] != 0)
-                i = (i + 1) & mask;
-            slots_[i] = static_cast<std::uint32_t>(entry + 1);
-        }
-
-        void Grow()
-        {
-            slots_.assign(std::max<std::size_t>(1024, slots_.size() * 2), 0);
-            for (std::size_t e = 0; e < entries_.size(); ++e)
-                Place(e);
-        }
-
-        std::vector<Entry> entries_;
-        std::vector<std::uint32_t> slots_; // entry + 1; 0 is empty; a power of two of them
-    };
-
-    struct LayoutCache {
-        std::map<std::string, DeviceContext::Layouts> byFont;
-        std::size_t count = 0;
-        std::unordered_map<GlyphKey, GlyphCoverage, GlyphKeyHash> glyphs;
-        StampTable stamps;
-    };
-
-    LayoutCache& KeptLayouts()
-    {
-        static LayoutCache cache;
-        return cache;
-    }
-
-    DeviceContext::KeptText& LaidOut(
-        DeviceContext::Layouts& layouts, const std::string& text, const QFont& font)
-    {
-        auto it = layouts.find(text);
-        if (it != layouts.end())
-            return it->second;
-        LayoutCache& cache = KeptLayouts();
-        if (cache.count >= kLaidOutLimit || cache.glyphs.size() >= kGlyphLimit
-            || cache.stamps.size() >= kStampLimit) {
-            cache.stamps.clear();
-            for (auto& entry : cache.byFont)
-                entry.second.clear();
-            cache.count = 0;
-            cache.glyphs.clear();
-        }
-        DeviceContext::KeptText& kept = layouts
-                                            .emplace(std::piecewise_construct, std::forward_as_tuple(text),
-                                                std::forward_as_tuple(qtext(text), font))
-                                            .first->second;
-        QTextLayout& layout = kept.layout;
-        layout.setCacheEnabled(true);
-        layout.beginLayout();
-        layout.createLine().setPosition(QPointF(0, 0));
-        layout.endLayout();
-        ++cache.count;
-        return kept;
-    }
-
-    // `base` moved to the device point `at` and turned counter-clockwise by
-    // `escapement` tenths of a degree, as QPainter::translate and rotate
-    // would do it.
-    QTransform Turned(const QTransform& base, QPoint at, int escapement)
-    {
-        QTransform turned = base;
-        turned.translate(at.x(), at.y());
-        if (escapement != 0)
-            turned.rotate(-escapement / 10.0);
-        return turned;
-    }
-
-    // Glyph `i` of `run` as a run of its own, at its place.
-    QGlyphRun OneGlyph(const QGlyphRun& run, qsizetype i)
-    {
-        QGlyphRun one = run;
-        one.setGlyphIndexes({ run.glyphIndexes()[i] });
-        one.setPositions({ run.positions()[i] });
-        return one;
-    }
-
-    // One line of text: line breaks and tabs lay out differently in a layout.
-    bool SingleLine(const std::string& text) { return text.find_first_of("\n\r\t") == std::string::npos; }
-
-    // Qt's raster drawing can leave the AVX upper state set (see
+    // Qt's raster drawing leaves the AVX upper state set (see
     // VectorState.h); each drawing call clears it on its way out, so the
-    // page's numbers between two calls (label angles, texts) run at speed.
+    // SSE2 blending of the calls that write pixels directly runs at speed.
     struct ClearUpperStateOnReturn {
         ClearUpperStateOnReturn() = default;
         ClearUpperStateOnReturn(const ClearUpperStateOnReturn&) = delete;
@@ -300,6 +81,7 @@ DeviceContext::DeviceContext(QPainter& painter, int dpiX, int dpiY)
     : painter_(painter)
     , dpiX_(dpiX)
     , dpiY_(dpiY)
+    , kept_(std::make_unique<KeptDrawing>())
 {
     painter_.save();
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -439,8 +221,25 @@ bool DeviceContext::RestoreDC(int level)
     return true;
 }
 
+QPainter& DeviceContext::painter()
+{
+    // The caller may change the painter's state.
+    directKnown_ = false;
+    return painter_;
+}
+
+QImage* DeviceContext::directTarget()
+{
+    if (!directKnown_) {
+        direct_ = DirectTarget(painter_);
+        directKnown_ = true;
+    }
+    return direct_;
+}
+
 void DeviceContext::applyClip()
 {
+    directKnown_ = false;
     if (state_.clipped)
         painter_.setClipRect(state_.clip);
     else
@@ -474,12 +273,10 @@ int DeviceContext::devicePenWidth() const
     return std::max(1, static_cast<int>(std::lround(state_.pen.width * std::fabs(scaleX()))));
 }
 
-void DeviceContext::setupPen(QPainter& p) const
+QPen DeviceContext::qtPen() const
 {
-    if (state_.pen.style == PenStyle::Null) {
-        p.setPen(Qt::NoPen);
-        return;
-    }
+    if (state_.pen.style == PenStyle::Null)
+        return QPen(Qt::NoPen);
     const int width = devicePenWidth();
     QPen pen(state_.pen.colour);
     if (width <= 1) {
@@ -504,16 +301,17 @@ void DeviceContext::setupPen(QPainter& p) const
     default:
         break;
     }
-    p.setPen(pen);
+    return pen;
 }
 
-void DeviceContext::setupBrush(QPainter& p) const
+void DeviceContext::setupPen(QPainter& p) const { p.setPen(qtPen()); }
+
+QBrush DeviceContext::qtBrush() const
 {
-    if (state_.brush.null)
-        p.setBrush(Qt::NoBrush);
-    else
-        p.setBrush(state_.brush.colour);
+    return state_.brush.null ? QBrush(Qt::NoBrush) : QBrush(state_.brush.colour);
 }
+
+void DeviceContext::setupBrush(QPainter& p) const { p.setBrush(qtBrush()); }
 
 QPoint DeviceContext::MoveTo(int x, int y)
 {
@@ -557,16 +355,9 @@ void DeviceContext::drawDeviceLine(QPoint a, QPoint b)
         : state_.pen.style == PenStyle::DashDot                          ? dashDot
                                                                          : solid;
     // An opaque one-pixel pen on an image sets the pixels it covers.
-    if (state_.pen.style == PenStyle::Solid && state_.pen.colour.alpha() == 255) {
-        if (QImage* target = DirectTarget(painter_)) {
-            const PixelRows rows(*target);
-            const QRgb colour = state_.pen.colour.rgb();
-            ForEachLinePixel(a, b, pattern, [&rows, colour](QPoint p) { PutPixel(rows, p, colour); });
-            if (endCut)
-                PutPixel(rows, b, colour);
-            return;
-        }
-    }
+    if (state_.pen.style == PenStyle::Solid
+        && kept_->LineIntoPixels(directTarget(), a, b, endCut, state_.pen.colour))
+        return;
     QPolygon points = RasterLine(a, b, pattern);
     if (endCut)
         points << b;
@@ -629,49 +420,12 @@ void DeviceContext::Ellipse(int left, int top, int right, int bottom)
     if (box.width() < 1 || box.height() < 1)
         return;
     const QRect shape(box.topLeft(), box.size() - QSize(1, 1));
-    // Small circles (a chart marks every point with one) are stamped from a
-    // kept image of the same circle: without antialiasing and with a
-    // one-pixel pen its pixels are whole pen or brush pixels, the same
-    // wherever it stands (a wide pen's outline may fall a pixel apart).
-    const QPaintEngine* engine = painter_.paintEngine();
-    if (engine && engine->type() == QPaintEngine::Raster && painter_.transform().isIdentity()
-        && !painter_.testRenderHint(QPainter::Antialiasing) && devicePenWidth() <= 1 && box.width() <= 32
-        && box.height() <= 32) {
-        if (QImage* target = DirectTarget(painter_))
-            BlendImage(*target, shape.topLeft() - QPoint(2, 2), ellipseStamp(shape.size()));
-        else
-            painter_.drawImage(shape.topLeft() - QPoint(2, 2), ellipseStamp(shape.size()));
+    if (kept_->SmallEllipse(
+            painter_, directTarget(), shape, state_.pen, devicePenWidth(), state_.brush, qtPen(), qtBrush()))
         return;
-    }
     setupPen(painter_);
     setupBrush(painter_);
     painter_.drawEllipse(shape);
-}
-
-const QImage& DeviceContext::ellipseStamp(QSize size) const
-{
-    struct Stamp {
-        QSize size;
-        Pen pen;
-        Brush brush;
-        QImage image;
-    };
-    static std::vector<Stamp> stamps;
-    for (const Stamp& s : stamps)
-        if (s.size == size && s.pen == state_.pen && s.brush == state_.brush)
-            return s.image;
-    if (stamps.size() >= 64)
-        stamps.clear();
-    QImage image(size + QSize(5, 5), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    setupPen(p);
-    setupBrush(p);
-    p.drawEllipse(QRect(QPoint(2, 2), size));
-    p.end();
-    stamps.push_back({ size, state_.pen, state_.brush, image });
-    return stamps.back().image;
 }
 
 void DeviceContext::Arc(int left, int top, int right, int bottom, int xs, int ys, int xe, int ye)
@@ -725,45 +479,10 @@ void DeviceContext::SetPixel(int x, int y, QColor colour)
 
 QFont DeviceContext::deviceFont() const { return textFont().font; }
 
-const DeviceContext::TextFont& DeviceContext::textFont() const
+const TextFont& DeviceContext::textFont() const
 {
-    // A chart draws thousands of labels in one font (the escapement turns
-    // the painter, not the font): the font and its metrics are made once.
-    // Turned texts take one of several fonts alike but for the style hint:
-    // each is its own font engine, and each engine keeps the glyphs of its
-    // last few turns, so labels turned every which way stay drawn from kept
-    // glyphs. The hint only guides the choice of a face where the face asked
-    // for is missing; then it would choose another face per turn, so such a
-    // face takes one hint for every turn.
-    static constexpr QFont::StyleHint kHints[]
-        = { QFont::AnyStyle, QFont::SansSerif, QFont::Serif, QFont::TypeWriter, QFont::Decorative,
-              QFont::Monospace, QFont::Fantasy, QFont::Cursive, QFont::System };
-    static_assert(std::size(kHints) == kTextFontSlots);
-    const int escapement = state_.font.escapement;
-    if (!installedFace_ || installedFace_->first != state_.font.face)
-        installedFace_.emplace(state_.font.face, QFontDatabase::hasFamily(faceFor(state_.font.face)));
-    const std::size_t turnSlots = installedFace_->second ? kTextFontSlots - 1 : 1;
-    const std::size_t slot = escapement == 0
-        ? 0
-        : 1 + static_cast<std::size_t>(((escapement / 10) % 360 + 360) % 360) % turnSlots;
-    std::optional<TextFont>& cached = textFonts_[slot];
     const int pixels = std::max(1, static_cast<int>(std::lround(std::abs(state_.font.height * scaleY()))));
-    if (cached && cached->pixels == pixels && cached->face == state_.font.face
-        && cached->weight == state_.font.weight && cached->italic == state_.font.italic)
-        return *cached;
-    QFont font(faceFor(state_.font.face));
-    font.setPixelSize(pixels);
-    font.setWeight(state_.font.weight >= 700 ? QFont::Bold : QFont::Normal);
-    font.setItalic(state_.font.italic);
-    font.setStyleHint(installedFace_->second ? kHints[slot] : kHints[0], QFont::PreferMatch);
-    const QFontMetricsF fm(font, painter_.device());
-    std::string key = state_.font.face;
-    key.push_back('\0');
-    key += std::to_string(pixels) + "," + std::to_string(state_.font.weight) + (state_.font.italic ? "i" : "")
-        + "/" + std::to_string(slot);
-    cached = TextFont { state_.font.face, pixels, state_.font.weight, state_.font.italic, font, fm.ascent(),
-        fm.height(), &KeptLayouts().byFont[key], QFontInfo(font).family() };
-    return *cached;
+    return kept_->FontFor(state_.font, pixels, painter_.device());
 }
 
 void DeviceContext::TextOut(int x, int y, const std::string& text)
@@ -773,33 +492,10 @@ void DeviceContext::TextOut(int x, int y, const std::string& text)
         return;
     const TextFont& tf = textFont();
     const QPoint p = LPtoDP(QPoint(x, y));
-    const QPaintEngine* engine = painter_.paintEngine();
-    const bool laidOut = engine && engine->type() == QPaintEngine::Raster && SingleLine(text);
-    // On an image, the kept glyph coverages are blended straight into its
-    // pixels, as the painter would blend them one glyph after the other.
-    if (laidOut && state_.bkMode == BackgroundMode::Transparent && state_.textColour.alpha() == 255
-        && painter_.testRenderHint(QPainter::TextAntialiasing)) {
-        if (QImage* target = DirectTarget(painter_)) {
-            const Stamp& stamp = stampOf(tf, text, state_.font.escapement);
-            if (stamp.usable) {
-                PixelRows rows(*target);
-                const QRgb colour = state_.textColour.rgb();
-                for (int i = 0; i < stamp.count; ++i) {
-                    switch (HowToDraw(rows, p, *stamp.coverage[i])) {
-                    case GlyphDraw::Blend:
-                        BlendGlyph(rows, p, *stamp.coverage[i], colour);
-                        break;
-                    case GlyphDraw::Skip:
-                        break;
-                    case GlyphDraw::ByPainter:
-                        drawGlyphAlone(tf, *stamp.kept, stamp.index[i], p);
-                        break;
-                    }
-                }
-                return;
-            }
-        }
-    }
+    if (state_.bkMode == BackgroundMode::Transparent
+        && kept_->TextIntoPixels(
+            painter_, directTarget(), tf, p, state_.font.escapement, text, state_.textColour))
+        return;
     // The turn on a copy of the transform, which alone is put back: cheaper
     // than save/restore, and every drawing call here sets its own pen.
     const QTransform base = painter_.transform();
@@ -810,98 +506,8 @@ void DeviceContext::TextOut(int x, int y, const std::string& text)
         painter_.fillRect(QRectF(0, 0, fm.horizontalAdvance(qtext(text)), tf.height), state_.bkColour);
     }
     painter_.setPen(state_.textColour);
-    if (laidOut) {
-        const QTextLayout& layout = LaidOut(*tf.layouts, text, tf.font).layout;
-        // The baseline where drawText puts it: tf.ascent below the corner.
-        layout.draw(&painter_, QPointF(0, tf.ascent - layout.lineAt(0).ascent()));
-    } else {
+    if (!kept_->TextLaidOut(painter_, tf, text))
         painter_.drawText(QPointF(0, tf.ascent), qtext(text));
-    }
-    painter_.setTransform(base);
-}
-
-const DeviceContext::Stamp& DeviceContext::stampOf(
-    const TextFont& tf, const std::string& text, int escapement)
-{
-    const std::size_t hash = StampTable::Hash(tf.layouts, escapement, text);
-    if (Stamp* found = KeptLayouts().stamps.Find(hash, tf.layouts, escapement, text))
-        return *found;
-    // May drop everything kept, so it comes before the new stamp is kept.
-    KeptText& kept = LaidOut(*tf.layouts, text, tf.font);
-    LayoutCache& cache = KeptLayouts();
-    Stamp& stamp = cache.stamps.Add(hash, tf.layouts, escapement, text);
-    stamp.kept = &kept;
-    const QList<QGlyphRun> runs = kept.layout.glyphRuns();
-    if (tf.pixels > kStampedPixelLimit || runs.size() != 1 || runs[0].rawFont().familyName() != tf.family
-        || runs[0].glyphIndexes().size() > Stamp::kMaxGlyphs)
-        return stamp;
-    // Each glyph is drawn alone on the scratch image, turned as TextOut turns
-    // it, and its coverage taken. Its place there is a whole number of pixels
-    // from where it would stand on the page, so it falls on the same pixel
-    // fractions and comes out the same.
-    const int reach = 2 * tf.pixels + 4;
-    const int side = 2 * reach + 1;
-    if (!scratch_ || scratch_->width() != side) {
-        scratchPainter_.reset();
-        scratch_ = std::make_unique<QImage>(side, side, QImage::Format_ARGB32_Premultiplied);
-        scratchPainter_ = std::make_unique<QPainter>(scratch_.get());
-        scratchPainter_->setRenderHint(QPainter::Antialiasing, false);
-        scratchPainter_->setRenderHint(QPainter::TextAntialiasing, true);
-        scratchPainter_->setPen(Qt::white);
-    }
-    QTransform turn;
-    if (escapement != 0)
-        turn.rotate(-escapement / 10.0);
-    const QPointF at(0, tf.ascent - kept.layout.lineAt(0).ascent());
-    const QGlyphRun& run = runs[0];
-    const QList<quint32> indexes = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    for (qsizetype i = 0; i < indexes.size() && i < positions.size(); ++i) {
-        const GlyphKey glyphKey { tf.layouts, escapement, indexes[i], positions[i].x(), positions[i].y(),
-            at.y() };
-        auto found = cache.glyphs.find(glyphKey);
-        if (found == cache.glyphs.end()) {
-            const QPointF anchor = turn.map(at + positions[i]);
-            const QPoint place = anchor.toPoint();
-            const QPoint origin(reach - place.x(), reach - place.y());
-            QPainter& sp = *scratchPainter_;
-            sp.resetTransform();
-            sp.setCompositionMode(QPainter::CompositionMode_Source);
-            sp.fillRect(scratch_->rect(), Qt::transparent);
-            sp.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            sp.setTransform(Turned(QTransform(), origin, escapement));
-            sp.drawGlyphRun(at, OneGlyph(run, i));
-            GlyphCoverage coverage = CoverageOf(*scratch_, origin);
-            coverage.anchorX = anchor.x();
-            coverage.anchorY = anchor.y();
-            // A glyph reaching the scratch's edge may have been cut.
-            const int left = coverage.left + origin.x(), top = coverage.top + origin.y();
-            if (!coverage.alpha.empty()
-                && (left <= 0 || top <= 0 || left + coverage.width >= side
-                    || top + coverage.height >= side)) {
-                stamp.count = 0;
-                return stamp;
-            }
-            found = cache.glyphs.emplace(glyphKey, std::move(coverage)).first;
-        }
-        if (!found->second.alpha.empty()) {
-            stamp.coverage[static_cast<std::size_t>(stamp.count)] = &found->second;
-            stamp.index[static_cast<std::size_t>(stamp.count)] = static_cast<std::uint8_t>(i);
-            ++stamp.count;
-        }
-    }
-    kept.run = run;
-    stamp.usable = true;
-    return stamp;
-}
-
-void DeviceContext::drawGlyphAlone(const TextFont& tf, const KeptText& kept, qsizetype index, QPoint p)
-{
-    // As TextOut turns the painter, with the one glyph of the laid-out run.
-    const QTransform base = painter_.transform();
-    painter_.setTransform(Turned(base, p, state_.font.escapement));
-    painter_.setPen(state_.textColour);
-    painter_.drawGlyphRun(QPointF(0, tf.ascent - kept.layout.lineAt(0).ascent()), OneGlyph(kept.run, index));
     painter_.setTransform(base);
 }
 

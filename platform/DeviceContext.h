@@ -22,18 +22,15 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-#include <QTextLayout>
-#include <array>
 #include <memory>
-#include <optional>
 #include <string>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 namespace plat {
 
 class MemorySurface;
+class KeptDrawing;
+struct TextFont;
 
 enum class PenStyle { Solid, Dash, Dot, DashDot, Null };
 
@@ -104,7 +101,10 @@ public:
     DeviceContext(const DeviceContext&) = delete;
     DeviceContext& operator=(const DeviceContext&) = delete;
 
-    QPainter& painter() { return painter_; }
+    // The painter, for drawing the device context does not offer. Change
+    // its state (transform, clip, opacity, composition) only through this:
+    // the device context checks that state again after it was handed out.
+    QPainter& painter();
     int GetDeviceCaps(DeviceCap cap) const;
 
     // Mapping (only what the view uses: text and anisotropic).
@@ -168,11 +168,6 @@ public:
     // Copies the `width` x `height` block at (sx, sy) of `source` to (x, y).
     void BitBlt(int x, int y, int width, int height, const MemorySurface& source, int sx, int sy);
 
-    // Texts kept laid out for one font, by their bytes (see TextOut).
-    struct KeptText;
-    struct Stamp;
-    using Layouts = std::unordered_map<std::string, KeptText>;
-
 private:
     struct State {
         Pen pen;
@@ -195,40 +190,24 @@ private:
     QFont deviceFont() const;
     void applyClip();
     void drawDeviceLine(QPoint a, QPoint b); // end pixel left out
+    QPen qtPen() const;
+    QBrush qtBrush() const;
     void setupPen(QPainter& p) const;
     void setupBrush(QPainter& p) const;
-    const QImage& ellipseStamp(QSize size) const; // see Ellipse
-
-    // The device font of the selected font, with the metrics text drawing
-    // needs and the texts kept laid out in it.
-    struct TextFont {
-        std::string face;
-        int pixels = 0, weight = 0;
-        bool italic = false;
-        QFont font;
-        double ascent = 0, height = 0;
-        Layouts* layouts = nullptr;
-        QString family; // of the face drawn
-    };
+    // The device font of the selected font (see KeptDrawing).
     const TextFont& textFont() const;
-    // `text` turned by `escapement` as the coverages of its glyphs, kept;
-    // not usable when the text cannot be drawn from them.
-    const Stamp& stampOf(const TextFont& tf, const std::string& text, int escapement);
-    // One glyph of a stamped text drawn by the painter, where TextOut at
-    // device point `p` would draw it.
-    void drawGlyphAlone(const TextFont& tf, const KeptText& kept, qsizetype index, QPoint p);
+    // The image to write pixels into (DirectTarget), checked once while the
+    // painter's state is the device context's own.
+    QImage* directTarget();
 
     QPainter& painter_;
     int dpiX_, dpiY_;
-    static constexpr std::size_t kTextFontSlots = 9;
-    mutable std::array<std::optional<TextFont>, kTextFontSlots> textFonts_;
-    // The face last asked for, and whether this machine has it.
-    mutable std::optional<std::pair<std::string, bool>> installedFace_;
     State state_;
     std::vector<State> saved_;
-    // Where glyphs are drawn alone to take their coverage (see stampOf).
-    std::unique_ptr<QImage> scratch_;
-    std::unique_ptr<QPainter> scratchPainter_;
+    // Glyphs, layouts, fonts and stamps kept for the next repaint.
+    std::unique_ptr<KeptDrawing> kept_;
+    bool directKnown_ = false;
+    QImage* direct_ = nullptr;
 };
 
 } // namespace plat

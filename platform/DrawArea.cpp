@@ -1,7 +1,6 @@
 #include "platform/DrawArea.h"
 
 #include "platform/DeviceContext.h"
-#include "platform/VectorState.h"
 
 #include <QPainter>
 
@@ -22,8 +21,6 @@ void DrawArea::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), Qt::white);
     if (handler_) {
         DeviceContext dc(painter);
-        // The erase above may leave the AVX upper state set (see VectorState.h).
-        ClearUpperVectorState();
         handler_(dc);
     }
 }

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <vector>
 
 namespace plat {
@@ -155,11 +156,20 @@ public:
         endInsertColumns();
     }
 
-    void InsertRow(int row, const std::string& text)
+    // `texts` fill the first cells; cells beyond the columns are left out.
+    void InsertRow(int row, std::initializer_list<std::string_view> texts)
     {
         std::string cells;
-        AppendCell(cells, text);
-        for (int c = 1; c < columnCount(); ++c)
+        std::size_t bytes = static_cast<std::size_t>(columnCount());
+        for (std::string_view t : texts)
+            bytes += t.size() + 2;
+        cells.reserve(bytes);
+        // A row has at least its first cell, even before any column exists.
+        const int count = std::max(1, columnCount());
+        int c = 0;
+        for (auto t = texts.begin(); t != texts.end() && c < count; ++t, ++c)
+            AppendCell(cells, *t);
+        for (; c < count; ++c)
             AppendCell(cells, {});
         if (!filling)
             beginInsertRows(QModelIndex(), row, row);
@@ -264,12 +274,19 @@ std::string ListView::GetColumnHeading(int column) const
     return rows_->headings[static_cast<std::size_t>(column)];
 }
 
-int ListView::InsertItem(int rowIndex, const std::string& text)
+int ListView::InsertItem(int rowIndex, const std::string& text) { return InsertRow(rowIndex, { text }); }
+
+int ListView::InsertItem(int rowIndex, std::initializer_list<std::string_view> cells)
+{
+    return InsertRow(rowIndex, cells);
+}
+
+int ListView::InsertRow(int rowIndex, std::initializer_list<std::string_view> cells)
 {
     const int n = GetItemCount();
     if (rowIndex < 0 || rowIndex > n)
         rowIndex = n;
-    rows_->InsertRow(rowIndex, text);
+    rows_->InsertRow(rowIndex, cells);
     if (mark_ >= rowIndex)
         ++mark_;
     if (hot_ >= rowIndex)

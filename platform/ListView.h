@@ -14,7 +14,9 @@
 #pragma once
 
 #include <QTreeView>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace plat {
 
@@ -43,6 +45,10 @@ public:
 
     // Rows. InsertItem returns the row's index (past the end appends), -1 on failure.
     int InsertItem(int row, const std::string& text);
+    // A row with its cells at once, as InsertItem and SetItemText of each
+    // cell give it (cells beyond the columns are left out), made in one go:
+    // long lists fill faster.
+    int InsertItem(int row, std::initializer_list<std::string_view> cells);
     bool SetItemText(int row, int column, const std::string& text);
     std::string GetItemText(int row, int column) const;
     bool DeleteItem(int row);
@@ -90,6 +96,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    int InsertRow(int row, std::initializer_list<std::string_view> cells);
+
     ListRows* rows_; // the model, a child of the view
     int mark_ = -1;
     int hot_ = -1;

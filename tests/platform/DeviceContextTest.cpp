@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -337,6 +338,65 @@ TEST(DeviceContext, TextScalesWithThePrintMapping)
     EXPECT_EQ(inked(printer.image(), QRect(0, 0, 800, 100)), 0);
     EXPECT_EQ(inked(printer.image(), QRect(0, 0, 200, 400)), 0);
     EXPECT_GT(inked(printer.image(), QRect(200, 100, 2 * small.width(), 2 * small.height())), 100);
+}
+
+} // namespace
+
+namespace {
+
+// Drawing into the pixels must follow every later change of the painter:
+// a clip or a transform set through the device context or its painter
+// after something was already drawn.
+TEST(DeviceContext, PainterChangedAfterDrawingIsHonoured)
+{
+    struct Case {
+        const char* what;
+        std::function<void(plat::DeviceContext&)> change;
+        QPoint drawnAt; // where the mark at (20, 20) lands; none when clipped away
+        bool drawn;
+    };
+    const Case cases[] = {
+        { "moved painter", [](plat::DeviceContext& dc) { dc.painter().translate(30, 0); }, { 50, 20 }, true },
+        { "clip",
+            [](plat::DeviceContext& dc) { dc.IntersectClipRect(plat::DeviceContext::Box(0, 0, 10, 10)); },
+            { 20, 20 }, false },
+        { "clip removed",
+            [](plat::DeviceContext& dc) {
+                dc.IntersectClipRect(plat::DeviceContext::Box(0, 0, 10, 10));
+                dc.RemoveClip();
+            },
+            { 20, 20 }, true },
+        { "saved clip restored",
+            [](plat::DeviceContext& dc) {
+                const int saved = dc.SaveDC();
+                dc.IntersectClipRect(plat::DeviceContext::Box(0, 0, 10, 10));
+                dc.RestoreDC(saved);
+            },
+            { 20, 20 }, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::MemorySurface surface(80, 40);
+        plat::DeviceContext& dc = surface.dc();
+        dc.SelectPen(plat::Pen(plat::PenStyle::Solid, 1, Qt::black));
+        dc.SetBkMode(plat::BackgroundMode::Transparent);
+        dc.MoveTo(0, 0);
+        dc.LineTo(5, 0); // drawn before the change
+        c.change(dc);
+        dc.MoveTo(20, 20);
+        dc.LineTo(24, 20);
+        dc.SelectBrush(plat::Brush::Solid(Qt::black));
+        dc.Ellipse(20, 24, 24, 28);
+        dc.TextOut(20, 28, "W");
+        const QImage& image = surface.image();
+        const QPoint at = c.drawnAt;
+        EXPECT_EQ(!isWhite(image, at.x(), at.y()), c.drawn);
+        EXPECT_EQ(inked(image, QRect(at.x(), at.y() + 4, 4, 4)) > 0, c.drawn);
+        EXPECT_EQ(inked(image, QRect(at.x(), at.y() + 8, 12, 11)) > 0, c.drawn);
+        if (at.x() != 20) { // nothing left where the unmoved painter would draw
+            EXPECT_EQ(inked(image, QRect(20, 20, 12, 19)), 0);
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class ListViewRows : public ::testing::Test {
@@ -151,3 +154,48 @@ TEST(ListControls, DeletingTheSelectedEntryLeavesNoSelection)
 }
 
 } // namespace
+
+TEST(ListViewFill, RowsGivenWholeReadAsRowsFilledCellByCell)
+{
+    // Each row inserted whole into one list and cell by cell into another.
+    const std::vector<std::vector<std::string>> rows {
+        { "P1", "12.3450", "-0.0010" }, { "", "", "" }, { "only the first" },
+        { "\xb2\xe2\xc1\xbf", "x" }, // bytes of another code page
+        { "a", "b", "c", "beyond the columns" },
+        { std::string(300, 'n'), std::string(200, 'x'), "y" }, // longer than a byte can count
+    };
+    plat::ListView whole, byCell;
+    for (plat::ListView* view : { &whole, &byCell })
+        for (int c = 0; c < 3; ++c)
+            view->InsertColumn(c, "c" + std::to_string(c));
+    whole.BeginFill();
+    byCell.BeginFill();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const std::vector<std::string>& r = rows[i];
+        const int at = static_cast<int>(i);
+        if (r.size() == 1)
+            whole.InsertItem(at, { r[0] });
+        else if (r.size() == 2)
+            whole.InsertItem(at, { r[0], r[1] });
+        else if (r.size() == 3)
+            whole.InsertItem(at, { r[0], r[1], r[2] });
+        else
+            whole.InsertItem(at, { r[0], r[1], r[2], r[3] });
+        const int row = byCell.InsertItem(at, r[0]);
+        for (std::size_t c = 1; c < r.size(); ++c)
+            byCell.SetItemText(row, static_cast<int>(c), r[c]);
+    }
+    whole.EndFill();
+    byCell.EndFill();
+    ASSERT_EQ(whole.GetItemCount(), static_cast<int>(rows.size()));
+    for (int row = 0; row < whole.GetItemCount(); ++row)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(whole.GetItemText(row, c), byCell.GetItemText(row, c)) << row << "," << c;
+    EXPECT_EQ(whole.GetItemText(0, 1), "12.3450");
+    EXPECT_EQ(whole.GetItemText(2, 2), "");
+    EXPECT_EQ(whole.GetItemText(5, 0), std::string(300, 'n'));
+    // Inserted whole above others, the row takes its place like any other.
+    EXPECT_EQ(whole.InsertItem(1, { "new", "1", "2" }), 1);
+    EXPECT_EQ(whole.GetItemText(1, 2), "2");
+    EXPECT_EQ(whole.GetItemText(2, 0), "");
+}

@@ -1,16 +1,13 @@
 // Painting can leave the upper halves of the AVX registers marked in use,
-// which slows every SSE instruction after it. The platform clears that state
-// before the pages' control handlers and paint handlers run, so their numeric
-// work runs at full speed. Read from the processor; skipped where it cannot
-// tell (no AVX, or no way to read what is in use).
+// which slows SSE code after it. The platform clears that state before the
+// pages' control handlers run, so their numeric work runs at full speed. Read from the processor; skipped
+// where it cannot tell (no AVX, or no way to read what is in use).
 #include "platform/VectorState.h"
 #include "TestDialogs.h"
 #include "UpperVectorState.h"
 #include "UserActions.h"
 #include "platform/ComboBox.h"
-#include "platform/DeviceContext.h"
 
-#include <QImage>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -67,7 +64,6 @@ TEST(VectorState, HandlersStartWithTheUpperStateClear)
     };
     page.onClicked(1054, [&] { record("button"); });
     page.onSelChange(1009, [&] { record("combo"); });
-    page.onPaint(1026, [&](plat::DeviceContext&) { record("paint"); });
     page.comboBox(1009)->AddString("a");
     page.comboBox(1009)->AddString("b");
 
@@ -75,9 +71,6 @@ TEST(VectorState, HandlersStartWithTheUpperStateClear)
     page.ClickButton(1054);
     SetUpperState();
     user::Choose(page.comboBox(1009), 1);
-    SetUpperState();
-    QImage image(page.item(1026)->size(), QImage::Format_RGB32);
-    page.item(1026)->render(&image);
 
-    EXPECT_EQ(seen, (std::vector<std::string> { "button: clear", "combo: clear", "paint: clear" }));
+    EXPECT_EQ(seen, (std::vector<std::string> { "button: clear", "combo: clear" }));
 }
