@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace res {
 
@@ -12,5 +13,9 @@ std::string ReadStoppedText(const std::string& fileName, int stopLine, int unrea
 // IDS_RECORDS_LEFT_OUT filled in: the number of record lines left out and
 // the file's name.
 std::string RecordsLeftOutText(const std::string& fileName, int count);
+
+// IDS_RECORDS_LEFT_OUT_AT filled in: the number, the file's name and the
+// lines listed (the first few of them, "..." after them when there are more).
+std::string RecordsLeftOutText(const std::string& fileName, int count, const std::vector<int>& lines);
 
 } // namespace res
