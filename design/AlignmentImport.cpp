@@ -2,6 +2,8 @@
 
 #include "common/RoadFile.h"
 
+#include <algorithm>
+
 namespace design {
 
 AlignmentImport MakeAlignmentImport(
@@ -17,13 +19,26 @@ AlignmentImport MakeAlignmentImport(
     return result;
 }
 
-AlignmentImport ReadRoadFileImport(const QString& path, int slotCount)
+AlignmentImport ReadRoadFileImport(const QString& path, int slotCount, common::BlockFileKind pageKind)
 {
-    common::BlockReadResult read = common::RoadFile::ReadFile(path, slotCount);
-    AlignmentImport result
-        = MakeAlignmentImport(read.ok, read.error, std::move(read.blocks), read.droppedBlocks);
-    if (result.ok)
-        result.notRead = read.notRead;
+    std::string bytes;
+    const common::BlockViewResult read = common::RoadFile::ReadFileViews(path, bytes, slotCount);
+    if (!read.ok)
+        return MakeAlignmentImport(false, read.error, {}, 0);
+    const auto isPageRecord = pageKind == common::BlockFileKind::Alignment ? &common::IsAlignmentRecord
+                                                                           : &common::IsProfileRecord;
+    AlignmentImport result;
+    result.otherKind = OtherKindOfBytes(bytes, pageKind, !read.records.empty(),
+        std::any_of(read.records.begin(), read.records.end(), isPageRecord));
+    if (result.otherKind.refused)
+        return result;
+    result.alignments.reserve(read.blocks.size());
+    for (const common::BlockView& view : read.blocks) {
+        const auto records = read.Records(view);
+        result.alignments.push_back({ std::string(view.name), { records.begin(), records.end() } });
+    }
+    result.droppedAlignments = read.droppedBlocks;
+    result.notRead = read.notRead;
     return result;
 }
 

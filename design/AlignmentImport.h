@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/Block.h"
+#include "design/ImportKind.h"
 
 #include <QString>
 #include <string>
@@ -24,6 +25,9 @@ struct AlignmentImport {
     // LandXML: elements left out because their texts cannot be stored, each
     // named by its alignment and place.
     std::vector<std::string> refusedElements;
+    // The file is of another page's kind (by its name or its records): not
+    // read, and the page must stay as it was.
+    OtherKind otherKind;
 };
 
 // A reader's result as an import. A file that failed part-way is not
@@ -31,7 +35,9 @@ struct AlignmentImport {
 AlignmentImport MakeAlignmentImport(
     bool ok, const QString& error, std::vector<common::Block> alignments, int droppedAlignments);
 
-// The import of a RoadFile (.HLN, .VLN) of at most `slotCount` alignments.
-AlignmentImport ReadRoadFileImport(const QString& path, int slotCount);
+// The import of a RoadFile (.HLN, .VLN) of at most `slotCount` alignments
+// for the page of `pageKind` (Alignment or Profile), read in place: a file
+// whose records are of another kind is refused (otherKind).
+AlignmentImport ReadRoadFileImport(const QString& path, int slotCount, common::BlockFileKind pageKind);
 
 } // namespace design

@@ -5,6 +5,7 @@
 #include "design/SectionDxfImport.h"
 #include "design/SectionLandXmlImport.h"
 #include "platform/SafeSave.h"
+#include "platform/TextBytes.h"
 
 namespace design {
 
@@ -20,12 +21,28 @@ SectionFileKind SectionFileKindOfFilter(int filterIndex)
 SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int slotCount)
 {
     SectionImport result;
+    // A file of another page's kind is refused by its name whatever the filter.
+    result.otherKind = OtherKindOfName(plat::FromDisplay(path), common::BlockFileKind::Section);
+    if (result.otherKind.refused)
+        return result;
     switch (kind) {
     case SectionFileKind::Tln: {
-        common::BlockReadResult read = common::CrossSectionFile::ReadFile(path, slotCount);
+        std::string bytes;
+        const common::BlockViewResult read
+            = common::CrossSectionFile::ReadElementFileViews(path, bytes, slotCount);
         result.ok = read.ok;
         result.error = read.error;
-        result.sections = std::move(read.blocks);
+        if (!read.ok)
+            break;
+        result.otherKind = OtherKindOfBytes(bytes, common::BlockFileKind::Section,
+            !read.records.empty() || read.notRead.skippedRecords > 0, !read.records.empty());
+        if (result.otherKind.refused)
+            return result;
+        result.sections.reserve(read.blocks.size());
+        for (const common::BlockView& view : read.blocks) {
+            const auto records = read.Records(view);
+            result.sections.push_back({ std::string(view.name), { records.begin(), records.end() } });
+        }
         result.droppedSections = read.droppedBlocks;
         result.notRead = read.notRead;
         break;
@@ -34,13 +51,18 @@ SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int s
         SectionDxfResult read = ReadSectionDxfFile(path);
         result.ok = read.ok;
         result.error = read.error;
-        if (!read.records.empty() && slotCount > 0) {
-            result.sections.push_back({ kDxfSectionName, std::move(read.records) });
-            if (!read.clockwise)
-                result.notClockwise.push_back(kDxfSectionName);
-        }
         result.unjoinedElements = read.unjoined;
-        result.outlineOpen = read.open && !result.sections.empty();
+        // The page holds no outline but the drawing's: elements left over
+        // (a stray line, a second outline) or an arc turning against the
+        // outline, which a record can only hold mirrored, refuse the section.
+        if (read.records.empty() || slotCount <= 0 || read.unjoined > 0)
+            break;
+        if (!read.clockwise) {
+            result.notClockwise.push_back(kDxfSectionName);
+            break;
+        }
+        result.sections.push_back({ kDxfSectionName, std::move(read.records) });
+        result.outlineOpen = read.open;
         break;
     }
     case SectionFileKind::LandXml: {
