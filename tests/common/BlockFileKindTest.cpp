@@ -116,7 +116,8 @@ TEST(BlockFileLineEnds, ALoneCrInsideACrLfFileEndsItsRecord)
                             "20,3,99999999.999,0,20\r\nEndRoad";
     const BlockReadResult road = RoadFile::Read(hln);
     EXPECT_EQ(road.blocks.at(0).records,
-        (std::vector<std::string> { "0,0,99999999.999,0,0", "10,0,99999999.999,0,10", "20,3,99999999.999,0,20" }));
+        (std::vector<std::string> {
+            "0,0,99999999.999,0,0", "10,0,99999999.999,0,10", "20,3,99999999.999,0,20" }));
     EXPECT_EQ(road.notRead.skippedRecords, 0);
     EXPECT_EQ(road.notRead.unreadLines, 0);
 }
@@ -124,7 +125,8 @@ TEST(BlockFileLineEnds, ALoneCrInsideACrLfFileEndsItsRecord)
 TEST(BlockFileLineEnds, ATrailingCtrlZIsTheEndOfTheFile)
 {
     for (const std::string end : { "EndRoad\x1A", "EndRoad\r\n\x1A", "EndRoad\r\r\n\x1A\x1A" }) {
-        const BlockReadResult r = RoadFile::Read("BeginRoad,1\r\r\n>>A,1\r\r\n0,0,99999999.999,0,0\r\r\n" + end);
+        const BlockReadResult r
+            = RoadFile::Read("BeginRoad,1\r\r\n>>A,1\r\r\n0,0,99999999.999,0,0\r\r\n" + end);
         EXPECT_EQ(r.blocks.at(0).records.size(), 1u);
         EXPECT_EQ(r.notRead.unreadLines, 0) << end.size();
     }

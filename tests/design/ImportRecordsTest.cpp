@@ -64,7 +64,8 @@ TEST_F(HorizonImportRecords, FilesOfAnotherKindLeaveThePageAsItWas)
     AddAlignment("Kept");
     WriteBytes(Path("profile.HLN"), ReadBytes(Sample("Tunnel.VLN")));
     WriteBytes(Path("survey.txt"), ReadBytes(Sample("Survey.obs")));
-    WriteBytes(Path("odd.HLN"), "BeginRoad,1\r\r\n>>A,2\r\r\nfirst line of a note\r\r\nsecond line\r\r\nEndRoad");
+    WriteBytes(
+        Path("odd.HLN"), "BeginRoad,1\r\r\n>>A,2\r\r\nfirst line of a note\r\r\nsecond line\r\r\nEndRoad");
     struct Case {
         std::string file;
         int filter;
@@ -199,6 +200,7 @@ TEST_F(HorizonImportRecords, ALoneCrAndATrailingCtrlZReadAsTheFileMeans)
         Press(IDC_IMPORT); // no message
         EXPECT_EQ(prompts.pending(), 0u);
         ASSERT_EQ(Names(alignments()), std::vector<std::string> { "Tunnel" });
+        ASSERT_GE(records(0).size(), 3u);
         EXPECT_EQ(std::vector<std::string>(records(0).begin(), records(0).begin() + 3), kTunnelAlignment);
         EXPECT_GE(rows()->GetItemCount(), 3);
     }
@@ -213,11 +215,13 @@ TEST_F(TransectImportRecords, DxfOutlinesThatAreNotTheDrawingAreRefused)
     };
     const Case cases[] = {
         { "two_squares_r2000.dxf",
-            "4 elements of the drawing do not join its outline: a stray line (on another layer, say), a second "
+            "4 elements of the drawing do not join its outline: a stray line (on another layer, say), a "
+            "second "
             "outline or a gap in the outline.\nThe section was not imported; the page was left as it was." },
         { "box_dipping_top_r2000.dxf",
             "The section [ Sect ] could not be made clockwise: one of its arcs turns the other way, and a "
-            "section holds clockwise arcs only.\nThe section was not imported; the page was left as it was." },
+            "section holds clockwise arcs only.\nThe section was not imported; the page was left as it "
+            "was." },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -241,9 +245,8 @@ std::string LinesDxf(const std::vector<std::tuple<std::string, double, double, d
 
 TEST_F(TransectImportRecords, DxfReversedDuplicateIsOneElementAndAStrayLineIsRefused)
 {
-    const std::vector<std::tuple<std::string, double, double, double, double>> square {
-        { "0", 0, 0, 0, 1 }, { "0", 0, 1, 1, 1 }, { "0", 1, 1, 1, 0 }, { "0", 1, 0, 0, 0 }
-    };
+    const std::vector<std::tuple<std::string, double, double, double, double>> square { { "0", 0, 0, 0, 1 },
+        { "0", 0, 1, 1, 1 }, { "0", 1, 1, 1, 0 }, { "0", 1, 0, 0, 0 } };
     const std::vector<std::string> squareRecords { "A,0.0000,0.0000,0,B,0.0000,1.0000,,",
         "B,0.0000,1.0000,0,C,1.0000,1.0000,,", "C,1.0000,1.0000,0,D,1.0000,0.0000,,",
         "D,1.0000,0.0000,0,E,0.0000,0.0000,," };
@@ -257,9 +260,10 @@ TEST_F(TransectImportRecords, DxfReversedDuplicateIsOneElementAndAStrayLineIsRef
 
     KeepOneSection();
     prompts.ExpectOpen({ Path("stray.dxf") }, 2);
-    prompts.ExpectMessage("1 elements of the drawing do not join its outline: a stray line (on another layer, "
-                          "say), a second outline or a gap in the outline.\nThe section was not imported; the "
-                          "page was left as it was.\n"
+    prompts.ExpectMessage(
+        "1 elements of the drawing do not join its outline: a stray line (on another layer, "
+        "say), a second outline or a gap in the outline.\nThe section was not imported; the "
+        "page was left as it was.\n"
             + Path("stray.dxf"),
         plat::IDOK, plat::MsgIcon::Stop);
     Press(IDC_IMPORT);
