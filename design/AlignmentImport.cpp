@@ -3,6 +3,7 @@
 #include "common/RoadFile.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace design {
 
@@ -21,24 +22,21 @@ AlignmentImport MakeAlignmentImport(
 
 AlignmentImport ReadRoadFileImport(const QString& path, int slotCount, common::BlockFileKind pageKind)
 {
-    std::string bytes;
-    const common::BlockViewResult read = common::RoadFile::ReadFileViews(path, bytes, slotCount);
+    auto shared = std::make_shared<SharedRecords>();
+    common::BlockViewResult read = common::RoadFile::ReadFileViews(path, shared->bytes, slotCount);
     if (!read.ok)
         return MakeAlignmentImport(false, read.error, {}, 0);
     const auto isPageRecord = pageKind == common::BlockFileKind::Alignment ? &common::IsAlignmentRecord
                                                                            : &common::IsProfileRecord;
     AlignmentImport result;
-    result.otherKind = OtherKindOfBytes(bytes, pageKind, !read.records.empty(),
+    result.otherKind = OtherKindOfBytes(shared->bytes, pageKind, !read.records.empty(),
         std::any_of(read.records.begin(), read.records.end(), isPageRecord));
     if (result.otherKind.refused)
         return result;
-    result.alignments.reserve(read.blocks.size());
-    for (const common::BlockView& view : read.blocks) {
-        const auto records = read.Records(view);
-        result.alignments.push_back({ std::string(view.name), { records.begin(), records.end() } });
-    }
     result.droppedAlignments = read.droppedBlocks;
     result.notRead = read.notRead;
+    // The page shares the file's bytes: no record is copied.
+    result.alignments = ImportedEntries(std::move(shared), std::move(read));
     return result;
 }
 

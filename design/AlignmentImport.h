@@ -4,6 +4,7 @@
 
 #include "common/Block.h"
 #include "design/ImportKind.h"
+#include "design/ImportedEntries.h"
 
 #include <QString>
 #include <string>
@@ -17,7 +18,7 @@ struct AlignmentImport {
     bool ok = true;
     QString error;
     // What the page is to hold, in list order; at most the slot count.
-    std::vector<common::Block> alignments;
+    ImportedEntries alignments;
     // Alignments found beyond the slot count and left out.
     int droppedAlignments = 0;
     // Lines of a RoadFile that were not read: the page tells the user.

@@ -7,6 +7,8 @@
 #include "platform/SafeSave.h"
 #include "platform/TextBytes.h"
 
+#include <memory>
+
 namespace design {
 
 SectionFileKind SectionFileKindOfFilter(int filterIndex)
@@ -27,24 +29,21 @@ SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int s
         return result;
     switch (kind) {
     case SectionFileKind::Tln: {
-        std::string bytes;
-        const common::BlockViewResult read
-            = common::CrossSectionFile::ReadElementFileViews(path, bytes, slotCount);
+        auto shared = std::make_shared<SharedRecords>();
+        common::BlockViewResult read
+            = common::CrossSectionFile::ReadElementFileViews(path, shared->bytes, slotCount);
         result.ok = read.ok;
         result.error = read.error;
         if (!read.ok)
             break;
-        result.otherKind = OtherKindOfBytes(bytes, common::BlockFileKind::Section,
+        result.otherKind = OtherKindOfBytes(shared->bytes, common::BlockFileKind::Section,
             !read.records.empty() || read.notRead.skippedRecords > 0, !read.records.empty());
         if (result.otherKind.refused)
             return result;
-        result.sections.reserve(read.blocks.size());
-        for (const common::BlockView& view : read.blocks) {
-            const auto records = read.Records(view);
-            result.sections.push_back({ std::string(view.name), { records.begin(), records.end() } });
-        }
         result.droppedSections = read.droppedBlocks;
         result.notRead = read.notRead;
+        // The page shares the file's bytes: no record is copied.
+        result.sections = ImportedEntries(std::move(shared), std::move(read));
         break;
     }
     case SectionFileKind::Dxf: {
@@ -61,7 +60,7 @@ SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int s
             result.notClockwise.push_back(kDxfSectionName);
             break;
         }
-        result.sections.push_back({ kDxfSectionName, std::move(read.records) });
+        result.sections = std::vector<common::Block> { { kDxfSectionName, std::move(read.records) } };
         result.outlineOpen = read.open;
         break;
     }
@@ -77,7 +76,7 @@ SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int s
     }
     if (!result.ok) {
         // A file that failed part-way is not imported at all.
-        result.sections.clear();
+        result.sections = {};
         result.droppedSections = 0;
         result.notRead = {};
         result.unjoinedElements = 0;

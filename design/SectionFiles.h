@@ -5,6 +5,7 @@
 
 #include "common/Block.h"
 #include "design/ImportKind.h"
+#include "design/ImportedEntries.h"
 
 #include <QString>
 #include <string>
@@ -24,7 +25,7 @@ struct SectionImport {
     bool ok = true;
     QString error;
     // What the page is to hold, in list order; at most the slot count.
-    std::vector<common::Block> sections;
+    ImportedEntries sections;
     // Sections found beyond the slot count and left out.
     int droppedSections = 0;
     // .TLN: lines that were not read; the page tells the user.
