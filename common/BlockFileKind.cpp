@@ -23,7 +23,8 @@ namespace {
 
     // Up to N fields of `record`; returns the number of fields it has
     // (counted on, past N).
-    template <std::size_t N> std::size_t Fields(std::string_view record, std::array<std::string_view, N>& fields)
+    template <std::size_t N>
+    std::size_t Fields(std::string_view record, std::array<std::string_view, N>& fields)
     {
         std::size_t count = 0;
         for (;;) {
@@ -163,9 +164,10 @@ BlockFileKind KindOfFileName(std::string_view path)
         return BlockFileKind::Unknown;
     std::string_view ext = path.substr(dot + 1);
     auto same = [ext](std::string_view upper) {
-        return ext.size() == upper.size() && std::equal(ext.begin(), ext.end(), upper.begin(), [](char a, char b) {
-            return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
-        });
+        return ext.size() == upper.size()
+            && std::equal(ext.begin(), ext.end(), upper.begin(), [](char a, char b) {
+                   return (a >= 'a' && a <= 'z' ? static_cast<char>(a - 'a' + 'A') : a) == b;
+               });
     };
     if (same("HLN"))
         return BlockFileKind::Alignment;
