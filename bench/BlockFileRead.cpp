@@ -1,17 +1,27 @@
-// Reading a large block file (1000 blocks of 1000 records) against a plain
-// read of the same bytes, so the cost of the block rules shows on its own.
-// The *Read benchmarks are the readers as the pages use them (records read in
-// place); *ReadCopied also copy every record into a string of its own.
-// BlockReadOverRaw times the reads and the raw read interleaved, round after
-// round, and reports the median ratios side by side.
+// Reading large block files as the design pages do, against a plain read of
+// the same bytes, so the cost of the block rules and of the page shows.
+// - *Read: the in-place readers alone (records are views into the bytes);
+//   *ReadCopied also copy every record into a string of its own.
+// - PageImportOverRaw: the Import button of the real cross-section and
+//   horizontal alignment pages (offscreen, the open dialog answered with the
+//   file), from the click to the page showing its first entry, timed round
+//   after round beside a raw read of the same file; the counters are the
+//   ratios of the medians (goal: at most 3).
+// - BlockReadOverRaw: the readers alone, the same way.
 #include "common/CrossSectionFile.h"
 #include "common/FileBytes.h"
 #include "common/RoadFile.h"
-#include "platform/SafeSave.h"
+#include "design/CHorizonPage.h"
+#include "design/CTransectPage.h"
+#include "platform/Numbers.h"
+#include "platform/Prompter.h"
+#include "res/DesignIds.h"
+#include "res/Registry.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,6 +33,8 @@ namespace {
 
 constexpr int kBlocks = 1000;
 constexpr int kLines = 1000;
+// The alignment page holds 100 alignments: as many records in fewer blocks.
+constexpr int kAlignments = 100;
 
 std::vector<common::Block> MakeSections()
 {
@@ -37,20 +49,35 @@ std::vector<common::Block> MakeSections()
     return sections;
 }
 
+std::vector<common::Block> MakeAlignments()
+{
+    std::vector<common::Block> alignments(kAlignments);
+    const int lines = kBlocks * kLines / kAlignments;
+    for (int b = 0; b < kAlignments; ++b) {
+        alignments[b].name = "Road " + std::to_string(b);
+        alignments[b].records.reserve(lines);
+        for (int i = 0; i < lines; ++i)
+            alignments[b].records.push_back(std::to_string(10 * i) + ".0000," + std::to_string(i % 3)
+                + ",400.0000,5084852.8123,3084852.8456");
+    }
+    return alignments;
+}
+
 struct Files {
     QTemporaryDir dir;
     QString tln;
     QString hln;
-    size_t bytes = 0;
+    size_t tlnBytes = 0;
+    size_t hlnBytes = 0;
 
     Files()
     {
-        const auto sections = MakeSections();
         tln = dir.filePath(QStringLiteral("large.TLN"));
         hln = dir.filePath(QStringLiteral("large.HLN"));
-        common::CrossSectionFile::WriteFile(tln, sections);
-        common::RoadFile::WriteFile(hln, sections);
-        bytes = static_cast<size_t>(QFile(tln).size());
+        common::CrossSectionFile::WriteFile(tln, MakeSections());
+        common::RoadFile::WriteFile(hln, MakeAlignments());
+        tlnBytes = static_cast<size_t>(QFile(tln).size());
+        hlnBytes = static_cast<size_t>(QFile(hln).size());
     }
 };
 
@@ -58,6 +85,52 @@ Files& TheFiles()
 {
     static Files files;
     return files;
+}
+
+// Answers the open dialog with one file and every message with OK.
+class FilePrompter : public plat::Prompter {
+public:
+    std::string path;
+    int Message(const plat::MessageRequest&) override { return plat::IDOK; }
+    plat::FileResult File(const plat::FileRequest&) override
+    {
+        plat::FileResult r;
+        r.ok = true;
+        r.paths = { path };
+        r.filterIndex = 1;
+        return r;
+    }
+};
+
+// The two pages, shown in a host window as the view shows them.
+struct Pages {
+    QWidget host;
+    design::CTransectPage transect;
+    design::CHorizonPage horizon;
+    FilePrompter prompter;
+
+    Pages()
+    {
+        plat::SetPrompter(&prompter);
+        host.resize(1000, 700);
+        transect.Create(&host);
+        horizon.Create(&host);
+        transect.ShowWindow(true);
+        host.show();
+        QApplication::processEvents();
+    }
+
+    void Import(design::CDesignPage& page, const QString& path)
+    {
+        prompter.path = path.toStdString();
+        page.ClickButton(res::IDC_IMPORT);
+    }
+};
+
+Pages& ThePages()
+{
+    static Pages pages;
+    return pages;
 }
 
 void RawRead(benchmark::State& state)
@@ -68,7 +141,7 @@ void RawRead(benchmark::State& state)
         common::ReadFileBytes(files.tln, bytes);
         benchmark::DoNotOptimize(bytes.data());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.bytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.tlnBytes));
 }
 BENCHMARK(RawRead)->Unit(benchmark::kMillisecond);
 
@@ -77,10 +150,10 @@ void CrossSectionFileRead(benchmark::State& state)
     Files& files = TheFiles();
     for (auto _ : state) {
         std::string bytes;
-        auto result = common::CrossSectionFile::ReadFileViews(files.tln, bytes, kBlocks);
+        auto result = common::CrossSectionFile::ReadElementFileViews(files.tln, bytes, kBlocks);
         benchmark::DoNotOptimize(result.records.data());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.bytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.tlnBytes));
 }
 BENCHMARK(CrossSectionFileRead)->Unit(benchmark::kMillisecond);
 
@@ -89,10 +162,10 @@ void RoadFileRead(benchmark::State& state)
     Files& files = TheFiles();
     for (auto _ : state) {
         std::string bytes;
-        auto result = common::RoadFile::ReadFileViews(files.hln, bytes, kBlocks);
+        auto result = common::RoadFile::ReadFileViews(files.hln, bytes, kAlignments);
         benchmark::DoNotOptimize(result.records.data());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.bytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.hlnBytes));
 }
 BENCHMARK(RoadFileRead)->Unit(benchmark::kMillisecond);
 
@@ -103,20 +176,29 @@ void CrossSectionFileReadCopied(benchmark::State& state)
         auto result = common::CrossSectionFile::ReadFile(files.tln, kBlocks);
         benchmark::DoNotOptimize(result.blocks.data());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.bytes));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.tlnBytes));
 }
 BENCHMARK(CrossSectionFileReadCopied)->Unit(benchmark::kMillisecond);
 
-void RoadFileReadCopied(benchmark::State& state)
+void TransectPageImport(benchmark::State& state)
 {
     Files& files = TheFiles();
-    for (auto _ : state) {
-        auto result = common::RoadFile::ReadFile(files.hln, kBlocks);
-        benchmark::DoNotOptimize(result.blocks.data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.bytes));
+    Pages& pages = ThePages();
+    for (auto _ : state)
+        pages.Import(pages.transect, files.tln);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.tlnBytes));
 }
-BENCHMARK(RoadFileReadCopied)->Unit(benchmark::kMillisecond);
+BENCHMARK(TransectPageImport)->Unit(benchmark::kMillisecond);
+
+void HorizonPageImport(benchmark::State& state)
+{
+    Files& files = TheFiles();
+    Pages& pages = ThePages();
+    for (auto _ : state)
+        pages.Import(pages.horizon, files.hln);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.hlnBytes));
+}
+BENCHMARK(HorizonPageImport)->Unit(benchmark::kMillisecond);
 
 template <typename F> double Seconds(F&& f)
 {
@@ -131,41 +213,59 @@ double Median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-// One round times each path once, so a change of machine load touches all of
-// them alike; the ratios are the medians over the rounds.
+double RawSeconds(const QString& path)
+{
+    return Seconds([&] {
+        std::string bytes;
+        common::ReadFileBytes(path, bytes);
+        benchmark::DoNotOptimize(bytes.data());
+    });
+}
+
+// One round times each path once, right after a raw read of its file, so a
+// change of machine load touches both alike; the ratios are the medians over
+// the rounds.
+void PageImportOverRaw(benchmark::State& state)
+{
+    Files& files = TheFiles();
+    Pages& pages = ThePages();
+    std::vector<double> tln, hln;
+    for (auto _ : state) {
+        const double tlnRaw = RawSeconds(files.tln);
+        tln.push_back(Seconds([&] { pages.Import(pages.transect, files.tln); }) / tlnRaw);
+        const double hlnRaw = RawSeconds(files.hln);
+        hln.push_back(Seconds([&] { pages.Import(pages.horizon, files.hln); }) / hlnRaw);
+    }
+    state.counters["tln_page_x_raw"] = Median(tln);
+    state.counters["hln_page_x_raw"] = Median(hln);
+}
+BENCHMARK(PageImportOverRaw)->Iterations(11)->Unit(benchmark::kMillisecond);
+
 void BlockReadOverRaw(benchmark::State& state)
 {
     Files& files = TheFiles();
-    std::vector<double> tln, hln, tlnCopied, hlnCopied;
+    std::vector<double> tln, hln, tlnCopied;
     for (auto _ : state) {
-        const double raw = Seconds([&] {
-            std::string bytes;
-            common::ReadFileBytes(files.tln, bytes);
-            benchmark::DoNotOptimize(bytes.data());
-        });
+        const double tlnRaw = RawSeconds(files.tln);
         tln.push_back(Seconds([&] {
             std::string bytes;
-            auto r = common::CrossSectionFile::ReadFileViews(files.tln, bytes, kBlocks);
+            auto r = common::CrossSectionFile::ReadElementFileViews(files.tln, bytes, kBlocks);
             benchmark::DoNotOptimize(r.records.data());
-        }) / raw);
-        hln.push_back(Seconds([&] {
-            std::string bytes;
-            auto r = common::RoadFile::ReadFileViews(files.hln, bytes, kBlocks);
-            benchmark::DoNotOptimize(r.records.data());
-        }) / raw);
+        }) / tlnRaw);
         tlnCopied.push_back(Seconds([&] {
             auto r = common::CrossSectionFile::ReadFile(files.tln, kBlocks);
             benchmark::DoNotOptimize(r.blocks.data());
-        }) / raw);
-        hlnCopied.push_back(Seconds([&] {
-            auto r = common::RoadFile::ReadFile(files.hln, kBlocks);
-            benchmark::DoNotOptimize(r.blocks.data());
-        }) / raw);
+        }) / tlnRaw);
+        const double hlnRaw = RawSeconds(files.hln);
+        hln.push_back(Seconds([&] {
+            std::string bytes;
+            auto r = common::RoadFile::ReadFileViews(files.hln, bytes, kAlignments);
+            benchmark::DoNotOptimize(r.records.data());
+        }) / hlnRaw);
     }
     state.counters["tln_x_raw"] = Median(tln);
     state.counters["hln_x_raw"] = Median(hln);
     state.counters["tln_copied_x_raw"] = Median(tlnCopied);
-    state.counters["hln_copied_x_raw"] = Median(hlnCopied);
 }
 BENCHMARK(BlockReadOverRaw)->Iterations(11)->Unit(benchmark::kMillisecond);
 
@@ -173,7 +273,13 @@ BENCHMARK(BlockReadOverRaw)->Iterations(11)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    Q_INIT_RESOURCE(galvora);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    plat::InitApplicationLocale();
+    res::RegisterResources();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -32,6 +32,10 @@ struct LinesNotRead {
     // The lines after stopLine that were not read; 0 when none of them holds
     // anything but blanks (empty lines after "EndRoad" lose nothing).
     int unreadLines = 0;
+    // The 1-based lines of the first skipped records (at most
+    // kListedLines), for the page to say where they are.
+    std::vector<int> skippedLines;
+    static constexpr std::size_t kListedLines = 10;
 
     bool operator==(const LinesNotRead&) const = default;
 };

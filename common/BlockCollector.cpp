@@ -50,14 +50,18 @@ void BlockCollector::AddRecord(std::string_view record)
     m_result.records.push_back(record);
 }
 
-void BlockCollector::SkipRecord()
+void BlockCollector::SkipRecord(int line)
 {
     if (m_inDroppedBlock)
         return;
-    if (m_result.blocks.empty())
+    if (m_result.blocks.empty()) {
         ++m_result.ignoredRecords;
-    else
-        ++m_result.notRead.skippedRecords;
+        return;
+    }
+    LinesNotRead& notRead = m_result.notRead;
+    ++notRead.skippedRecords;
+    if (notRead.skippedLines.size() < LinesNotRead::kListedLines)
+        notRead.skippedLines.push_back(line);
 }
 
 void BlockCollector::Stop(const LineReader& lines)

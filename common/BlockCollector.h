@@ -22,8 +22,9 @@ public:
 
     void AddHeader(std::string_view name);
     void AddRecord(std::string_view record);
-    // A record line that a saved file could not carry back: counted, not kept.
-    void SkipRecord();
+    // A record line left out (one a saved file could not carry back, or
+    // not of the file's kind): counted with its 1-based line, not kept.
+    void SkipRecord(int line);
     // The reading ends at the line `lines` gave last; the lines after it
     // are counted as unread when any of them holds text.
     void Stop(const LineReader& lines);

@@ -37,6 +37,14 @@ public:
     // The named file read into `bytes`, its blocks in place.
     static BlockViewResult ReadFileViews(const QString& path, std::string& bytes, int slotCount = kSlotCount);
 
+    // As ReadViews, for the pages that use the records: a record that is no
+    // element (IsElementRecord: a ",,,,,,,," line, a coordinate that is no
+    // number, a type other than 0 or 1) is left out and counted in
+    // notRead.skippedRecords, its line in notRead.skippedLines.
+    static BlockViewResult ReadElementViews(std::string_view bytes, int slotCount = kSlotCount);
+    static BlockViewResult ReadElementFileViews(
+        const QString& path, std::string& bytes, int slotCount = kSlotCount);
+
     // True when a record written by Format reads back as the same record:
     // not empty, not a header, no LF, no trailing CR.
     static bool RecordReadsBack(std::string_view record);

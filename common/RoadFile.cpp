@@ -24,10 +24,12 @@ bool RoadFile::RecordReadsBack(std::string_view record)
 {
     if (record.size() < 3 || IsBlockHeader(record) || record.find("EndRoad") != std::string_view::npos)
         return false;
-    if (record.find('\n') != std::string_view::npos
+    // A CR in a record would end its line when read back (before a record)
+    // or be trimmed (at its end).
+    if (record.find_first_of("\r\n") != std::string_view::npos
         || record.find_first_not_of(" ,") == std::string_view::npos)
         return false;
-    return record.back() != ',' && record.back() != '\r';
+    return record.back() != ',';
 }
 
 BlockViewResult RoadFile::ReadViews(std::string_view bytes, int slotCount)
@@ -58,7 +60,7 @@ BlockViewResult RoadFile::ReadViews(std::string_view bytes, int slotCount)
             && record.find_first_not_of(" ,") != std::string_view::npos)
             collector.AddRecord(record);
         else
-            collector.SkipRecord();
+            collector.SkipRecord(lines.LineNumber());
     }
     return std::move(collector.Finish());
 }

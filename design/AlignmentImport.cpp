@@ -2,6 +2,9 @@
 
 #include "common/RoadFile.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace design {
 
 AlignmentImport MakeAlignmentImport(
@@ -17,13 +20,23 @@ AlignmentImport MakeAlignmentImport(
     return result;
 }
 
-AlignmentImport ReadRoadFileImport(const QString& path, int slotCount)
+AlignmentImport ReadRoadFileImport(const QString& path, int slotCount, common::BlockFileKind pageKind)
 {
-    common::BlockReadResult read = common::RoadFile::ReadFile(path, slotCount);
-    AlignmentImport result
-        = MakeAlignmentImport(read.ok, read.error, std::move(read.blocks), read.droppedBlocks);
-    if (result.ok)
-        result.notRead = read.notRead;
+    auto shared = std::make_shared<SharedRecords>();
+    common::BlockViewResult read = common::RoadFile::ReadFileViews(path, shared->bytes, slotCount);
+    if (!read.ok)
+        return MakeAlignmentImport(false, read.error, {}, 0);
+    const auto isPageRecord = pageKind == common::BlockFileKind::Alignment ? &common::IsAlignmentRecord
+                                                                           : &common::IsProfileRecord;
+    AlignmentImport result;
+    result.otherKind = OtherKindOfBytes(shared->bytes, pageKind, !read.records.empty(),
+        std::any_of(read.records.begin(), read.records.end(), isPageRecord));
+    if (result.otherKind.refused)
+        return result;
+    result.droppedAlignments = read.droppedBlocks;
+    result.notRead = read.notRead;
+    // The page shares the file's bytes: no record is copied.
+    result.alignments = ImportedEntries(std::move(shared), std::move(read));
     return result;
 }
 

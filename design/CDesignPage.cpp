@@ -211,10 +211,14 @@ void CDesignPage::ShowEntryRows(int entry)
 {
     plat::ListView* list = ElementList();
     list->BeginFill();
-    const std::vector<std::string>& records = Table.Records(entry);
+    // The records are read where they are (an imported file's bytes), one
+    // at a time through one string.
+    const std::size_t count = Table.RecordCount(entry);
+    std::string record;
     std::vector<std::string> cells;
-    for (std::size_t k = 0; k < records.size(); ++k) {
-        if (!SplitRecordForRow(records[k], cells))
+    for (std::size_t k = 0; k < count; ++k) {
+        record.assign(Table.Record(entry, k));
+        if (!SplitRecordForRow(record, cells))
             continue;
         // The number text is the record's position in the entry.
         const int row = list->InsertItem(list->GetItemCount(), std::to_string(k + 1));
@@ -275,6 +279,16 @@ void CDesignPage::ShowImportedEntries(std::vector<common::Block>& blocks)
     ShowFirstEntry();
 }
 
+void CDesignPage::ShowImportedEntries(ImportedEntries& entries)
+{
+    ClearPage();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries.AppendTo(i, Table))
+            EntryList()->AddString(Table.Name(Table.Count() - 1));
+    }
+    ShowFirstEntry();
+}
+
 int CDesignPage::FirstUnsavableEntry() const
 {
     for (int i = 0; i < Table.Count(); ++i) {
@@ -310,8 +324,14 @@ std::vector<common::Block> CDesignPage::EntryBlocks() const
     // Every entry of the list is counted, with or without records.
     std::vector<common::Block> blocks;
     blocks.reserve(Table.Count());
-    for (int i = 0; i < Table.Count(); ++i)
-        blocks.push_back({ Table.Name(i), Table.Records(i) });
+    for (int i = 0; i < Table.Count(); ++i) {
+        common::Block& block = blocks.emplace_back();
+        block.name = Table.Name(i);
+        const std::size_t count = Table.RecordCount(i);
+        block.records.reserve(count);
+        for (std::size_t k = 0; k < count; ++k)
+            block.records.emplace_back(Table.Record(i, k));
+    }
     return blocks;
 }
 

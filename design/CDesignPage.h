@@ -12,6 +12,7 @@
 
 #include "common/Block.h"
 #include "design/EntryTable.h"
+#include "design/ImportedEntries.h"
 #include "platform/Dialog.h"
 
 #include <string>
@@ -157,6 +158,9 @@ protected:
     // End of an import read whole: the page's entries are replaced by
     // `blocks` (moved from) and the first is shown.
     void ShowImportedEntries(std::vector<common::Block>& blocks);
+    // The same for what an import read (a block file's records are shared
+    // with the table, not copied).
+    void ShowImportedEntries(ImportedEntries& entries);
     // The export's save dialog with filter string `filterStringId`; `path`
     // is the chosen name after `exportPath` (the page's extension rule).
     // When that file exists, question `replaceStringId` ("%s": the path)

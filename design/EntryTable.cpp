@@ -18,7 +18,31 @@ const std::string& EntryTable::Name(int i) const { return Valid(i) ? m_entries[i
 
 const std::vector<std::string>& EntryTable::Records(int i) const
 {
-    return Valid(i) ? m_entries[i].records : kNoRecords;
+    if (!Valid(i))
+        return kNoRecords;
+    const Entry& e = m_entries[i];
+    if (e.shared) {
+        const auto from = e.shared->records.begin() + static_cast<std::ptrdiff_t>(e.first);
+        e.records.assign(from, from + static_cast<std::ptrdiff_t>(e.count));
+        e.shared.reset();
+    }
+    return e.records;
+}
+
+std::size_t EntryTable::RecordCount(int i) const
+{
+    if (!Valid(i))
+        return 0;
+    const Entry& e = m_entries[i];
+    return e.shared ? e.count : e.records.size();
+}
+
+std::string_view EntryTable::Record(int i, std::size_t k) const
+{
+    if (k >= RecordCount(i))
+        return {};
+    const Entry& e = m_entries[i];
+    return e.shared ? e.shared->records[e.first + k] : std::string_view(e.records[k]);
 }
 
 int EntryTable::IndexOf(const std::string& name) const
@@ -35,7 +59,18 @@ bool EntryTable::Append(const std::string& name, std::vector<std::string> record
 {
     if (IsFull())
         return false;
-    m_entries.push_back({ name, std::move(records) });
+    m_entries.push_back({ name, std::move(records), nullptr, 0, 0 });
+    return true;
+}
+
+bool EntryTable::Append(const std::string& name, std::shared_ptr<const SharedRecords> shared,
+    std::size_t first, std::size_t count)
+{
+    if (IsFull())
+        return false;
+    if (!shared || first > shared->records.size() || count > shared->records.size() - first)
+        count = 0;
+    m_entries.push_back({ name, {}, count > 0 ? std::move(shared) : nullptr, first, count });
     return true;
 }
 
@@ -53,8 +88,10 @@ void EntryTable::Rename(int i, const std::string& name)
 
 void EntryTable::SetRecords(int i, std::vector<std::string> records)
 {
-    if (Valid(i))
+    if (Valid(i)) {
         m_entries[i].records = std::move(records);
+        m_entries[i].shared.reset();
+    }
 }
 
 void EntryTable::Clear() { m_entries.clear(); }

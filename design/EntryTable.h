@@ -3,10 +3,21 @@
 // its list box and the records of the selected entry in its list view.
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace design {
+
+// The bytes of a block file read in place and its records as views into
+// them. The entries imported from the file share them, so a large file is
+// held once, not again as a string per record.
+struct SharedRecords {
+    std::string bytes;
+    std::vector<std::string_view> records;
+};
 
 class EntryTable {
 public:
@@ -20,7 +31,14 @@ public:
     // Name and records of entry i; "" and an empty list for a position
     // outside the list, so every slot past the last entry reads as empty.
     const std::string& Name(int i) const;
+    // An entry appended from shared records gets them copied out here, on
+    // first use (an edit of the entry); RecordCount and Record read them
+    // without a copy.
     const std::vector<std::string>& Records(int i) const;
+    std::size_t RecordCount(int i) const;
+    // Record k of entry i (k below RecordCount), valid until the table
+    // changes.
+    std::string_view Record(int i, std::size_t k) const;
 
     // Position of the entry named exactly `name` (case-sensitive), -1 if none.
     int IndexOf(const std::string& name) const;
@@ -29,6 +47,10 @@ public:
     bool Append(const std::string& name);
     // Appends an entry with its records; false (nothing changed) when full.
     bool Append(const std::string& name, std::vector<std::string> records);
+    // Appends an entry whose records are `count` records of `shared` from
+    // `first` on, kept alive by the table; false (nothing changed) when full.
+    bool Append(const std::string& name, std::shared_ptr<const SharedRecords> shared, std::size_t first,
+        std::size_t count);
     // Removes entry i; the later entries move up one position.
     void Remove(int i);
     void Rename(int i, const std::string& name);
@@ -38,7 +60,12 @@ public:
 private:
     struct Entry {
         std::string name;
-        std::vector<std::string> records;
+        // The records: `records`, or while `shared` is set, `count` of its
+        // records from `first` on (copied into `records` on first use).
+        mutable std::vector<std::string> records;
+        mutable std::shared_ptr<const SharedRecords> shared;
+        std::size_t first = 0;
+        std::size_t count = 0;
     };
     bool Valid(int i) const { return i >= 0 && i < Count(); }
 

@@ -4,12 +4,21 @@
 #include "design/ExportExtension.h"
 #include "design/HorizonLandXmlImport.h"
 
+#include "platform/TextBytes.h"
+
 namespace design {
 
 HorizonImport ReadHorizonImport(const QString& path, int filterIndex, int slotCount)
 {
+    // A file of another page's kind is refused by its name whatever the filter.
+    if (const OtherKind other = OtherKindOfName(plat::FromDisplay(path), common::BlockFileKind::Alignment);
+        other.refused) {
+        AlignmentImport refused;
+        refused.otherKind = other;
+        return refused;
+    }
     if (filterIndex == 1)
-        return ReadRoadFileImport(path, slotCount);
+        return ReadRoadFileImport(path, slotCount, common::BlockFileKind::Alignment);
     HorizonLandXmlResult read = ReadHorizonLandXmlFile(path, slotCount);
     HorizonImport imported
         = MakeAlignmentImport(read.ok, read.error, std::move(read.alignments), read.droppedAlignments);

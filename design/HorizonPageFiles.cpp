@@ -32,6 +32,10 @@ void CHorizonPage::OnImportAlignment()
     // Its extension names its kind before the remembered filter does.
     const int kind = ImportFilterOfFile(path, filterIndex, { ".HLN", ".xml" });
     HorizonImport imported = ReadHorizonImport(plat::ToDisplay(path), kind, AlignmentTable().SlotCount());
+    if (imported.otherKind.refused) {
+        TellOtherKind(path, imported.otherKind.kind, common::BlockFileKind::Alignment);
+        return;
+    }
     if (!imported.ok) {
         plat::MessageBox(
             plat::LoadStringWith(res::IDS_HORIZON_READ_FAILED, plat::FromDisplay(imported.error)),

@@ -27,6 +27,25 @@ int ImportFilterOfFile(
     return filterIndex;
 }
 
+OtherKind OtherKindOfName(const std::string& path, common::BlockFileKind pageKind)
+{
+    const common::BlockFileKind kind = common::KindOfFileName(path);
+    if (kind == common::BlockFileKind::Unknown || kind == pageKind)
+        return {};
+    return { true, kind };
+}
+
+OtherKind OtherKindOfBytes(
+    std::string_view bytes, common::BlockFileKind pageKind, bool holdsRecords, bool holdsPageRecord)
+{
+    const common::BlockFileKind kind = common::KindOfBlockFile(bytes);
+    if (kind != common::BlockFileKind::Unknown && kind != pageKind)
+        return { true, kind };
+    if (holdsRecords && !holdsPageRecord)
+        return { true, common::BlockFileKind::Unknown };
+    return {};
+}
+
 std::string NamingFile(const std::string& message, const std::string& path) { return message + "\n" + path; }
 
 } // namespace design

@@ -43,12 +43,57 @@ void TellAboutFile(int stringId, const std::string& path, bool stop)
         stop ? plat::MsgIcon::Stop : plat::MsgIcon::Exclamation);
 }
 
+namespace {
+
+    std::string KindText(common::BlockFileKind kind)
+    {
+        switch (kind) {
+        case common::BlockFileKind::Alignment:
+            return plat::LoadString(res::IDS_KIND_ALIGNMENT);
+        case common::BlockFileKind::Profile:
+            return plat::LoadString(res::IDS_KIND_PROFILE);
+        case common::BlockFileKind::Section:
+            return plat::LoadString(res::IDS_KIND_SECTION);
+        case common::BlockFileKind::Measurement:
+            return plat::LoadString(res::IDS_KIND_MEASUREMENT);
+        case common::BlockFileKind::Unknown:
+            break;
+        }
+        return {};
+    }
+
+    // `text` with each "%s" in turn replaced by the next of `values`,
+    // inserted as they are.
+    std::string Filled(std::string text, std::initializer_list<std::string> values)
+    {
+        std::size_t from = 0;
+        for (const std::string& value : values) {
+            const std::size_t at = text.find("%s", from);
+            if (at == std::string::npos)
+                break;
+            text.replace(at, 2, value);
+            from = at + value.size();
+        }
+        return text;
+    }
+
+} // namespace
+
+void TellOtherKind(const std::string& path, common::BlockFileKind fileKind, common::BlockFileKind pageKind)
+{
+    const std::string text = fileKind == common::BlockFileKind::Unknown
+        ? Filled(plat::LoadString(res::IDS_IMPORT_NOT_PAGE_KIND), { path, KindText(pageKind) })
+        : Filled(
+            plat::LoadString(res::IDS_IMPORT_OTHER_KIND), { path, KindText(fileKind), KindText(pageKind) });
+    plat::MessageBox(text, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+}
+
 void TellLinesNotRead(const std::string& path, const common::LinesNotRead& notRead)
 {
     const std::string name = plat::FromDisplay(QFileInfo(plat::ToDisplay(path)).fileName());
     if (notRead.skippedRecords > 0)
-        plat::MessageBox(res::RecordsLeftOutText(name, notRead.skippedRecords), plat::MsgButtons::Ok,
-            plat::MsgIcon::Exclamation);
+        plat::MessageBox(res::RecordsLeftOutText(name, notRead.skippedRecords, notRead.skippedLines),
+            plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);
     if (notRead.unreadLines > 0)
         plat::MessageBox(res::ReadStoppedText(name, notRead.stopLine, notRead.unreadLines),
             plat::MsgButtons::Ok, plat::MsgIcon::Exclamation);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "common/Block.h"
+#include "common/BlockFileKind.h"
 #include "design/LeftOutElements.h"
 #include "res/ImportIds.h"
 
@@ -28,6 +29,10 @@ void TellElementsLeftOut(const std::string& path, const LeftOutElements& element
 
 // A message of the import from the string table, with the file after it.
 void TellAboutFile(int stringId, const std::string& path, bool stop);
+
+// The file is of another page's kind: message IDS_IMPORT_OTHER_KIND naming
+// `fileKind`, or IDS_IMPORT_NOT_PAGE_KIND when that is Unknown (stop icon).
+void TellOtherKind(const std::string& path, common::BlockFileKind fileKind, common::BlockFileKind pageKind);
 
 // How many record lines of the file were left out, and where the reading
 // stopped with lines after it unread (exclamation icon); nothing when every

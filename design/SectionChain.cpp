@@ -123,6 +123,26 @@ namespace {
         std::vector<std::size_t> m_cursor;
     };
 
+    // An element as the repeats are found: its ends in one order (the
+    // lower first) and whether it turns clockwise run that way, so that an
+    // element drawn twice, once each way, has one key.
+    struct Canonical {
+        std::uint64_t sx, sy, ex, ey;
+        bool clockwise;
+    };
+
+    Canonical CanonicalOf(const SectionElement& e)
+    {
+        Canonical c { OrderKey(e.startX), OrderKey(e.startY), OrderKey(e.endX), OrderKey(e.endY),
+            e.clockwise };
+        if (std::tie(c.ex, c.ey) < std::tie(c.sx, c.sy)) {
+            std::swap(c.sx, c.ex);
+            std::swap(c.sy, c.ey);
+            c.clockwise = !c.clockwise;
+        }
+        return c;
+    }
+
     // Orders elements by everything that makes them the same (ends, kind,
     // central angle, turning sense, radius text), then by drawing order.
     bool ElementBefore(const std::vector<SectionElement>& elements, int a, int b)
@@ -130,8 +150,9 @@ namespace {
         const SectionElement& p = elements[a];
         const SectionElement& q = elements[b];
         const auto key = [](const SectionElement& e) {
-            return std::make_tuple(OrderKey(e.startX), OrderKey(e.startY), OrderKey(e.endX), OrderKey(e.endY),
-                e.arc, e.arc ? OrderKey(e.angle) : 0, e.arc && e.clockwise);
+            const Canonical c = CanonicalOf(e);
+            return std::make_tuple(
+                c.sx, c.sy, c.ex, c.ey, e.arc, e.arc ? OrderKey(e.angle) : 0, e.arc && c.clockwise);
         };
         const auto kp = key(p), kq = key(q);
         if (kp != kq)
@@ -146,11 +167,11 @@ namespace {
 
     bool SameElement(const SectionElement& a, const SectionElement& b)
     {
-        if (OrderKey(a.startX) != OrderKey(b.startX) || OrderKey(a.startY) != OrderKey(b.startY)
-            || OrderKey(a.endX) != OrderKey(b.endX) || OrderKey(a.endY) != OrderKey(b.endY) || a.arc != b.arc)
+        const Canonical ca = CanonicalOf(a), cb = CanonicalOf(b);
+        if (ca.sx != cb.sx || ca.sy != cb.sy || ca.ex != cb.ex || ca.ey != cb.ey || a.arc != b.arc)
             return false;
         return !a.arc
-            || (OrderKey(a.angle) == OrderKey(b.angle) && a.clockwise == b.clockwise
+            || (OrderKey(a.angle) == OrderKey(b.angle) && ca.clockwise == cb.clockwise
                 && a.radiusText == b.radiusText);
     }
 
@@ -225,9 +246,8 @@ int RemoveDuplicateElements(std::vector<SectionElement>& elements)
     std::vector<Ends> ends;
     ends.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const SectionElement& e = elements[i];
-        ends.push_back({ OrderKey(e.startX), OrderKey(e.startY), OrderKey(e.endX), OrderKey(e.endY),
-            static_cast<int>(i) });
+        const Canonical c = CanonicalOf(elements[i]);
+        ends.push_back({ c.sx, c.sy, c.ex, c.ey, static_cast<int>(i) });
     }
     std::sort(ends.begin(), ends.end());
     std::vector<int> order(n);

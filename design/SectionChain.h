@@ -31,8 +31,9 @@ bool OrientOutline(std::vector<SectionElement>& outline);
 // that OrientOutline has turned always does.
 bool RunsClockwise(const std::vector<SectionElement>& outline);
 
-// Removes the elements that repeat an earlier one exactly (the same ends,
-// kind, central angle, radius text and turning sense), keeping the first.
+// Removes the elements that repeat an earlier one (the same ends, kind,
+// central angle, radius text and turning sense, run either way: a line drawn
+// once each way is one line), keeping the first as it was drawn.
 // Returns how many were removed. n log n in the number of elements, whatever
 // the coordinates.
 int RemoveDuplicateElements(std::vector<SectionElement>& elements);

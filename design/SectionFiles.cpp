@@ -5,6 +5,9 @@
 #include "design/SectionDxfImport.h"
 #include "design/SectionLandXmlImport.h"
 #include "platform/SafeSave.h"
+#include "platform/TextBytes.h"
+
+#include <memory>
 
 namespace design {
 
@@ -20,27 +23,45 @@ SectionFileKind SectionFileKindOfFilter(int filterIndex)
 SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int slotCount)
 {
     SectionImport result;
+    // A file of another page's kind is refused by its name whatever the filter.
+    result.otherKind = OtherKindOfName(plat::FromDisplay(path), common::BlockFileKind::Section);
+    if (result.otherKind.refused)
+        return result;
     switch (kind) {
     case SectionFileKind::Tln: {
-        common::BlockReadResult read = common::CrossSectionFile::ReadFile(path, slotCount);
+        auto shared = std::make_shared<SharedRecords>();
+        common::BlockViewResult read
+            = common::CrossSectionFile::ReadElementFileViews(path, shared->bytes, slotCount);
         result.ok = read.ok;
         result.error = read.error;
-        result.sections = std::move(read.blocks);
+        if (!read.ok)
+            break;
+        result.otherKind = OtherKindOfBytes(shared->bytes, common::BlockFileKind::Section,
+            !read.records.empty() || read.notRead.skippedRecords > 0, !read.records.empty());
+        if (result.otherKind.refused)
+            return result;
         result.droppedSections = read.droppedBlocks;
         result.notRead = read.notRead;
+        // The page shares the file's bytes: no record is copied.
+        result.sections = ImportedEntries(std::move(shared), std::move(read));
         break;
     }
     case SectionFileKind::Dxf: {
         SectionDxfResult read = ReadSectionDxfFile(path);
         result.ok = read.ok;
         result.error = read.error;
-        if (!read.records.empty() && slotCount > 0) {
-            result.sections.push_back({ kDxfSectionName, std::move(read.records) });
-            if (!read.clockwise)
-                result.notClockwise.push_back(kDxfSectionName);
-        }
         result.unjoinedElements = read.unjoined;
-        result.outlineOpen = read.open && !result.sections.empty();
+        // The page holds no outline but the drawing's: elements left over
+        // (a stray line, a second outline) or an arc turning against the
+        // outline, which a record can only hold mirrored, refuse the section.
+        if (read.records.empty() || slotCount <= 0 || read.unjoined > 0)
+            break;
+        if (!read.clockwise) {
+            result.notClockwise.push_back(kDxfSectionName);
+            break;
+        }
+        result.sections = std::vector<common::Block> { { kDxfSectionName, std::move(read.records) } };
+        result.outlineOpen = read.open;
         break;
     }
     case SectionFileKind::LandXml: {
@@ -56,7 +77,7 @@ SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int s
     }
     if (!result.ok) {
         // A file that failed part-way is not imported at all.
-        result.sections.clear();
+        result.sections = {};
         result.droppedSections = 0;
         result.notRead = {};
         result.unjoinedElements = 0;

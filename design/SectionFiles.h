@@ -5,6 +5,8 @@
 
 #include "common/Block.h"
 #include "design/LeftOutElements.h"
+#include "design/ImportKind.h"
+#include "design/ImportedEntries.h"
 
 #include <QString>
 #include <string>
@@ -24,28 +26,35 @@ struct SectionImport {
     bool ok = true;
     QString error;
     // What the page is to hold, in list order; at most the slot count.
-    std::vector<common::Block> sections;
+    ImportedEntries sections;
     // Sections found beyond the slot count and left out.
     int droppedSections = 0;
     // .TLN: lines that were not read; the page tells the user.
     common::LinesNotRead notRead;
-    // DXF: elements that could not be joined into the outline (the first of
-    // them ends the section as it is; the others are left out).
+    // DXF: elements that could not be joined into the outline; the section
+    // is then refused (no section).
     int unjoinedElements = 0;
     // DXF: every element joined, but the outline does not close; the page
     // says so as it does for unjoined elements.
     bool outlineOpen = false;
-    // DXF and LandXML: the sections whose outline could not be made
-    // clockwise with all its arcs (their records hold an arc turned round).
+    // DXF: the section refused because its outline could not be made
+    // clockwise with all its arcs (there is then no section). LandXML: the
+    // sections imported whose records hold an arc turned round.
     std::vector<std::string> notClockwise;
     // LandXML: elements that could not be read, named by section and place.
     LeftOutElements unreadElements;
+    // The file is of another page's kind (by its name, or .TLN records that
+    // are none of them an element): not read, the page must stay as it was.
+    OtherKind otherKind;
 };
 
 // Reads the named file with the reader of `kind`:
-// - .TLN: the CrossSectionFile blocks, records unchecked;
+// - .TLN: the CrossSectionFile blocks; records that are no element are left
+//   out and told in notRead;
 // - DXF: one section "Sect" holding the joined outline, none when the
-//   drawing holds no usable LINE, POLYLINE or ARC;
+//   drawing holds no usable LINE, POLYLINE or ARC, when elements are left
+//   over (unjoinedElements) or when an arc turns against the outline
+//   (notClockwise);
 // - LandXML: one section per TunnelCoordGeom.
 SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int slotCount = 1000);
 

@@ -5,6 +5,7 @@
 #include "design/ImportKind.h"
 #include "design/ImportMessages.h"
 #include "design/SectionFiles.h"
+#include "platform/PlainFile.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
 #include "platform/TextBytes.h"
@@ -49,9 +50,17 @@ void CTransectPage::OnImportAlignment()
     const SectionFileKind kind
         = SectionFileKindOfFilter(ImportFilterOfFile(path, filterIndex, { ".TLN", ".dxf", ".xml" }));
     SectionImport imported = ReadSectionImport(plat::ToDisplay(path), kind, SectionTable().SlotCount());
+    if (imported.otherKind.refused) {
+        TellOtherKind(path, imported.otherKind.kind, common::BlockFileKind::Section);
+        return;
+    }
     if (!imported.ok) {
-        // A regular file that could be opened was refused for what it holds.
-        if (const QFileInfo info(plat::ToDisplay(path)); info.isFile() && info.isReadable())
+        // A regular file that could be opened was refused for what it holds;
+        // a folder or a device is no file at all.
+        if (const QFileInfo info(plat::ToDisplay(path)); info.exists() && !plat::IsPlainFile(info.filePath()))
+            plat::MessageBox(plat::LoadStringWith(res::IDS_IMPORT_NOT_A_FILE, path), plat::MsgButtons::Ok,
+                plat::MsgIcon::Stop);
+        else if (info.isFile() && info.isReadable())
             plat::MessageBox(
                 plat::LoadStringWith(res::IDS_SECTION_READ_FAILED, plat::FromDisplay(imported.error)),
                 plat::MsgButtons::Ok, plat::MsgIcon::Stop);
@@ -60,8 +69,19 @@ void CTransectPage::OnImportAlignment()
         return;
     }
     if (imported.sections.empty()) {
-        // A drawing says which entities it was searched for.
-        if (kind == SectionFileKind::Dxf)
+        // A drawing says what kept its outline out, or which entities it was
+        // searched for.
+        if (imported.unjoinedElements > 0)
+            plat::MessageBox(NamingFile(plat::LoadStringWith(res::IDS_SECTION_STRAY_ELEMENTS,
+                                            std::to_string(imported.unjoinedElements), "%d"),
+                                 path),
+                plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+        else if (!imported.notClockwise.empty())
+            plat::MessageBox(NamingFile(plat::LoadStringWith(res::IDS_SECTION_NOT_CLOCKWISE_REFUSED,
+                                            NameList(imported.notClockwise)),
+                                 path),
+                plat::MsgButtons::Ok, plat::MsgIcon::Stop);
+        else if (kind == SectionFileKind::Dxf)
             TellAboutFile(res::IDS_SECTION_NO_OUTLINE, path, true);
         else
             TellNothingFound(res::IDS_IMPORT_NO_SECTION, path);
@@ -70,7 +90,7 @@ void CTransectPage::OnImportAlignment()
 
     const std::size_t kept = imported.sections.size();
     ShowImportedEntries(imported.sections);
-    if (imported.unjoinedElements > 0 || imported.outlineOpen)
+    if (imported.outlineOpen)
         TellAboutFile(res::IDS_SECTION_NOT_CLOSED, path, true);
     if (!imported.notClockwise.empty())
         plat::MessageBox(

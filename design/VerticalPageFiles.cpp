@@ -33,6 +33,10 @@ void CVerticalPage::OnImportAlignment()
     // Its extension names its kind before the remembered filter does.
     const int kind = ImportFilterOfFile(path, filterIndex, { ".VLN", ".xml" });
     VerticalImport imported = ReadVerticalImport(plat::ToDisplay(path), kind, ProfileTable().SlotCount());
+    if (imported.otherKind.refused) {
+        TellOtherKind(path, imported.otherKind.kind, common::BlockFileKind::Profile);
+        return;
+    }
     if (!imported.ok) {
         plat::MessageBox(
             plat::LoadStringWith(res::IDS_VERTICAL_READ_FAILED, plat::FromDisplay(imported.error)),

@@ -21,5 +21,11 @@ constexpr int IDS_SECTION_TOO_MANY = 20454;
 constexpr int IDS_SECTION_NOT_CLOCKWISE = 20455;
 // A DXF import found no outline to read; the page stays as it was.
 constexpr int IDS_SECTION_NO_OUTLINE = 20456;
+// A DXF import left elements over that do not join the outline; %d is their
+// number. The page stays as it was.
+constexpr int IDS_SECTION_STRAY_ELEMENTS = 20457;
+// A DXF section refused because an arc turns against the outline; %s names
+// it. The page stays as it was.
+constexpr int IDS_SECTION_NOT_CLOCKWISE_REFUSED = 20458;
 
 } // namespace res

@@ -19,6 +19,14 @@ void RegisterDesignFileResources()
         { IDS_SECTION_NOT_CLOCKWISE,
             "The section [ %s ] could not be made clockwise: one of its arcs turns the other way." },
         { IDS_SECTION_NO_OUTLINE, "No LINE, POLYLINE or ARC outline was found in the file." },
+        { IDS_SECTION_STRAY_ELEMENTS,
+            "%d elements of the drawing do not join its outline: a stray line (on another layer, say), a "
+            "second outline or a gap in the outline.\nThe section was not imported; the page was left as it "
+            "was." },
+        { IDS_SECTION_NOT_CLOCKWISE_REFUSED,
+            "The section [ %s ] could not be made clockwise: one of its arcs turns the other way, and a "
+            "section "
+            "holds clockwise arcs only.\nThe section was not imported; the page was left as it was." },
     };
     plat::AddStrings(strings, sizeof strings / sizeof strings[0]);
 }

@@ -7,6 +7,20 @@ namespace res {
 constexpr int IDS_IMPORT_NO_ALIGNMENT = 41200;
 // A cross-section import found no section; %s is the file. The page stays.
 constexpr int IDS_IMPORT_NO_SECTION = 41201;
+// The file is of another page's kind; the first %s is the file, the second
+// the kind it holds (IDS_KIND_*), the third the page's kind. The page stays.
+constexpr int IDS_IMPORT_OTHER_KIND = 41204;
+// The file's records are not of the page's kind, and what they are is not
+// plain; the first %s is the file, the second the page's kind. The page stays.
+constexpr int IDS_IMPORT_NOT_PAGE_KIND = 41205;
+// The chosen path is no regular file (a folder, a device, a FIFO); %s is
+// the path. The page stays.
+constexpr int IDS_IMPORT_NOT_A_FILE = 41210;
+// The kinds of block file, as the two messages above name them.
+constexpr int IDS_KIND_ALIGNMENT = 41206;
+constexpr int IDS_KIND_PROFILE = 41207;
+constexpr int IDS_KIND_SECTION = 41208;
+constexpr int IDS_KIND_MEASUREMENT = 41209;
 // Elements left out because their texts cannot be stored; %s is the file,
 // the elements follow the text.
 constexpr int IDS_IMPORT_ELEMENTS_LEFT_OUT = 41202;

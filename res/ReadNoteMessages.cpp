@@ -46,4 +46,23 @@ std::string LinesLeftOutText(int id, const std::string& fileName, int count, int
     return text;
 }
 
+std::string RecordsLeftOutText(const std::string& fileName, int count, const std::vector<int>& lines)
+{
+    if (lines.empty())
+        return RecordsLeftOutText(fileName, count);
+    std::string listed;
+    for (const int line : lines)
+        listed += (listed.empty() ? "" : ", ") + std::to_string(line);
+    if (count > static_cast<int>(lines.size()))
+        listed += ", ...";
+    // Filled from the back, so a "%s" in the file's name stays as it is.
+    std::string text = plat::LoadString(IDS_RECORDS_LEFT_OUT_AT);
+    const std::size_t name = text.find("%s");
+    const std::size_t at = text.find("%s", name + 2);
+    text.replace(at, 2, listed);
+    text.replace(name, 2, fileName);
+    FillFirst(text, "%d", std::to_string(count));
+    return text;
+}
+
 } // namespace res

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace res {
 
@@ -16,5 +17,9 @@ std::string RecordsLeftOutText(const std::string& fileName, int count);
 // String `id` of the form "%d lines of %s ... line %d" filled in: the number
 // of lines left out, the file's name and the first of those lines.
 std::string LinesLeftOutText(int id, const std::string& fileName, int count, int firstLine);
+
+// IDS_RECORDS_LEFT_OUT_AT filled in: the number, the file's name and the
+// lines listed (the first few of them, "..." after them when there are more).
+std::string RecordsLeftOutText(const std::string& fileName, int count, const std::vector<int>& lines);
 
 } // namespace res

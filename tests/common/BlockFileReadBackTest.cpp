@@ -169,7 +169,7 @@ TEST(BlockFileReadBack, RecordLinesThatReadAsNothingAreLeftOut)
         { "blanks alone", true, "        ", {} },
         { "blanks and commas", true, "   ,,,", {} },
         { "two characters left", true, "ab,,,", {} },
-        { "a CR left before the commas", true, "ab\r,,", {} },
+        { "CRs left after two characters", true, "ab\r\r\r", {} },
         { "three characters left", true, "abc,,", { "abc" } },
         { "blanks between commas", true, " , , ,", {} },
         { "a blank inside a record stays", true, "a b,,", { "a b" } },

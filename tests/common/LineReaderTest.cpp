@@ -32,8 +32,14 @@ TEST(LineReader, LinesAsTextModeReadsThem)
         { "a\r\nb\r\n", { "a", "b" } },
         { "a\r\r\nb\r\r\n", { "a\r", "b\r" } },
         { "a\n\nb\n", { "a", "", "b" } },
-        { "a\rb\n", { "a\rb" } }, // in a file with LF a lone CR ends no line
-        { "a\r\r\nb\rc\n", { "a\r", "b\rc" } },
+        // A CR before a record ends its line, also in a file with LF; a CR
+        // run before a record keeps one CR, as CR CR LF does.
+        { "a\rb\n", { "a", "b" } },
+        { "a\r\nb\rc\r\nd\r\n", { "a", "b", "c", "d" } },
+        { "a\r\r\nb\rc\r\r\n", { "a\r", "b", "c\r" } },
+        { "a\r\rb\r\r\n", { "a\r", "b\r" } },
+        { "a\nb\rc", { "a", "b", "c" } },
+        { "a\nb\r", { "a", "b\r" } }, // a CR at the very end is before no record
         { "\n", { "" } },
         { "\r\n\r\n", { "", "" } },
         { "", {} },

@@ -27,11 +27,11 @@ std::string Lines(const std::vector<std::string>& lines, const std::string& end)
     return out;
 }
 
-std::string LeftOut(int count, const std::string& file)
+std::string LeftOut(int count, const std::string& file, const std::string& lines)
 {
-    return std::to_string(count) + " record lines of " + file
-        + " were left out: they hold only blanks or commas, or too few characters to be read back once "
-          "saved.";
+    return std::to_string(count) + " record lines of " + file + " were left out (line " + lines
+        + "): they hold no record (only blanks or commas, or a field that must be a number is not one), or "
+          "too few characters to be read back once saved.";
 }
 
 std::string Stopped(const std::string& file, int line, int unread)
@@ -108,7 +108,7 @@ TEST_F(HorizonRoundTrip, HandEditedFileSaysWhatItLeftOutAndSavesWhatItShows)
     const Records rampB { "0.0000,3,99999999.999,5.0000,5.0000" };
     WriteBytes(Path("edited.HLN"), EditedRoadFile(tunnel, rampB, { "10.0000,3,99999999.999,1.0000,1.0000" }));
 
-    Import(Path("edited.HLN"), { LeftOut(2, "edited.HLN"), Stopped("edited.HLN", 10, 3) });
+    Import(Path("edited.HLN"), { LeftOut(2, "edited.HLN", "4, 6"), Stopped("edited.HLN", 10, 3) });
     const Entries expected { { "Tunnel", tunnel }, { "Ramp B", rampB } };
     EXPECT_EQ(Held(), expected);
     EXPECT_EQ(rows()->GetItemCount(), 3);
@@ -125,7 +125,7 @@ TEST_F(VerticalRoundTrip, HandEditedFileSaysWhatItLeftOutAndSavesWhatItShows)
     const Records rampB { "0.0000,90.0000,0,0.0000" };
     WriteBytes(Path("edited.VLN"), EditedRoadFile(tunnel, rampB, { "0.0000,80.0000,0,0.0000" }));
 
-    Import(Path("edited.VLN"), { LeftOut(2, "edited.VLN"), Stopped("edited.VLN", 10, 3) });
+    Import(Path("edited.VLN"), { LeftOut(2, "edited.VLN", "4, 6"), Stopped("edited.VLN", 10, 3) });
     const Entries expected { { "Tunnel", tunnel }, { "Ramp B", rampB } };
     EXPECT_EQ(Held(), expected);
     EXPECT_EQ(rows()->GetItemCount(), 3);
@@ -160,7 +160,7 @@ TEST_F(TransectRoundTrip, ForeignFilesSayWhatTheyLeftOutAndSaveWhatTheyShow)
                 + Lines({ ">>Excavation,3", excavation[0], excavation[1], "\r", excavation[2], ">>Lining,2",
                             lining[0], lining[1] },
                     "\r\r\n"),
-            { { "Excavation", excavation }, { "Lining", lining } }, { LeftOut(1, "foreign.TLN") } },
+            { { "Excavation", excavation }, { "Lining", lining } }, { LeftOut(1, "foreign.TLN", "4") } },
         { "BOM and LF", kBom + Lines({ ">>Excavation,1", excavation[0] }, "\n"),
             { { "Excavation", { excavation[0] } } }, {} },
     };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using design::EntryTable;
 
 TEST(DesignEntryTable, NeverHoldsMoreEntriesThanSlots)
@@ -48,6 +50,34 @@ TEST(DesignEntryTable, LookupIsExactAndOutOfRangeReadsEmpty)
     table.Rename(9, "x");
     table.SetRecords(-1, { "x" });
     EXPECT_EQ(table.Count(), 1);
+}
+
+TEST(DesignEntryTable, EntriesSharingAFilesRecordsReadAndEditAsTheirOwn)
+{
+    auto shared = std::make_shared<design::SharedRecords>();
+    shared->bytes = "r0\nr1\nr2\nr3\n";
+    for (int i = 0; i < 4; ++i)
+        shared->records.push_back(std::string_view(shared->bytes).substr(3 * i, 2));
+    EntryTable table(3);
+    ASSERT_TRUE(table.Append("a", shared, 0, 1));
+    ASSERT_TRUE(table.Append("b", shared, 1, 3));
+    ASSERT_TRUE(table.Append("c", shared, 3, 5)); // past the records: none
+    EXPECT_FALSE(table.Append("d", shared, 0, 1));
+    EXPECT_EQ(table.RecordCount(1), 3u);
+    EXPECT_EQ(table.Record(1, 2), "r3");
+    EXPECT_EQ(table.Record(1, 3), "");
+    EXPECT_EQ(table.RecordCount(2), 0u);
+
+    // The file's bytes stay while an entry uses them, also once the import
+    // let them go; an edit gives the entry records of its own.
+    std::weak_ptr<design::SharedRecords> held = shared;
+    shared.reset();
+    EXPECT_EQ(table.Records(1), (std::vector<std::string> { "r1", "r2", "r3" }));
+    EXPECT_FALSE(held.expired()); // entry a still shares them
+    table.SetRecords(0, { "own" });
+    EXPECT_TRUE(held.expired());
+    EXPECT_EQ(table.Record(0, 0), "own");
+    EXPECT_EQ(table.Record(1, 0), "r1");
 }
 
 namespace {

@@ -74,8 +74,10 @@ TEST_F(TransectImportNonRegular, EveryFilterShowsTheFileMessage)
         for (const QString& path : odd.paths()) {
             prompts.ExpectMessageId(IDS_ASK_SAVE, plat::IDNO); // the added section may go
             prompts.ExpectOpen({ path.toStdString() }, filter);
-            prompts.ExpectMessage(
-                "The file is in using by other application, please close it first!\n" + path.toStdString(),
+            prompts.ExpectMessage(path.toStdString()
+                    + " is not a file (a folder, a device or a pipe): there is nothing to import.\nThe page "
+                      "was "
+                      "left as it was.",
                 plat::IDOK, plat::MsgIcon::Stop);
             Press(IDC_IMPORT);
             EXPECT_EQ(prompts.pending(), 0u) << filter << " " << path.toStdString();

@@ -264,7 +264,7 @@ TEST(SectionDxfChain, RepeatsAreRemovedKeepingTheFirst)
     std::vector<SectionElement> elements = {
         SectionElement::Line(0, 0, 0, 1), SectionElement::Arc(0, 1, 1, 1, 1.0, "2.0000"),
         SectionElement::Line(0, 0, 0, 1), // repeat
-        SectionElement::Line(0, 1, 0, 0), // the other way: kept
+        SectionElement::Line(0, 1, 0, 0), // the other way: the same line
         SectionElement::Arc(0, 1, 1, 1, 1.0, "2.0000"), // repeat
         SectionElement::Arc(0, 1, 1, 1, 1.5, "2.0000"), // another angle
         SectionElement::Arc(0, 1, 1, 1, 1.0, "2.5000"), // another radius
@@ -272,10 +272,12 @@ TEST(SectionDxfChain, RepeatsAreRemovedKeepingTheFirst)
     SectionElement turned = SectionElement::Arc(1, 1, 0, 1, 1.0, "2.0000");
     turned.Reverse(); // same ends as the first arc, turning the other way
     elements.push_back(turned);
-    EXPECT_EQ(design::RemoveDuplicateElements(elements), 2);
-    ASSERT_EQ(elements.size(), 6u);
-    EXPECT_EQ(elements[2].endY, 0); // the line drawn the other way
-    EXPECT_FALSE(elements[5].clockwise);
+    EXPECT_EQ(design::RemoveDuplicateElements(elements), 3);
+    ASSERT_EQ(elements.size(), 5u);
+    EXPECT_EQ(elements[0].endY, 1); // the line as first drawn
+    EXPECT_EQ(elements[2].angle, 1.5);
+    EXPECT_EQ(elements[3].radiusText, "2.5000");
+    EXPECT_FALSE(elements[4].clockwise); // the same ends, the other bulge: kept
 }
 
 TEST(SectionDxfChain, RepeatsFoundBySortingMatchAPairwiseScan)
@@ -302,16 +304,20 @@ TEST(SectionDxfChain, RepeatsFoundBySortingMatchAPairwiseScan)
                     elements.back().clockwise = false;
             }
         }
+        // The same element drawn the other way is a repeat too.
+        auto same = [](const SectionElement& w, const SectionElement& e) {
+            return w.startX == e.startX && w.startY == e.startY && w.endX == e.endX && w.endY == e.endY
+                && w.arc == e.arc
+                && (!e.arc
+                    || (w.angle == e.angle && w.clockwise == e.clockwise && w.radiusText == e.radiusText));
+        };
         std::vector<SectionElement> want;
         for (const SectionElement& e : elements) {
+            SectionElement back = e;
+            back.Reverse();
             bool seen = false;
             for (const SectionElement& w : want)
-                seen = seen
-                    || (w.startX == e.startX && w.startY == e.startY && w.endX == e.endX && w.endY == e.endY
-                        && w.arc == e.arc
-                        && (!e.arc
-                            || (w.angle == e.angle && w.clockwise == e.clockwise
-                                && w.radiusText == e.radiusText)));
+                seen = seen || same(w, e) || same(w, back);
             if (!seen)
                 want.push_back(e);
         }

@@ -353,9 +353,14 @@ TEST(SectionDxfImport, ExactRepeatsAreReadOnce)
         EXPECT_EQ(r.unjoined, 0);
         EXPECT_EQ(r.records, triangle);
     }
-    // The same line drawn the other way is another element: it is joined
-    // back along itself.
-    EXPECT_EQ(ReadSectionDxf(Drawing({ a, b, c, Line("0", "1", "0", "0") })).found, 4);
+    // The same line drawn the other way is the same element, read once as
+    // first drawn; so is an arc drawn each way (a bulge of -1 back).
+    const SectionDxfResult reversed = ReadSectionDxf(Drawing({ a, b, Line("0", "1", "0", "0"), c }));
+    EXPECT_EQ(reversed.found, 3);
+    EXPECT_EQ(reversed.records, triangle);
+    const std::string there = Polyline("0", { "10|0|20|0|42|1", "10|2|20|0" });
+    const std::string back = Polyline("0", { "10|2|20|0|42|-1", "10|0|20|0" });
+    EXPECT_EQ(ReadSectionDxf(Drawing({ there, back })).found, 1);
 }
 
 TEST(SectionDxfImport, ClosedPolylinesCloseFromTwoVerticesUp)
@@ -364,9 +369,8 @@ TEST(SectionDxfImport, ClosedPolylinesCloseFromTwoVerticesUp)
         std::string polyline;
         Records records;
     } cases[] = {
-        // Two straight vertices: there and back.
-        { Polyline("1", { "10|0|20|0", "10|0|20|2" }),
-            { "A,0.0000,0.0000,0,B,0.0000,2.0000,,", "B,0.0000,2.0000,0,C,0.0000,0.0000,," } },
+        // Two straight vertices: there and back, the same line read once.
+        { Polyline("1", { "10|0|20|0", "10|0|20|2" }), { "A,0.0000,0.0000,0,B,0.0000,2.0000,," } },
         // Open, the same two vertices give one segment.
         { Polyline("0", { "10|0|20|0", "10|0|20|2" }), { "A,0.0000,0.0000,0,B,0.0000,2.0000,," } },
         // One vertex has no segment, closed or not.

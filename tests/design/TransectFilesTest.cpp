@@ -229,15 +229,22 @@ TEST_F(TransectFilesTest, ExportThatRunsOutOfSpaceKeepsModifiedAndTheOldFile)
 TEST_F(TransectFilesTest, ImportThatCannotOpenItsFileLeavesThePageAlone)
 {
     MakeTwoSections();
-    const std::string unreadable[] = { Path("missing.file"), dir.path().toStdString() };
-    for (const std::string& path : unreadable) {
+    const std::string folder = dir.path().toStdString();
+    const std::pair<std::string, std::string> unreadable[] = {
+        { Path("missing.file"),
+            "The file is in using by other application, please close it first!\n" + Path("missing.file") },
+        // A folder is no file, and no other program holds it.
+        { folder,
+            folder
+                + " is not a file (a folder, a device or a pipe): there is nothing to import.\nThe page was "
+                  "left as it was." },
+    };
+    for (const auto& [path, message] : unreadable) {
         for (int filter : { 1, 2, 3 }) {
             SCOPED_TRACE(path + " " + std::to_string(filter));
             LetEditsGo();
             prompts.ExpectOpen({ path }, filter);
-            prompts.ExpectMessage(
-                "The file is in using by other application, please close it first!\n" + path, plat::IDOK,
-                plat::MsgIcon::Stop);
+            prompts.ExpectMessage(message, plat::IDOK, plat::MsgIcon::Stop);
             Press(IDC_IMPORT);
             EXPECT_EQ(SectionNames(), (std::vector<std::string> { "S1", "S2" }));
             EXPECT_EQ(records(0).size(), 2u);
@@ -321,14 +328,19 @@ TEST_F(TransectFilesTest, DxfImportReplacesThePageWithOneSection)
     EXPECT_LT(std::abs((topLeft + topRight) / 2 - middle), (right - left) / 10);
 }
 
-TEST_F(TransectFilesTest, DxfImportOfSeparateOutlinesWarnsAndKeepsThePart)
+TEST_F(TransectFilesTest, DxfImportOfSeparateOutlinesIsRefused)
 {
+    MakeTwoSections();
     prompts.ExpectOpen({ Fixture("two_squares_r2000.dxf") }, 2);
     prompts.ExpectMessage(
-        "The section does not closed!\n" + Fixture("two_squares_r2000.dxf"), plat::IDOK, plat::MsgIcon::Stop);
+        "4 elements of the drawing do not join its outline: a stray line (on another layer, "
+        "say), a second outline or a gap in the outline.\nThe section was not imported; the "
+        "page was left as it was.\n"
+            + Fixture("two_squares_r2000.dxf"),
+        plat::IDOK, plat::MsgIcon::Stop);
     Press(IDC_IMPORT);
-    EXPECT_EQ(SectionNames(), std::vector<std::string> { "Sect" });
-    EXPECT_EQ(records(0).size(), 5u);
+    EXPECT_EQ(SectionNames(), (std::vector<std::string> { "S1", "S2" }));
+    EXPECT_EQ(records(0).size(), 2u);
 }
 
 TEST_F(TransectFilesTest, DxfImportReadsModelSpaceInMetresAndTellsAnOpenOutline)
@@ -474,13 +486,17 @@ TEST_F(TransectFilesTest, ExtensionNamesTheReaderBeforeTheFilter)
 
 TEST_F(TransectFilesTest, ImportsTellWhichSectionCouldNotBeMadeClockwise)
 {
+    // A drawing: the section is refused, as a record cannot hold its arc.
+    MakeTwoSections();
     prompts.ExpectOpen({ Fixture("box_dipping_top_r2000.dxf") }, 2);
     prompts.ExpectMessage(
-        "The section [ Sect ] could not be made clockwise: one of its arcs turns the other way.\n"
+        "The section [ Sect ] could not be made clockwise: one of its arcs turns the other way, and a "
+        "section "
+        "holds clockwise arcs only.\nThe section was not imported; the page was left as it was.\n"
             + Fixture("box_dipping_top_r2000.dxf"),
         plat::IDOK, plat::MsgIcon::Stop);
     Press(IDC_IMPORT);
-    EXPECT_EQ(records(0).size(), 4u);
+    EXPECT_EQ(SectionNames(), (std::vector<std::string> { "S1", "S2" }));
 
     // LandXML: the section is named as the file will read it back.
     WriteBytes(Path("box.xml"),
