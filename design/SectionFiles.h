@@ -4,9 +4,9 @@
 #pragma once
 
 #include "common/Block.h"
-#include "design/LeftOutElements.h"
 #include "design/ImportKind.h"
 #include "design/ImportedEntries.h"
+#include "design/LeftOutElements.h"
 
 #include <QString>
 #include <string>
