@@ -3,37 +3,17 @@
 #include "ReadNoteIds.h"
 #include "platform/Resources.h"
 
-#include <string_view>
-
 namespace res {
-
-namespace {
-
-    // Replaces the first `mark` of `text` by `value`, inserted as it is.
-    void FillFirst(std::string& text, std::string_view mark, const std::string& value)
-    {
-        const std::size_t at = text.find(mark);
-        if (at != std::string::npos)
-            text.replace(at, mark.size(), value);
-    }
-
-} // namespace
 
 std::string ReadStoppedText(const std::string& fileName, int stopLine, int unreadLines)
 {
-    std::string text = plat::LoadString(IDS_READ_STOPPED);
-    FillFirst(text, "%s", fileName);
-    FillFirst(text, "%d", std::to_string(stopLine));
-    FillFirst(text, "%d", std::to_string(unreadLines));
-    return text;
+    return plat::LoadStringWith(
+        IDS_READ_STOPPED, { fileName, std::to_string(stopLine), std::to_string(unreadLines) });
 }
 
 std::string RecordsLeftOutText(const std::string& fileName, int count)
 {
-    std::string text = plat::LoadString(IDS_RECORDS_LEFT_OUT);
-    FillFirst(text, "%d", std::to_string(count));
-    FillFirst(text, "%s", fileName);
-    return text;
+    return plat::LoadStringWith(IDS_RECORDS_LEFT_OUT, { std::to_string(count), fileName });
 }
 
 } // namespace res
