@@ -142,8 +142,9 @@ TEST(XmlElementReader, RefusesTagsWithFarTooManyAttributes)
             XmlElementReader reader(tag(limit - 1, prefix)); // with xmlns:p on the root
             ASSERT_EQ(reader.Next(), Token::Start);
             ASSERT_EQ(reader.Next(), Token::Start);
-            if (*prefix == '\0')
+            if (*prefix == '\0') {
                 EXPECT_EQ(reader.Attribute("k200"), "v=200");
+            }
             EXPECT_EQ(reader.Next(), Token::End);
             EXPECT_FALSE(reader.Failed());
         }

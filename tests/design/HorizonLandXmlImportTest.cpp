@@ -257,9 +257,10 @@ TEST(HorizonLandXml, SampleFiles)
                 const double e = plat::ParseLeadingDouble(f[4]);
                 EXPECT_GT(n, 1e6) << got.records[k];
                 EXPECT_GT(e, 1e5) << got.records[k];
-                if (k > 0)
+                if (k > 0) {
                     EXPECT_LE(std::hypot(n - previousN, e - previousE), chainage - previousChainage + 1e-3)
                         << got.records[k];
+                }
                 previousChainage = chainage;
                 previousN = n;
                 previousE = e;
