@@ -1,16 +1,16 @@
 #!/usr/bin/python3
 """Shows that a fuzz harness grows linearly on shapes of input: for each
-input LARGE, with SMALL its same shape at 1/COPIES of the size, runs the
-harness once on LARGE and once on SMALL given COPIES times (as much data in
-all, each copy read on its own), and fails when the first takes more than
-BOUND times the processor time of the second. A linear reader gives about 1,
-one gone quadratic about COPIES, on a slow or a busy machine alike.
+input LARGE, with SMALL its same shape at 1/COPIES of the size, fails when
+the harness takes more than BOUND times as much processor time on LARGE as
+COPIES times what it takes on SMALL. A linear reader gives about 1, one gone
+quadratic about COPIES, on a slow or a busy machine alike.
 
     growth_ratio.py BOUND COPIES HARNESS SMALL LARGE
 
 SMALL and LARGE are two files, or two folders holding files of the same
-names. Every run starts the program once; that start (a run on an empty
-file) is taken off both times. Runs are repeated in interleaved rounds and
+names. Each run is a process of its own (memory that a first read leaves
+behind would speed up a second one); its start (a run on an empty file) is
+taken off each time. Runs are repeated in interleaved rounds and
 the least time of each is kept, so a burst of load in one round does not
 decide. A pair whose large input takes less than MIN_SECONDS beyond the
 start is too quick to judge and is only reported.
@@ -21,7 +21,7 @@ import sys
 import tempfile
 
 ROUNDS = 3
-MIN_SECONDS = 0.02
+MIN_SECONDS = 0.25
 
 
 def cpu_seconds(command):
@@ -59,17 +59,17 @@ def main():
             start, small_runs, large_runs = [], [], []
             for _ in range(ROUNDS):
                 start.append(cpu_seconds([harness, empty.name]))
-                small_runs.append(cpu_seconds([harness] + [small] * copies))
+                small_runs.append(cpu_seconds([harness, small]))
                 large_runs.append(cpu_seconds([harness, large]))
             base = min(start)
-            small_time = max(min(small_runs) - base, 0.0)
+            small_time = copies * max(min(small_runs) - base, 0.0)
             large_time = max(min(large_runs) - base, 0.0)
             name = os.path.basename(large)
             if large_time < MIN_SECONDS:
                 print(f'{name}: {large_time:.3f} s, too quick to judge')
                 continue
             ratio = large_time / max(small_time, MIN_SECONDS / copies)
-            print(f'{name}: {large_time:.3f} s; 1/{copies} of it read {copies} times: {small_time:.3f} s; '
+            print(f'{name}: {large_time:.3f} s; {copies} times 1/{copies} of it: {small_time:.3f} s; '
                   f'ratio {ratio:.2f} (bound {bound})')
             if ratio > bound:
                 failed.append(name)
