@@ -1,6 +1,5 @@
 #include "compute/CComputePage.h"
 
-#include "common/Layout.h"
 #include "platform/ComboBox.h"
 #include "platform/DataExchange.h"
 #include "platform/DeviceContext.h"
@@ -9,6 +8,7 @@
 #include "platform/ListView.h"
 #include "platform/MemorySurface.h"
 #include "platform/Numbers.h"
+#include "platform/PageLayout.h"
 #include "res/AppImages.h"
 #include "res/ComputeIds.h"
 
@@ -182,7 +182,7 @@ void CComputePage::ShowPointRow(int row)
     list->SetItemText(row, 2, r.y);
 }
 
-void CComputePage::InvalidateDrawArea() { common::InvalidateDrawArea(this, item(IDC_CHART)); }
+void CComputePage::InvalidateDrawArea() { plat::InvalidateDrawArea(this, item(IDC_CHART)); }
 
 compute::PixelRect CComputePage::ChartArea() const
 {
@@ -254,7 +254,7 @@ void CComputePage::OnSize(int cx, int cy)
     if (lastWidth_ >= 0) {
         const int stretched[][2] = { { IDC_POINT_LIST, 1 }, { IDC_CHART, 2 }, { IDC_MEASURE_GROUP, 1 } };
         for (const auto& [id, mode] : stretched)
-            common::MoveCtrlWithParent(this, item(id), lastWidth_, lastHeight_, cx, cy, mode);
+            plat::MoveCtrlWithParent(this, item(id), lastWidth_, lastHeight_, cx, cy, mode);
     }
     lastWidth_ = cx;
     lastHeight_ = cy;

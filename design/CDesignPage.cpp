@@ -1,6 +1,5 @@
 #include "design/CDesignPage.h"
 
-#include "common/Layout.h"
 #include "design/DesignDrawing.h"
 #include "design/RowRecords.h"
 #include "platform/DataExchange.h"
@@ -9,6 +8,7 @@
 #include "platform/IconButton.h"
 #include "platform/ListBox.h"
 #include "platform/ListView.h"
+#include "platform/PageLayout.h"
 #include "platform/Profile.h"
 #include "platform/Prompter.h"
 #include "platform/Resources.h"
@@ -542,7 +542,7 @@ void CDesignPage::OnSize(int cx, int cy)
         { IDC_DRAW_AREA, 2 },
     };
     for (const auto& [id, mode] : stretch)
-        common::MoveCtrlWithParent(this, item(id), m_lastWidth, m_lastHeight, cx, cy, mode);
+        plat::MoveCtrlWithParent(this, item(id), m_lastWidth, m_lastHeight, cx, cy, mode);
 
     // The list keeps its height; the drawing area takes the height change.
     // A drop larger than the list squeezes it to nothing above, and an empty
@@ -587,7 +587,7 @@ void CDesignPage::AskSaveOnExit()
 
 void CDesignPage::OnDestroy() { AskSaveOnExit(); }
 
-void CDesignPage::InvalidateDrawArea() { common::InvalidateDrawArea(this, item(IDC_DRAW_AREA)); }
+void CDesignPage::InvalidateDrawArea() { plat::InvalidateDrawArea(this, item(IDC_DRAW_AREA)); }
 
 void CDesignPage::PaintDrawArea(plat::DeviceContext& dc)
 {

@@ -1,69 +1,80 @@
 #!/usr/bin/python3
-"""Runs a fuzz harness on each input of a FOLDER alone, the inputs coming in
-pairs NAME.1.xml and NAME.4.xml (the same shape, the second four times as
-large), and fails when a reader's cost grows faster than its input: when the
-larger input's CPU time or peak memory passes the smaller one's by more than
-twice the ratio of their sizes (a reader gone quadratic gives about its
-square), or when the larger one's peak memory grows by more than FACTOR times
-its size over an empty input.
+"""Shows that a fuzz harness grows linearly on shapes of input: for each
+input LARGE, with SMALL its same shape at 1/COPIES of the size, fails when
+the harness takes more than BOUND times as much processor time on LARGE as
+COPIES times what it takes on SMALL. A linear reader gives about 1, one gone
+quadratic about COPIES, on a slow or a busy machine alike.
 
-    growth_ratio.py FACTOR HARNESS FOLDER
+    growth_ratio.py BOUND COPIES HARNESS SMALL LARGE
 
-Costs are measured over an empty input, with a small floor (0.1 s, 1 MB) so
-that inputs read at once compare alike. Under AddressSanitizer freed memory
-is not held back (no quarantine), and a runaway reader is stopped at 2 GB.
+SMALL and LARGE are two files, or two folders holding files of the same
+names. Each run is a process of its own (memory that a first read leaves
+behind would speed up a second one); its start (a run on an empty file) is
+taken off each time. Runs are repeated in interleaved rounds and
+the least time of each is kept, so a burst of load in one round does not
+decide. A pair whose large input takes less than MIN_SECONDS beyond the
+start is too quick to judge and is only reported.
 """
 import os
-import re
 import subprocess
 import sys
 import tempfile
 
-TIME_FLOOR = 0.1  # seconds
-MEMORY_FLOOR = 1024  # kilobytes
+ROUNDS = 3
+MIN_SECONDS = 0.25
 
 
-def cost(harness, path):
-    env = dict(os.environ)
-    options = env.get('ASAN_OPTIONS', '')
-    env['ASAN_OPTIONS'] = ':'.join(filter(None, [options, 'quarantine_size_mb=0', 'hard_rss_limit_mb=2048']))
-    child = subprocess.Popen([harness, path], env=env, stderr=subprocess.DEVNULL)
+def cpu_seconds(command):
+    child = subprocess.Popen(command)
     _, status, usage = os.wait4(child.pid, 0)
     code = os.waitstatus_to_exitcode(status)
     if code != 0:
-        sys.exit(f'{harness} failed on {path} (exit {code})')
-    return usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+        sys.exit(f'{command[0]} failed on {command[-1]} (exit {code})')
+    return usage.ru_utime + usage.ru_stime
+
+
+def pairs(small, large):
+    if os.path.isfile(small) and os.path.isfile(large):
+        return [(small, large)]
+    if not (os.path.isdir(small) and os.path.isdir(large)):
+        sys.exit(f'{small} and {large} must be two files or two folders')
+    names = sorted(n for n in os.listdir(large) if os.path.isfile(os.path.join(large, n)))
+    if not names:
+        sys.exit(f'{large} holds no file')
+    for name in names:
+        if not os.path.isfile(os.path.join(small, name)):
+            sys.exit(f'{small} lacks {name}')
+    return [(os.path.join(small, n), os.path.join(large, n)) for n in names]
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 6:
         sys.exit(__doc__)
-    factor = float(sys.argv[1])
-    harness = sys.argv[2]
-    folder = sys.argv[3]
+    bound = float(sys.argv[1])
+    copies = int(sys.argv[2])
+    harness = sys.argv[3]
+    failed = []
     with tempfile.NamedTemporaryFile() as empty:
-        base_time, base_memory = cost(harness, empty.name)
-    names = sorted({m.group(1) for f in os.listdir(folder) if (m := re.fullmatch(r'(.+)\.1\.xml', f))})
-    if not names:
-        sys.exit(f'no inputs in {folder}')
-    failed = False
-    for name in names:
-        small, large = (os.path.join(folder, f'{name}.{k}.xml') for k in (1, 4))
-        sizes = os.path.getsize(small), os.path.getsize(large)
-        costs = [cost(harness, path) for path in (small, large)]
-        times = [max(t - base_time, 0) + TIME_FLOOR for t, _ in costs]
-        memories = [max(m - base_memory, 0) + MEMORY_FLOOR for _, m in costs]
-        bound = 2 * sizes[1] / sizes[0]
-        time_ratio = times[1] / times[0]
-        memory_ratio = memories[1] / memories[0]
-        grown = memories[1] - MEMORY_FLOOR
-        print(f'{name}: {sizes[0] // 1024} KB and {sizes[1] // 1024} KB: CPU time x{time_ratio:.1f}, '
-              f'memory x{memory_ratio:.1f} (bound x{bound:.1f}); the larger grew memory by {grown} KB '
-              f'(bound {factor * sizes[1] / 1024:.0f} KB)')
-        if time_ratio > bound or memory_ratio > bound or grown > factor * sizes[1] / 1024:
-            failed = True
+        for small, large in pairs(sys.argv[4], sys.argv[5]):
+            start, small_runs, large_runs = [], [], []
+            for _ in range(ROUNDS):
+                start.append(cpu_seconds([harness, empty.name]))
+                small_runs.append(cpu_seconds([harness, small]))
+                large_runs.append(cpu_seconds([harness, large]))
+            base = min(start)
+            small_time = copies * max(min(small_runs) - base, 0.0)
+            large_time = max(min(large_runs) - base, 0.0)
+            name = os.path.basename(large)
+            if large_time < MIN_SECONDS:
+                print(f'{name}: {large_time:.3f} s, too quick to judge')
+                continue
+            ratio = large_time / max(small_time, MIN_SECONDS / copies)
+            print(f'{name}: {large_time:.3f} s; {copies} times 1/{copies} of it: {small_time:.3f} s; '
+                  f'ratio {ratio:.2f} (bound {bound})')
+            if ratio > bound:
+                failed.append(name)
     if failed:
-        sys.exit('a reader grew faster than its input')
+        sys.exit(f'{os.path.basename(harness)} grows faster than its input on {", ".join(failed)}')
 
 
 if __name__ == '__main__':

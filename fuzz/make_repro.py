@@ -3,8 +3,9 @@
 repository: inputs whose size once made a reader quadratic or made its memory
 grow far beyond the file. The benchmarks' generators write most of them, at
 about a megabyte; the rest are made here. Each goes to OUT/<folder>/; the
-ctests of the harnesses that read that kind of file read the folder, so a
-reader that turns quadratic again runs into the test's time-out.
+ctests of the harnesses that read that kind of file read the folder. Shapes
+that once made a reader quadratic are also written at a quarter of their
+size (OUT/<folder>_quarter/), and growth_ratio.py compares the two.
 
     make_repro.py OUT
 """
@@ -106,32 +107,33 @@ def dxf_point_flood(path, count=DXF_FLOOD_LINES):
     out += ['0', 'ENDSEC', '0', 'EOF']
     write(path, ('\n'.join(out) + '\n').encode())
 # -----------------------------------------------------------------------------
-def landxml_crafted(folder):
+def landxml_crafted(folder, part=1):
     """LandXML shapes that once made the reader quadratic: one start tag of
     100,000 attributes, one of 50,000 namespace declarations, namespaces
     declared ever deeper, sibling tags just below the limits, and one huge
-    comment and CDATA section. The LandXML harnesses' crafted ctests read
-    them within a time bound."""
+    comment and CDATA section; each count divided by `part`. The LandXML
+    harnesses' crafted ctests read them, and compare each with its quarter."""
     os.makedirs(folder, exist_ok=True)
     head = '<LandXML><Alignments><Alignment name="A"'
     tail = '/></Alignments></LandXML>\n'
     write(os.path.join(folder, 'many_attributes.xml'),
-          (head + ''.join(f' a{i}="1"' for i in range(100000)) + tail).encode())
+          (head + ''.join(f' a{i}="1"' for i in range(100000 // part)) + tail).encode())
     write(os.path.join(folder, 'namespace_prefixes.xml'),
-          (head + ''.join(f' xmlns:p{i}="u" p{i}:a="1"' for i in range(50000)) + tail).encode())
+          (head + ''.join(f' xmlns:p{i}="u" p{i}:a="1"' for i in range(50000 // part)) + tail).encode())
+    depth = 9000 // part
     write(os.path.join(folder, 'nested_namespaces.xml'),
-          ('<LandXML xmlns:p="u">' + ''.join(f'<p:Profile xmlns:q{i}="u">' for i in range(9000))
-           + '</p:Profile>' * 9000 + '</LandXML>\n').encode())
+          ('<LandXML xmlns:p="u">' + ''.join(f'<p:Profile xmlns:q{i}="u">' for i in range(depth))
+           + '</p:Profile>' * depth + '</LandXML>\n').encode())
     tag = '<ProfAlign name="P"' + ''.join(f' a{i}="1"' for i in range(250)) + \
         ''.join(f' xmlns:p{i}="u"' for i in range(4)) + '><PVI>0 100</PVI></ProfAlign>\n'
     write(os.path.join(folder, 'tags_near_limits.xml'),
-          ('<LandXML><Profile>' + tag * 400 + '</Profile></LandXML>\n').encode())
+          ('<LandXML><Profile>' + tag * (400 // part) + '</Profile></LandXML>\n').encode())
     alignment = ('<Alignments><Alignment name="A" staStart="0" length="1"><CoordGeom><Line staStart="0">'
                  '<Start>1 2</Start><End>3 4</End></Line></CoordGeom></Alignment></Alignments>')
     write(os.path.join(folder, 'huge_comment.xml'),
-          ('<LandXML><!--' + 'c' * 16_000_000 + '-->' + alignment + '</LandXML>\n').encode())
+          ('<LandXML><!--' + 'c' * (16_000_000 // part) + '-->' + alignment + '</LandXML>\n').encode())
     write(os.path.join(folder, 'huge_cdata.xml'),
-          ('<LandXML><TunnelCoordGeom name="T"><Line><Start><![CDATA[1 2 ' + 'd' * 8_000_000
+          ('<LandXML><TunnelCoordGeom name="T"><Line><Start><![CDATA[1 2 ' + 'd' * (8_000_000 // part)
            + ']]></Start><End>3 4</End></Line></TunnelCoordGeom>' + alignment + '</LandXML>\n').encode())
 
 
@@ -195,12 +197,13 @@ def compute_shapes(out):
 
 def landxml_growth(folder):
     """LandXML shapes whose cost once grew far beyond the file, each written
-    at two sizes (NAME.1.xml and NAME.4.xml, four times as large) for
-    growth_ratio.py: a document type whose entities expand to thousands of
-    characters each, attribute defaults added to every tag, elements left out
+    at two sizes (FOLDER/NAME.xml and a quarter of it in FOLDER_quarter) for
+    growth_ratio.py and memory_bound.py: a document type whose entities
+    expand to thousands of characters each, attribute defaults added to every tag, elements left out
     of an alignment of a long name, and references to a point of a long
     text."""
     os.makedirs(folder, exist_ok=True)
+    os.makedirs(folder + '_quarter', exist_ok=True)
 
     def entities(size):
         refs = '&e;' * (size // 3)
@@ -241,8 +244,8 @@ def landxml_growth(folder):
         'point_references': (point_references, 256_000),
     }
     for name, (make, size) in shapes.items():
-        for factor in (1, 4):
-            write(os.path.join(folder, f'{name}.{factor}.xml'), make(size * factor).encode())
+        write(os.path.join(folder, f'{name}.xml'), make(size * 4).encode())
+        write(os.path.join(folder + '_quarter', f'{name}.xml'), make(size).encode())
 
 
 def main():
@@ -261,6 +264,9 @@ def main():
     kestrion_tiny_records(out)
     os.makedirs(os.path.join(out, 'dxf_flood'), exist_ok=True)
     dxf_point_flood(os.path.join(out, 'dxf_flood', 'point_flood.dxf'))
+    # The same shape at a quarter of the size, for the growth ratio.
+    os.makedirs(os.path.join(out, 'dxf_flood_quarter'), exist_ok=True)
+    dxf_point_flood(os.path.join(out, 'dxf_flood_quarter', 'point_flood.dxf'), DXF_FLOOD_LINES // 4)
     received_shapes(out)
     compute_shapes(out)
 
@@ -287,6 +293,7 @@ def received_shapes(out):
             i += 1
         write(os.path.join(folder, name), b''.join(parts))
     landxml_crafted(os.path.join(out, 'landxml_crafted'))
+    landxml_crafted(os.path.join(out, 'landxml_crafted_quarter'), 4)
     landxml_growth(os.path.join(out, 'landxml_growth'))
 
 

@@ -1,5 +1,6 @@
 #include "Resources.h"
 
+#include <algorithm>
 #include <map>
 
 namespace plat {
@@ -30,6 +31,20 @@ std::string LoadStringWith(int id, const std::string& text, const char* mark)
     const std::size_t at = s.find(markText);
     if (!markText.empty() && at != std::string::npos)
         s.replace(at, markText.size(), text);
+    return s;
+}
+
+std::string LoadStringWith(int id, std::initializer_list<std::string_view> values)
+{
+    std::string s = LoadString(id);
+    std::size_t from = 0;
+    for (const std::string_view value : values) {
+        const std::size_t at = std::min(s.find("%s", from), s.find("%d", from));
+        if (at == std::string::npos)
+            break;
+        s.replace(at, 2, value);
+        from = at + value.size();
+    }
     return s;
 }
 

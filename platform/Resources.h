@@ -2,7 +2,9 @@
 // original kept in its resource script. The tables themselves live in res/.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plat {
@@ -77,6 +79,11 @@ std::string LoadString(int id);
 // text is inserted as it is, never read as a format. The string as loaded
 // when it holds no mark.
 std::string LoadStringWith(int id, const std::string& text, const char* mark = "%s");
+
+// The string `id` with its marks ("%s" or "%d", as they come) replaced in turn
+// by `values`, as printf fills them; each value is inserted as it is and never
+// scanned for marks. Marks beyond the values stay.
+std::string LoadStringWith(int id, std::initializer_list<std::string_view> values);
 
 // The dialog template `id`; nullptr when none is registered.
 const DialogTemplate* FindDialogTemplate(int id);

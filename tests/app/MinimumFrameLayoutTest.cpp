@@ -27,7 +27,7 @@ protected:
         frame->resize(app::kMinFrameWidth, app::kMinFrameHeight);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));
         const QSize minimum(app::kMinFrameWidth, app::kMinFrameHeight);
-        QTest::qWaitFor([&] { return frame->size() == minimum; }, 5000);
+        (void)QTest::qWaitFor([&] { return frame->size() == minimum; }, 5000);
         ASSERT_EQ(frame->size(), minimum);
     }
     void TearDown() override { app.reset(); }
@@ -53,7 +53,7 @@ TEST_F(MinimumFrame, EveryPageIsWholeInsideTheView)
         auto seen = [this](const plat::Dialog& page) { return view->contentsRect().translated(-page.pos()); };
         // Shown and laid out; a layout that never comes whole fails below
         // once the wait is over.
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 plat::Dialog* page = view->CurrentPage();
                 return page && page->isVisible() && LayoutIsWhole(*page, seen(*page));
@@ -71,7 +71,7 @@ TEST_F(MinimumFrame, EveryDialogIsWhole)
 {
     view->ShowFunctionPage(1, 6);
     CProjectSettingDlg& printSetting = view->ProjectSettingDlg;
-    QTest::qWaitFor([&] { return printSetting.isVisible(); }, 5000);
+    (void)QTest::qWaitFor([&] { return printSetting.isVisible(); }, 5000);
     ASSERT_TRUE(printSetting.isVisible());
     EXPECT_TRUE(LayoutIsWhole(printSetting, printSetting.rect())) << "print setting";
     SaveScreenshot(printSetting, "dialog_print_setting");

@@ -87,9 +87,11 @@ TEST_F(ViewTest, EachFunctionItemShowsItsPageOverTheWholeView)
         ASSERT_EQ(view->CurrentPage(), page) << item;
         EXPECT_TRUE(page->isVisible()) << item;
         EXPECT_EQ(page->geometry(), Expected()) << item;
-        for (int other = 0; other < 4; ++other)
-            if (other != item)
+        for (int other = 0; other < 4; ++other) {
+            if (other != item) {
                 EXPECT_FALSE(view->PageAt(other)->isVisible()) << item << " " << other;
+            }
+        }
         view->repaint();
         EXPECT_EQ(frame->OutBar()->GetSelectedItem(), item);
     }

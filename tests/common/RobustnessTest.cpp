@@ -51,8 +51,9 @@ TEST(Robustness, TextHelpersReturnPartsOfTheirInput)
         std::vector<std::string> fields;
         int commas = -1;
         SplitByComma(line, fields, commas);
-        if (!line.empty())
+        if (!line.empty()) {
             EXPECT_EQ(fields.size(), static_cast<size_t>(commas) + 1);
+        }
     }
 }
 

@@ -388,9 +388,11 @@ TEST(CutFillOverlay, SectionsThatOnceWentWrongGiveTheirTrueAreas)
             EXPECT_NEAR(m->CutArea, want.cut, kAgreement);
             EXPECT_NEAR(m->FillArea, want.fill, kAgreement);
         }
-        if (c.cut >= 0)
+        if (c.cut >= 0) {
             EXPECT_NEAR(m->CutArea, c.cut, c.tolerance);
-        if (c.fill >= 0)
+        }
+        if (c.fill >= 0) {
             EXPECT_NEAR(m->FillArea, c.fill, c.tolerance);
+        }
     }
 }

@@ -124,8 +124,9 @@ TEST(PrintLayout, DegenerateExtentsAndScalesFallBackToAFiniteScale)
         ASSERT_TRUE(tr.valid);
         EXPECT_TRUE(std::isfinite(tr.s) && tr.s > 0);
         EXPECT_TRUE(std::isfinite(tr.denominator) && tr.denominator > 0);
-        if (c.expectedDenominator > 0)
+        if (c.expectedDenominator > 0) {
             EXPECT_NEAR(tr.denominator, c.expectedDenominator, 1e-9);
+        }
     }
 }
 

@@ -264,9 +264,10 @@ TEST_F(TransectRoundTrip, HostileTypedTextsComeBackOrAreRefused)
         AddSection(c.text);
         EXPECT_EQ(sections()->GetCount(), before + (c.nameTaken ? 1 : 0));
         EXPECT_EQ(prompts.pending(), 0u);
-        if (!c.nameTaken && !c.text.empty())
+        if (!c.nameTaken && !c.text.empty()) {
             EXPECT_EQ(prompts.messages().back().text.rfind(unsavable(c.text), 0), 0u)
                 << prompts.messages().back().text;
+        }
     }
     user::ClickRow(sections(), 0);
     for (const Case& c : cases) {

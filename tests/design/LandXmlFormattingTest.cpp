@@ -5,10 +5,11 @@
 #include "design/SectionLandXmlImport.h"
 #include "design/VerticalLandXmlImport.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ctime>
 #include <functional>
 #include <regex>
 #include <string>
@@ -114,39 +115,87 @@ TEST(LandXmlFormatting, FilesThatWereReadWrongBefore)
         (Records { "0,0,99999999.999,5000.5,2000.25", "100.000000,3,99999999.999,5100.5,2000.25" }));
 }
 
+namespace {
+
+// The large shapes below, each count divided by `part`.
+struct LargeShapes {
+    std::string many, unclosed, profiles;
+};
+
+LargeShapes MakeLargeShapes(int part)
+{
+    const std::string alignment = "<Alignment name=\"A\" length=\"10\" staStart=\"0\"><CoordGeom>"
+                                  "<Line staStart=\"0\" length=\"10\"><Start>1 2</Start><End>3 4</End></Line>"
+                                  "</CoordGeom></Alignment>\n";
+    LargeShapes s { "<LandXML><Alignments>\n", "<LandXML><Alignments>\n", "<LandXML><Profile>" };
+    for (int i = 0; i < 10000 / part; ++i)
+        s.many += alignment;
+    for (int i = 0; i < 100000 / part; ++i)
+        s.unclosed += "<Alignment name=\"U\" length=\"1\" staStart=\"0\">\n";
+    s.many += "</Alignments></LandXML>\n";
+    for (int i = 0; i < 40000 / part; ++i)
+        s.profiles += "<ProfAlign name=\"P\"><PVI>0 1</PVI><PVI>10 2</PVI></ProfAlign>";
+    s.profiles += "</Profile></LandXML>";
+    return s;
+}
+
+// Processor time of this thread, so other programs on a busy machine count
+// for little.
+double ThreadSeconds()
+{
+    timespec t {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+} // namespace
+
 TEST(LandXmlFormatting, LargeFilesOfEveryShapeReadInLinearTime)
 {
     // Each took seconds to minutes when every alignment searched the rest of
     // the text; read in one pass they take a fraction of a second.
-    const std::string alignment = "<Alignment name=\"A\" length=\"10\" staStart=\"0\"><CoordGeom>"
-                                  "<Line staStart=\"0\" length=\"10\"><Start>1 2</Start><End>3 4</End></Line>"
-                                  "</CoordGeom></Alignment>\n";
-    std::string many = "<LandXML><Alignments>\n", unclosed = "<LandXML><Alignments>\n";
-    for (int i = 0; i < 10000; ++i)
-        many += alignment;
-    for (int i = 0; i < 100000; ++i)
-        unclosed += "<Alignment name=\"U\" length=\"1\" staStart=\"0\">\n";
-    many += "</Alignments></LandXML>\n";
-    std::string profiles = "<LandXML><Profile>";
-    for (int i = 0; i < 40000; ++i)
-        profiles += "<ProfAlign name=\"P\"><PVI>0 1</PVI><PVI>10 2</PVI></ProfAlign>";
-    profiles += "</Profile></LandXML>";
-
-    QElapsedTimer clock;
-    clock.start();
-    const HorizonLandXmlResult a = ReadHorizonLandXml(many);
+    const LargeShapes full = MakeLargeShapes(1);
+    const HorizonLandXmlResult a = ReadHorizonLandXml(full.many);
     EXPECT_EQ(a.alignments.size(), 100u);
     EXPECT_EQ(a.droppedAlignments, 9900);
     EXPECT_EQ(a.alignments[99].records.size(), 2u);
     // Unclosed ones nest: beyond 10000 levels the file is not read.
-    const HorizonLandXmlResult u = ReadHorizonLandXml(unclosed);
+    const HorizonLandXmlResult u = ReadHorizonLandXml(full.unclosed);
     EXPECT_FALSE(u.ok);
     EXPECT_TRUE(u.alignments.empty());
     EXPECT_TRUE(u.error.contains("nested more than 10000 deep at line 10000,")) << u.error.toStdString();
-    const VerticalLandXmlResult p = ReadVerticalLandXml(profiles);
+    const VerticalLandXmlResult p = ReadVerticalLandXml(full.profiles);
     EXPECT_EQ(p.profiles.size(), 100u);
     EXPECT_EQ(p.droppedProfiles, 39900);
-    const SectionLandXmlResult s = ReadSectionLandXml(many);
+    const SectionLandXmlResult s = ReadSectionLandXml(full.many);
     EXPECT_TRUE(s.sections.empty());
-    EXPECT_LT(clock.elapsed(), 30000);
+
+    // Growth: each full shape may take at most twice the time of its quarter
+    // read four times (linear gives about 1, quadratic 4). The least of
+    // interleaved rounds is kept, so a burst of load in one does not decide.
+    const LargeShapes quarter = MakeLargeShapes(4);
+    struct Read {
+        const char* name;
+        std::function<void(const LargeShapes&)> run;
+    };
+    const Read reads[] = {
+        { "alignments", [](const LargeShapes& x) { ReadHorizonLandXml(x.many); } },
+        { "unclosed", [](const LargeShapes& x) { ReadHorizonLandXml(x.unclosed); } },
+        { "profiles", [](const LargeShapes& x) { ReadVerticalLandXml(x.profiles); } },
+        { "sections", [](const LargeShapes& x) { ReadSectionLandXml(x.many); } },
+    };
+    for (const Read& r : reads) {
+        double fullTime = 1e9, quarterTime = 1e9;
+        for (int round = 0; round < 3; ++round) {
+            double start = ThreadSeconds();
+            r.run(full);
+            fullTime = std::min(fullTime, ThreadSeconds() - start);
+            start = ThreadSeconds();
+            for (int copy = 0; copy < 4; ++copy)
+                r.run(quarter);
+            quarterTime = std::min(quarterTime, ThreadSeconds() - start);
+        }
+        EXPECT_LE(fullTime, 2 * std::max(quarterTime, 0.002))
+            << r.name << ": " << fullTime << " s against " << quarterTime << " s";
+    }
 }

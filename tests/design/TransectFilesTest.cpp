@@ -420,7 +420,6 @@ TEST_F(TransectFilesTest, ImportsThatFindNothingKeepThePageAndSaySo)
     struct Case {
         std::string file;
         int filter;
-        std::string message; // what the import tells, "" for nothing
     } cases[] = {
         { Path("empty.TLN"), 1 },
         { Path("no_header.TLN"), 3 }, // the extension decides

@@ -112,8 +112,9 @@ TEST(TransectPageOutline, DegenerateArcsDrawAndEnd)
     };
     for (const Case& c : cases) {
         auto pts = BuildSectionPoints({ c.row });
-        if (c.points)
+        if (c.points) {
             EXPECT_EQ(pts.size(), c.points) << c.what;
+        }
         ASSERT_FALSE(pts.empty()) << c.what;
         EXPECT_EQ(pts.front().name, "A") << c.what;
         for (const SectionPoint& p : pts)

@@ -202,8 +202,9 @@ TEST(VerticalLandXml, UnfitCurveValuesGiveFiniteRecords)
             for (const std::string& f : fields)
                 EXPECT_EQ(f.find_first_of("ni"), std::string::npos) << c.what << ": " << r; // no nan, no inf
         }
-        if (!c.record.empty())
+        if (!c.record.empty()) {
             EXPECT_EQ(records[1], c.record) << c.what;
+        }
     }
     const V opening = Records(Xml(Profile("P",
         { "<ParaCurve desc=\"-2000\" length=\"200\">500 105</ParaCurve>", "<PVI>600 103</PVI>",

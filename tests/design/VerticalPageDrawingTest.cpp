@@ -122,16 +122,18 @@ TEST(VerticalPageDrawing, SelectedRowTurnsItsLeavingSegmentRedOrTheLastCircle)
         for (int j = 0; j < 3; ++j) {
             EXPECT_EQ(Count(img, IsRed, segment(j)) > 0, j == c.redSegment)
                 << "selected " << c.selected << ", segment " << j;
-            if (j != c.redSegment)
+            if (j != c.redSegment) {
                 EXPECT_GT(Count(img, IsBlue, segment(j)), 0)
                     << "selected " << c.selected << ", segment " << j;
+            }
         }
         for (int j = 0; j < 4; ++j) {
             EXPECT_EQ(Count(img, IsRed, circleTop(j)) > 0, j == c.redCircle)
                 << "selected " << c.selected << ", circle " << j;
-            if (j != c.redCircle)
+            if (j != c.redCircle) {
                 EXPECT_GT(Count(img, IsBlue, circleTop(j)), 0)
                     << "selected " << c.selected << ", circle " << j;
+            }
         }
         // Nothing else is red: no red beyond that segment or circle.
         QRect allowed;

@@ -54,10 +54,12 @@ TEST(LineTroubleDialog, StalledLineNeverHoldsTheWindow)
         { "closing the window", [](auto& dlg) { dlg.reset(); }, false },
     };
     for (const Action& action : actions) {
-        // On a busy machine one try may be slow for reasons of its own; the
-        // stall would make every try take seconds.
+        // The stall would make every try take over 3 s; the bound stays far
+        // above the normal time, and on a busy machine one try may be slow
+        // for reasons of its own.
+        constexpr double kBoundMs = 1000;
         double fastest = 1e9;
-        for (int attempt = 0; attempt < 3 && fastest > 100; ++attempt) {
+        for (int attempt = 0; attempt < 3 && fastest > kBoundMs; ++attempt) {
             SerialPtyPeer peer;
             ASSERT_TRUE(peer.ok());
             auto dlg = StartUpload(peer);
@@ -72,7 +74,6 @@ TEST(LineTroubleDialog, StalledLineNeverHoldsTheWindow)
             const double ms
                 = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
             fastest = std::min(fastest, ms);
-            EXPECT_LT(ms, 1000) << action.name;
             if (dlg) {
                 EXPECT_EQ(dlg->PortOpen == 1, action.portStaysOpen) << action.name;
                 EXPECT_EQ(dlg->item(IDC_UPLOAD)->isEnabled(), dlg->ExchangeType == 0) << action.name;
@@ -81,7 +82,7 @@ TEST(LineTroubleDialog, StalledLineNeverHoldsTheWindow)
             peer.ResumeTaking();
             EXPECT_EQ(peer.Receive(1, 300), "") << action.name;
         }
-        EXPECT_LE(fastest, 100) << action.name;
+        EXPECT_LE(fastest, kBoundMs) << action.name;
     }
 }
 

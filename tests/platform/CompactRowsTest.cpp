@@ -53,8 +53,9 @@ TEST(CompactRows, RandomChangesKeepEveryRowAndBoundTheUnusedBytes)
             expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at));
         }
         ASSERT_EQ(rows.size(), expected.size()) << "step " << step;
-        if (at < expected.size())
+        if (at < expected.size()) {
             ASSERT_EQ(rows[at], expected[at]) << "step " << step;
+        }
         if (step % 50 == 0)
             ExpectSame(rows, expected, step);
         ASSERT_LE(rows.StoredBytes(), 2 * Bytes(expected) + 4096) << "step " << step;

@@ -121,8 +121,9 @@ TEST(PrintPreviewWindow, FitsItsFrameIntoTheAvailableArea)
     for (const Case& c : cases) {
         const QRect got = plat::FitWindowIntoArea(c.wanted, frame, c.available);
         EXPECT_EQ(got, c.result) << c.what;
-        if (c.available.width() > 100)
+        if (c.available.width() > 100) {
             EXPECT_TRUE(c.available.contains(got.marginsAdded(frame))) << c.what;
+        }
     }
 }
 

@@ -1,9 +1,9 @@
-#include "common/Layout.h"
+#include "platform/PageLayout.h"
 
 #include <QWidget>
 #include <algorithm>
 
-namespace common {
+namespace plat {
 
 QRect MovedControlRect(const QRect& rect, int oldWidth, int oldHeight, int newWidth, int newHeight, int mode)
 {
@@ -44,4 +44,4 @@ void InvalidateDrawArea(QWidget* page, QWidget* drawArea)
     drawArea->update();
 }
 
-} // namespace common
+} // namespace plat

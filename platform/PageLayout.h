@@ -6,10 +6,7 @@
 
 class QWidget;
 
-namespace common {
-
-// The drawing area control of every page.
-inline constexpr int kDrawAreaId = 1026;
+namespace plat {
 
 // The rule of MoveCtrlWithParent on a rectangle in the parent's client
 // coordinates: mode 0 moves the right edge by newWidth - oldWidth, mode 1 the
@@ -28,4 +25,4 @@ void MoveCtrlWithParent(
 // does not lie inside the page, do nothing.
 void InvalidateDrawArea(QWidget* page, QWidget* drawArea);
 
-} // namespace common
+} // namespace plat

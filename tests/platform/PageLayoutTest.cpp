@@ -1,11 +1,11 @@
-#include "common/Layout.h"
+#include "platform/PageLayout.h"
 
 #include <QApplication>
 #include <QPaintEvent>
 #include <QWidget>
 #include <gtest/gtest.h>
 
-using namespace common;
+using namespace plat;
 
 namespace {
 
