@@ -62,29 +62,13 @@ namespace {
         return {};
     }
 
-    // `text` with each "%s" in turn replaced by the next of `values`,
-    // inserted as they are.
-    std::string Filled(std::string text, std::initializer_list<std::string> values)
-    {
-        std::size_t from = 0;
-        for (const std::string& value : values) {
-            const std::size_t at = text.find("%s", from);
-            if (at == std::string::npos)
-                break;
-            text.replace(at, 2, value);
-            from = at + value.size();
-        }
-        return text;
-    }
-
 } // namespace
 
 void TellOtherKind(const std::string& path, common::BlockFileKind fileKind, common::BlockFileKind pageKind)
 {
     const std::string text = fileKind == common::BlockFileKind::Unknown
-        ? Filled(plat::LoadString(res::IDS_IMPORT_NOT_PAGE_KIND), { path, KindText(pageKind) })
-        : Filled(
-            plat::LoadString(res::IDS_IMPORT_OTHER_KIND), { path, KindText(fileKind), KindText(pageKind) });
+        ? plat::LoadStringWith(res::IDS_IMPORT_NOT_PAGE_KIND, { path, KindText(pageKind) })
+        : plat::LoadStringWith(res::IDS_IMPORT_OTHER_KIND, { path, KindText(fileKind), KindText(pageKind) });
     plat::MessageBox(text, plat::MsgButtons::Ok, plat::MsgIcon::Stop);
 }
 
