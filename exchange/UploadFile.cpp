@@ -3,6 +3,7 @@
 #include "exchange/DataTypeCode.h"
 #include "exchange/SplitText.h"
 #include "platform/PlainFile.h"
+#include "platform/TextLines.h"
 
 #include <QFile>
 
@@ -15,25 +16,6 @@ namespace {
 
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     constexpr std::string_view kLineEnd = "\r\n";
-
-    // Walks the lines as a text-mode reader hands them over: split at LF,
-    // every trailing CR cut (so CR CR LF reads like CR LF). The lines are
-    // views into `bytes`; nothing is copied. `take` returns false to stop.
-    template <typename Take> void ForEachLine(std::string_view bytes, Take take)
-    {
-        std::size_t from = 0;
-        while (from < bytes.size()) {
-            std::size_t end = bytes.find('\n', from);
-            const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-            if (end == std::string_view::npos)
-                end = bytes.size();
-            while (end > from && bytes[end - 1] == '\r')
-                --end;
-            if (!take(bytes.substr(from, end - from)))
-                return;
-            from = next;
-        }
-    }
 
     bool IsHeader(std::string_view line) { return line.substr(0, 2) == ">>"; }
 
@@ -112,7 +94,7 @@ namespace {
     {
         bool first = true;
         bool fits = true;
-        ForEachLine(bytes, [&](std::string_view line) {
+        plat::ForEachTextLine(bytes, [&](std::string_view line) {
             if (!load.TextLine({}, line))
                 return fits = false;
             if (first) {
@@ -138,7 +120,7 @@ namespace {
         std::string prefix; // the current section's name and ','
         prefix.push_back(',');
         bool fits = true;
-        ForEachLine(bytes, [&](std::string_view line) {
+        plat::ForEachTextLine(bytes, [&](std::string_view line) {
             if (HoldsEndRoad(line))
                 return false;
             if (IsHeader(line)) {
@@ -159,7 +141,7 @@ namespace {
     bool LoadPlainLines(std::string_view bytes, Load& load)
     {
         bool fits = true;
-        ForEachLine(bytes, [&](std::string_view line) { return fits = load.TextLine({}, line); });
+        plat::ForEachTextLine(bytes, [&](std::string_view line) { return fits = load.TextLine({}, line); });
         return fits;
     }
 

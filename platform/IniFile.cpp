@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/Numbers.h"
+#include "platform/TextLines.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -40,25 +41,6 @@ namespace {
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
 
-    // Calls take(line) for each line (LF-separated, trailing CRs cut) until
-    // it returns false.
-    template <typename Take> void forEachLine(std::string_view bytes, Take take)
-    {
-        std::size_t from = 0;
-        while (from < bytes.size()) {
-            std::size_t end = bytes.find('\n', from);
-            const std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-            if (end == std::string_view::npos)
-                end = bytes.size();
-            std::string_view line = bytes.substr(from, end - from);
-            while (!line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
-            if (!take(line))
-                return;
-            from = next;
-        }
-    }
-
     // "[name]" -> name; otherwise false.
     bool sectionName(std::string_view line, std::string_view& name)
     {
@@ -89,7 +71,7 @@ namespace {
         const std::string bytes = readFile(path);
         bool inSection = false;
         bool found = false;
-        forEachLine(bytes, [&](std::string_view line) {
+        plat::ForEachTextLine(bytes, [&](std::string_view line) {
             std::string_view name, k, v;
             if (sectionName(line, name)) {
                 inSection = sameText(name, section);
@@ -141,7 +123,7 @@ bool IniFile::WriteString(const std::string& section, const std::string& key, co
     std::size_t replaceLine = std::string::npos, insertAfter = std::string::npos;
     std::string replacement;
     bool inSection = false;
-    forEachLine(old, [&](std::string_view line) {
+    plat::ForEachTextLine(old, [&](std::string_view line) {
         std::string_view name, k, v;
         const std::size_t n = lineNo++;
         if (sectionName(line, name)) {
@@ -165,7 +147,7 @@ bool IniFile::WriteString(const std::string& section, const std::string& key, co
     std::string bytes;
     bytes.reserve(old.size() + newLine.size() + section.size() + 8);
     lineNo = 0;
-    forEachLine(old, [&](std::string_view line) {
+    plat::ForEachTextLine(old, [&](std::string_view line) {
         const std::size_t n = lineNo++;
         if (n == replaceLine)
             bytes.append(replacement).append("\r\n");
