@@ -119,6 +119,8 @@ void ExpectBrokenCopiesLeaveThePage(Page& page, ScriptedPrompter& prompts, const
         SCOPED_TRACE(c.what);
         const std::string path = folder + "/broken.xml";
         WriteBytes(path, c.bytes);
+        // The page's edits may go: the import is asked for them first.
+        prompts.ExpectMessageId(IDS_ASK_SAVE, plat::IDNO);
         prompts.ExpectOpen({ path }, 3);
         prompts.ExpectMessage("", plat::IDOK, plat::MsgIcon::Stop);
         page.ClickButton(IDC_IMPORT);
@@ -172,6 +174,7 @@ TEST_F(HorizonLandXmlFaultTest, BrokenXmlLeavesThePageAndNamesThePlace)
     ExpectBrokenCopiesLeaveThePage(
         page, prompts, copies, dir.path().toStdString(), "The alignment file could not be read:");
 
+    prompts.ExpectMessageId(IDS_ASK_SAVE, plat::IDNO);
     prompts.ExpectOpen({ kSamples + "BC001_Alignment.xml" }, 2);
     Press(IDC_IMPORT);
     EXPECT_EQ(alignments()->GetCount(), 11);
@@ -187,6 +190,7 @@ TEST_F(VerticalLandXmlFaultTest, BrokenXmlLeavesThePageAndNamesThePlace)
     ExpectBrokenCopiesLeaveThePage(page, prompts, BrokenCopies(good, "<ProfAlign", "</ProfAlign>", 4),
         dir.path().toStdString(), "The vertical alignment file could not be read:");
 
+    prompts.ExpectMessageId(IDS_ASK_SAVE, plat::IDNO);
     prompts.ExpectOpen({ kSamples + "BC001_Alignment.xml" }, 2);
     Press(IDC_IMPORT);
     EXPECT_EQ(page.EntryList()->GetCount(), 11);
