@@ -564,7 +564,7 @@ TEST_F(ComputePageImports, ImportsThatReadNothingLeaveThePageAsItWas)
         { false, fifo, { "The measurement file could not be read:\n" } },
         { false, Write("empty.obs", ""), { "empty.obs holds no measured section." } },
         { false, Write("utf16.obs", utf16),
-            { "3 lines of utf16.obs come before the first section header and were left out, the first at "
+            { "5 lines of utf16.obs come before the first section header and were left out, the first at "
               "line 1.",
                 "utf16.obs holds no measured section." } },
         { false, Write("plain.obs", "P1,1,1\r\nP2,2,2\r\nP3,1,3\r\n"),
@@ -616,14 +616,15 @@ TEST_F(ComputePageImports, LinesThatAreNoPointsAreLeftOutAndTold)
     ASSERT_EQ(points.size(), 24u);
 
     // The same ring with lines that hold no point: each once made a point at
-    // (0, 0) or (x, 0).
+    // (0, 0) or (x, 0). The Ctrl-Z that ends it is the end of the file, not a
+    // line.
     const std::string ring = Ring();
     const std::size_t half = ring.find("R12,");
     const std::string dirty = ">>10,10,s\r\n,,,,,\r\n" + ring.substr(0, half)
         + "Measured by the night shift\r\nP98\r\nP97,abc,def\r\nP99,4.5\r\n" + ring.substr(half) + "\x1a";
     prompts.ExpectOpen({ Write("dirty.obs", dirty) });
     prompts.ExpectMessage(
-        "6 lines of dirty.obs are not points (a name, then x and y) and were left out, the first at line 2.",
+        "5 lines of dirty.obs are not points (a name, then x and y) and were left out, the first at line 2.",
         plat::IDOK, plat::MsgIcon::Exclamation);
     page.ClickButton(IDC_IMPORT_MEASURE);
     EXPECT_EQ(ListedPoints(), points);

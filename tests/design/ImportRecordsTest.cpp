@@ -33,18 +33,27 @@ const std::vector<std::string> kTunnelAlignment { "0.0000,0,99999999.999,5000.00
 
 class HorizonImportRecords : public HorizonPageTest {
 protected:
+    // The question before an import over the page's unsaved edits, answered
+    // No: they may go.
+    void LetEditsGo() { prompts.ExpectMessageId(IDS_ASK_SAVE, plat::IDNO); }
     std::string Path(const std::string& name) { return (dir.path() + "/").toStdString() + name; }
     QTemporaryDir dir;
 };
 
 class VerticalImportRecords : public VerticalPageTest {
 protected:
+    // The question before an import over the page's unsaved edits, answered
+    // No: they may go.
+    void LetEditsGo() { prompts.ExpectMessageId(IDS_ASK_SAVE, plat::IDNO); }
     std::string Path(const std::string& name) { return (dir.path() + "/").toStdString() + name; }
     QTemporaryDir dir;
 };
 
 class TransectImportRecords : public TransectPageTest {
 protected:
+    // The question before an import over the page's unsaved edits, answered
+    // No: they may go.
+    void LetEditsGo() { prompts.ExpectMessageId(IDS_ASK_SAVE, plat::IDNO); }
     std::string Path(const std::string& name) { return (dir.path() + "/").toStdString() + name; }
     void KeepOneSection()
     {
@@ -80,6 +89,7 @@ TEST_F(HorizonImportRecords, FilesOfAnotherKindLeaveThePageAsItWas)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
+        LetEditsGo();
         prompts.ExpectOpen({ c.file }, c.filter);
         prompts.ExpectMessage("The file " + c.file + " holds " + c.message
                 + ", not horizontal alignments (.HLN).\nThe page was left as it was.",
@@ -89,6 +99,7 @@ TEST_F(HorizonImportRecords, FilesOfAnotherKindLeaveThePageAsItWas)
         EXPECT_EQ(Names(alignments()), std::vector<std::string> { "Kept" });
     }
     // Records of no plain kind: the page's kind is named.
+    LetEditsGo();
     prompts.ExpectOpen({ Path("odd.HLN") }, 1);
     prompts.ExpectMessage("The records of the file " + Path("odd.HLN")
             + " are not horizontal alignments (.HLN).\nThe page was left as it was.",
@@ -97,6 +108,7 @@ TEST_F(HorizonImportRecords, FilesOfAnotherKindLeaveThePageAsItWas)
     EXPECT_EQ(Names(alignments()), std::vector<std::string> { "Kept" });
 
     // The page's own sample still imports.
+    LetEditsGo();
     prompts.ExpectOpen({ Sample("Tunnel.HLN") }, 1);
     Press(IDC_IMPORT);
     EXPECT_EQ(Names(alignments()), std::vector<std::string> { "Tunnel" });
@@ -113,6 +125,7 @@ TEST_F(VerticalImportRecords, FilesOfAnotherKindLeaveThePageAsItWas)
     };
     for (const auto& [file, kind] : cases) {
         SCOPED_TRACE(file);
+        LetEditsGo();
         prompts.ExpectOpen({ file }, 1);
         prompts.ExpectMessage("The file " + file + " holds " + kind
                 + ", not vertical alignments (.VLN).\nThe page was left as it was.",
@@ -136,6 +149,7 @@ TEST_F(TransectImportRecords, FilesOfAnotherKindLeaveThePageAsItWas)
     };
     for (const auto& [file, kind] : cases) {
         SCOPED_TRACE(file);
+        LetEditsGo();
         prompts.ExpectOpen({ file }, 1);
         prompts.ExpectMessage("The file " + file + " holds " + kind
                 + ", not design cross-sections (.TLN).\nThe page was left as it was.",
@@ -170,6 +184,7 @@ TEST_F(TransectImportRecords, RecordsThatAreNoElementAreLeftOutAndTold)
     ASSERT_EQ(expected.size(), 4u);
 
     KeepOneSection();
+    LetEditsGo();
     prompts.ExpectOpen({ Path("blank.TLN") }, 1);
     prompts.ExpectMessage("1 record lines of blank.TLN were left out (line 4): they hold no record (only "
                           "blanks or commas, or a field that must be a number is not one), or too few "
@@ -181,6 +196,7 @@ TEST_F(TransectImportRecords, RecordsThatAreNoElementAreLeftOutAndTold)
     EXPECT_EQ(rows()->GetItemCount(), 4);
 
     KeepOneSection();
+    LetEditsGo();
     prompts.ExpectOpen({ Path("lonecr.TLN") }, 1);
     Press(IDC_IMPORT);
     EXPECT_EQ(records(0), expected);
@@ -225,6 +241,7 @@ TEST_F(TransectImportRecords, DxfOutlinesThatAreNotTheDrawingAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
+        LetEditsGo();
         prompts.ExpectOpen({ Fixture(c.fixture) }, 2);
         prompts.ExpectMessage(c.message + "\n" + Fixture(c.fixture), plat::IDOK, plat::MsgIcon::Stop);
         Press(IDC_IMPORT);
@@ -259,6 +276,7 @@ TEST_F(TransectImportRecords, DxfReversedDuplicateIsOneElementAndAStrayLineIsRef
     WriteBytes(Path("stray.dxf"), withExtra({ "AXIS", 0.5, -1, 0.5, 2 }));
 
     KeepOneSection();
+    LetEditsGo();
     prompts.ExpectOpen({ Path("stray.dxf") }, 2);
     prompts.ExpectMessage(
         "1 elements of the drawing do not join its outline: a stray line (on another layer, "
@@ -269,6 +287,8 @@ TEST_F(TransectImportRecords, DxfReversedDuplicateIsOneElementAndAStrayLineIsRef
     Press(IDC_IMPORT);
     EXPECT_EQ(prompts.pending(), 0u);
     ExpectKept();
+
+    LetEditsGo();
 
     prompts.ExpectOpen({ Path("twice.dxf") }, 2);
     Press(IDC_IMPORT);

@@ -331,6 +331,7 @@ TEST_F(TransectFilesTest, DxfImportReplacesThePageWithOneSection)
 TEST_F(TransectFilesTest, DxfImportOfSeparateOutlinesIsRefused)
 {
     MakeTwoSections();
+    LetEditsGo();
     prompts.ExpectOpen({ Fixture("two_squares_r2000.dxf") }, 2);
     prompts.ExpectMessage(
         "4 elements of the drawing do not join its outline: a stray line (on another layer, "
@@ -487,6 +488,7 @@ TEST_F(TransectFilesTest, ImportsTellWhichSectionCouldNotBeMadeClockwise)
 {
     // A drawing: the section is refused, as a record cannot hold its arc.
     MakeTwoSections();
+    LetEditsGo();
     prompts.ExpectOpen({ Fixture("box_dipping_top_r2000.dxf") }, 2);
     prompts.ExpectMessage(
         "The section [ Sect ] could not be made clockwise: one of its arcs turns the other way, and a "
@@ -504,6 +506,7 @@ TEST_F(TransectFilesTest, ImportsTellWhichSectionCouldNotBeMadeClockwise)
         "<Curve rot=\"ccw\" radius=\"13\"><Start>5 0</Start><Center>17 5</Center><End>5 10</End></Curve>"
         "<Line><Start>5 10</Start><End>0 10</End></Line><Line><Start>0 10</Start><End>0 0</End></Line>"
         "</TunnelCoordGeom></LandXML>\n");
+    LetEditsGo();
     prompts.ExpectOpen({ Path("box.xml") }, 3);
     prompts.ExpectMessage(
         "The section [ T1 north ] could not be made clockwise: one of its arcs turns the other way.\n"
