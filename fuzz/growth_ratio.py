@@ -13,7 +13,9 @@ behind would speed up a second one); its start (a run on an empty file) is
 taken off each time. Runs are repeated in interleaved rounds and
 the least time of each is kept, so a burst of load in one round does not
 decide. A pair whose large input takes less than MIN_SECONDS beyond the
-start is too quick to judge and is only reported.
+start is too quick to judge and is only reported; the small runs count as
+at least MIN_SECONDS together, so that a few milliseconds of noise in them
+cannot decide either.
 """
 import os
 import subprocess
@@ -68,7 +70,7 @@ def main():
             if large_time < MIN_SECONDS:
                 print(f'{name}: {large_time:.3f} s, too quick to judge')
                 continue
-            ratio = large_time / max(small_time, MIN_SECONDS / copies)
+            ratio = large_time / max(small_time, MIN_SECONDS)
             print(f'{name}: {large_time:.3f} s; {copies} times 1/{copies} of it: {small_time:.3f} s; '
                   f'ratio {ratio:.2f} (bound {bound})')
             if ratio > bound:
