@@ -7,6 +7,7 @@
 #include "platform/SafeSave.h"
 #include "platform/TextBytes.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace design {
@@ -68,9 +69,16 @@ SectionImport ReadSectionImport(const QString& path, SectionFileKind kind, int s
         SectionLandXmlResult read = ReadSectionLandXmlFile(path, slotCount);
         result.ok = read.ok;
         result.error = read.error;
-        result.sections = std::move(read.sections);
         result.droppedSections = read.droppedSections;
         result.notClockwise = std::move(read.notClockwise);
+        // A section whose arc turns against its outline could only be held
+        // mirrored: it is left out (and named), as a drawing's is refused.
+        std::vector<common::Block> kept;
+        for (common::Block& section : read.sections)
+            if (std::find(result.notClockwise.begin(), result.notClockwise.end(), section.name)
+                == result.notClockwise.end())
+                kept.push_back(std::move(section));
+        result.sections = ImportedEntries(std::move(kept));
         result.unreadElements = std::move(read.skippedElements);
         break;
     }

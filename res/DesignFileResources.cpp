@@ -17,7 +17,8 @@ void RegisterDesignFileResources()
         { IDS_SECTION_REPLACE_FILE, "%s already exists.\nDo you want to replace it?" },
         { IDS_SECTION_TOO_MANY, "The file holds %d sections; only the first 1000 were imported." },
         { IDS_SECTION_NOT_CLOCKWISE,
-            "The section [ %s ] could not be made clockwise: one of its arcs turns the other way." },
+            "The section [ %s ] could not be made clockwise: one of its arcs turns the other way, and a "
+            "section holds clockwise arcs only.\nIt was left out; the other sections were imported." },
         { IDS_SECTION_NO_OUTLINE, "No LINE, POLYLINE or ARC outline was found in the file." },
         { IDS_SECTION_STRAY_ELEMENTS,
             "%d elements of the drawing do not join its outline: a stray line (on another layer, say), a "

@@ -499,25 +499,40 @@ TEST_F(TransectFilesTest, ImportsTellWhichSectionCouldNotBeMadeClockwise)
     Press(IDC_IMPORT);
     EXPECT_EQ(SectionNames(), (std::vector<std::string> { "S1", "S2" }));
 
-    // LandXML: the section is named as the file will read it back.
-    WriteBytes(Path("box.xml"),
-        "<LandXML><TunnelCoordGeom name=\"T1,north\">"
-        "<Line><Start>0 0</Start><End>5 0</End></Line>"
-        "<Curve rot=\"ccw\" radius=\"13\"><Start>5 0</Start><Center>17 5</Center><End>5 10</End></Curve>"
-        "<Line><Start>5 10</Start><End>0 10</End></Line><Line><Start>0 10</Start><End>0 0</End></Line>"
-        "</TunnelCoordGeom></LandXML>\n");
+    // LandXML: a section whose arc turns against its outline is left out
+    // and named as the file would read it back; the page keeps the others.
+    const std::string concave = "<TunnelCoordGeom name=\"T1,north\">"
+                                "<Line><Start>0 0</Start><End>5 0</End></Line>"
+                                "<Curve rot=\"ccw\" radius=\"13\"><Start>5 0</Start><Center>17 5</Center>"
+                                "<End>5 10</End></Curve><Line><Start>5 10</Start><End>0 10</End></Line>"
+                                "<Line><Start>0 10</Start><End>0 0</End></Line></TunnelCoordGeom>";
+    const std::string box = "<TunnelCoordGeom name=\"Box\"><Line><Start>0 0</Start><End>0 10</End></Line>"
+                            "<Line><Start>0 10</Start><End>5 10</End></Line>"
+                            "<Line><Start>5 10</Start><End>5 0</End></Line>"
+                            "<Line><Start>5 0</Start><End>0 0</End></Line></TunnelCoordGeom>";
+    WriteBytes(Path("both.xml"), "<LandXML>" + concave + box + "</LandXML>\n");
     LetEditsGo();
-    prompts.ExpectOpen({ Path("box.xml") }, 3);
+    prompts.ExpectOpen({ Path("both.xml") }, 3);
     prompts.ExpectMessage(
-        "The section [ T1 north ] could not be made clockwise: one of its arcs turns the other way.\n"
-        + Path("box.xml"));
+        "The section [ T1 north ] could not be made clockwise: one of its arcs turns the other way, and a "
+        "section holds clockwise arcs only.\nIt was left out; the other sections were imported.\n"
+            + Path("both.xml"),
+        plat::IDOK, plat::MsgIcon::Stop);
     Press(IDC_IMPORT);
-    EXPECT_EQ(SectionNames(), std::vector<std::string> { "T1 north" });
-    prompts.ExpectSave(Path("box"));
-    Press(IDC_EXPORT);
-    Import(Path("box.TLN"), 1);
-    EXPECT_EQ(SectionNames(), std::vector<std::string> { "T1 north" });
+    EXPECT_EQ(SectionNames(), std::vector<std::string> { "Box" });
     EXPECT_EQ(records(0).size(), 4u);
+
+    // Only such a section: nothing is imported and the page stays.
+    WriteBytes(Path("concave.xml"), "<LandXML>" + concave + "</LandXML>\n");
+    LetEditsGo();
+    prompts.ExpectOpen({ Path("concave.xml") }, 3);
+    prompts.ExpectMessage(
+        "The section [ T1 north ] could not be made clockwise: one of its arcs turns the other way, and a "
+        "section holds clockwise arcs only.\nThe section was not imported; the page was left as it was.\n"
+            + Path("concave.xml"),
+        plat::IDOK, plat::MsgIcon::Stop);
+    Press(IDC_IMPORT);
+    EXPECT_EQ(SectionNames(), std::vector<std::string> { "Box" });
 }
 
 TEST_F(TransectFilesTest, RoundPolylineOfTwoVerticesImportsWhole)
