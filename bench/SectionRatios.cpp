@@ -22,6 +22,7 @@
 // time (on a shared core the wall-clock time also counts the other
 // processes' turns, which wobbles from run to run). The state of the upper
 // AVX registers after the paint is printed in the context.
+#include "MedianReporter.h"
 #include "UpperVectorState.h"
 
 #include "app/CGalvoraApp.h"
@@ -424,16 +425,8 @@ BENCHMARK(BM_ComputeAgainstArcs)->Arg(1)->Arg(100)->ArgName("arcs")->Unit(benchm
 // ---- Ratios -------------------------------------------------------------------
 
 // The console's report, and at the end each ratio of medians.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public bench::MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.run_name.str()].push_back(run.GetAdjustedCPUTime());
-        ConsoleReporter::ReportRuns(runs);
-    }
-
     void Finalize() override
     {
         ConsoleReporter::Finalize();
@@ -461,20 +454,6 @@ public:
             std::printf("\n");
         }
     }
-
-private:
-    double Median(const std::string& name)
-    {
-        auto it = times_.find(name);
-        if (it == times_.end() || it->second.empty())
-            return 0;
-        std::vector<double> v = it->second;
-        std::sort(v.begin(), v.end());
-        const std::size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-
-    std::map<std::string, std::vector<double>> times_;
 };
 
 bool HasFlag(int argc, char** argv, const char* prefix)

@@ -5,6 +5,7 @@
 // state between them. Rounds are interleaved on one core; the ratio of the
 // medians (not cleared / cleared) is printed at the end: near 1 means the
 // clearing buys nothing here. The state a paint leaves is in the context.
+#include "MedianReporter.h"
 #include "UpperVectorState.h"
 
 #include "compute/ComputeModel.h"
@@ -111,16 +112,8 @@ BENCHMARK(BM_ComputeAfterPaint)->Arg(0)->Arg(1)->ArgName("cleared")->Unit(benchm
 void BM_LabelsAfterPaint(benchmark::State& state) { Rounds(state, LabelWork); }
 BENCHMARK(BM_LabelsAfterPaint)->Arg(0)->Arg(1)->ArgName("cleared")->Unit(benchmark::kMillisecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public bench::MedianReporter {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times_[run.run_name.str()].push_back(run.GetAdjustedCPUTime());
-        ConsoleReporter::ReportRuns(runs);
-    }
-
     void Finalize() override
     {
         ConsoleReporter::Finalize();
@@ -132,20 +125,6 @@ public:
                 std::printf("  %-24s %6.3fx\n", name, kept / cleared);
         }
     }
-
-private:
-    double Median(const std::string& name)
-    {
-        auto it = times_.find(name);
-        if (it == times_.end() || it->second.empty())
-            return 0;
-        std::vector<double> v = it->second;
-        std::sort(v.begin(), v.end());
-        const std::size_t n = v.size();
-        return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-    }
-
-    std::map<std::string, std::vector<double>> times_;
 };
 
 } // namespace
