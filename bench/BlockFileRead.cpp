@@ -132,10 +132,15 @@ struct Pages {
     }
 };
 
+// Made on first use and closed by main while the application still lives:
+// widgets left to static destruction outlive it and crash the exit.
+std::unique_ptr<Pages> pagesInstance;
+
 Pages& ThePages()
 {
-    static Pages pages;
-    return pages;
+    if (!pagesInstance)
+        pagesInstance = std::make_unique<Pages>();
+    return *pagesInstance;
 }
 
 // The floor: the file's bytes into a fresh buffer of its size by read(2),
@@ -313,6 +318,8 @@ int main(int argc, char** argv)
     res::RegisterResources();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    plat::SetPrompter(nullptr);
+    pagesInstance.reset();
     benchmark::Shutdown();
     return 0;
 }
