@@ -1,4 +1,4 @@
-// Reading large block files as the design pages do, against a plain read of
+// Reading large block files as the design pages do, against a read(2) of
 // the same bytes, so the cost of the block rules and of the page shows.
 // - *Read: the in-place readers alone (records are views into the bytes);
 //   *ReadCopied also copy every record into a string of its own.
@@ -6,13 +6,13 @@
 //   horizontal alignment pages (offscreen, the open dialog answered with the
 //   file), from the click to the page showing its first entry, timed round
 //   after round beside a raw read of the same file; the counters are the
-//   ratios of the medians (goal: at most 3).
+//   medians of the rounds' ratios (goal: at most 3).
 // - BlockReadOverRaw: the readers alone, the same way.
 #include "common/CrossSectionFile.h"
-#include "common/FileBytes.h"
 #include "common/RoadFile.h"
 #include "design/CHorizonPage.h"
 #include "design/CTransectPage.h"
+#include "platform/ListView.h"
 #include "platform/Numbers.h"
 #include "platform/Prompter.h"
 #include "res/DesignIds.h"
@@ -26,8 +26,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -127,20 +132,45 @@ struct Pages {
     }
 };
 
+// Made on first use and closed by main while the application still lives:
+// widgets left to static destruction outlive it and crash the exit.
+std::unique_ptr<Pages> pagesInstance;
+
 Pages& ThePages()
 {
-    static Pages pages;
-    return pages;
+    if (!pagesInstance)
+        pagesInstance = std::make_unique<Pages>();
+    return *pagesInstance;
+}
+
+// The floor: the file's bytes into a fresh buffer of its size by read(2),
+// with nothing of Qt or of the project's own file reading in between.
+void RawReadBytes(const QString& path)
+{
+    const int fd = ::open(path.toLocal8Bit().constData(), O_RDONLY);
+    if (fd < 0)
+        return;
+    struct stat st { };
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        const auto size = static_cast<size_t>(st.st_size);
+        std::unique_ptr<char[]> buffer(new char[size]);
+        size_t done = 0;
+        while (done < size) {
+            const ssize_t n = ::read(fd, buffer.get() + done, size - done);
+            if (n <= 0)
+                break;
+            done += static_cast<size_t>(n);
+        }
+        benchmark::DoNotOptimize(buffer.get());
+    }
+    ::close(fd);
 }
 
 void RawRead(benchmark::State& state)
 {
     Files& files = TheFiles();
-    for (auto _ : state) {
-        std::string bytes;
-        common::ReadFileBytes(files.tln, bytes);
-        benchmark::DoNotOptimize(bytes.data());
-    }
+    for (auto _ : state)
+        RawReadBytes(files.tln);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * files.tlnBytes));
 }
 BENCHMARK(RawRead)->Unit(benchmark::kMillisecond);
@@ -215,11 +245,7 @@ double Median(std::vector<double> v)
 
 double RawSeconds(const QString& path)
 {
-    return Seconds([&] {
-        std::string bytes;
-        common::ReadFileBytes(path, bytes);
-        benchmark::DoNotOptimize(bytes.data());
-    });
+    return Seconds([&] { RawReadBytes(path); });
 }
 
 // One round times each path once, right after a raw read of its file, so a
@@ -229,15 +255,25 @@ void PageImportOverRaw(benchmark::State& state)
 {
     Files& files = TheFiles();
     Pages& pages = ThePages();
-    std::vector<double> tln, hln;
+    std::vector<double> tln, hln, tlnRawMs, hlnRawMs;
     for (auto _ : state) {
         const double tlnRaw = RawSeconds(files.tln);
         tln.push_back(Seconds([&] { pages.Import(pages.transect, files.tln); }) / tlnRaw);
         const double hlnRaw = RawSeconds(files.hln);
         hln.push_back(Seconds([&] { pages.Import(pages.horizon, files.hln); }) / hlnRaw);
+        tlnRawMs.push_back(1e3 * tlnRaw);
+        hlnRawMs.push_back(1e3 * hlnRaw);
     }
     state.counters["tln_page_x_raw"] = Median(tln);
     state.counters["hln_page_x_raw"] = Median(hln);
+    state.counters["tln_raw_ms"] = Median(tlnRawMs);
+    state.counters["hln_raw_ms"] = Median(hlnRawMs);
+    // A refused or cut import would pass for a fast one: the pages must hold
+    // every entry and show the first one whole.
+    state.counters["tln_entries"] = pages.transect.Entries().Count();
+    state.counters["tln_rows"] = pages.transect.ElementList()->GetItemCount();
+    state.counters["hln_entries"] = pages.horizon.Entries().Count();
+    state.counters["hln_rows"] = pages.horizon.ElementList()->GetItemCount();
 }
 BENCHMARK(PageImportOverRaw)->Iterations(11)->Unit(benchmark::kMillisecond);
 
@@ -282,6 +318,8 @@ int main(int argc, char** argv)
     res::RegisterResources();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    plat::SetPrompter(nullptr);
+    pagesInstance.reset();
     benchmark::Shutdown();
     return 0;
 }
