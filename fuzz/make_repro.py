@@ -10,6 +10,7 @@ size (OUT/<folder>_quarter/), and growth_ratio.py compares the two.
     make_repro.py OUT
 """
 import os
+import shutil
 import subprocess
 import sys
 
@@ -202,8 +203,10 @@ def landxml_growth(folder):
     expand to thousands of characters each, attribute defaults added to every tag, elements left out
     of an alignment of a long name, and references to a point of a long
     text."""
-    os.makedirs(folder, exist_ok=True)
-    os.makedirs(folder + '_quarter', exist_ok=True)
+    # Written afresh: files of an earlier layout would be paired and judged.
+    for path in (folder, folder + '_quarter'):
+        shutil.rmtree(path, ignore_errors=True)
+        os.makedirs(path)
 
     def entities(size):
         refs = '&e;' * (size // 3)
