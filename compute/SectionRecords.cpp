@@ -1,5 +1,6 @@
 #include "SectionRecords.h"
 
+#include "common/BlockFileKind.h"
 #include "common/LineReader.h"
 #include "common/TextSplit.h"
 
@@ -50,18 +51,6 @@ bool IsPointRecord(std::string_view line)
         && HasLeadingNumber(fields[2]);
 }
 
-bool IsElementRecord(std::string_view record)
-{
-    std::string_view f[9];
-    const int count = common::LeadingFields(record, f, 9);
-    if (count < 7 || !HasLeadingNumber(f[1]) || !HasLeadingNumber(f[2]) || !HasLeadingNumber(f[5])
-        || !HasLeadingNumber(f[6]))
-        return false;
-    if (f[3] == "0")
-        return true;
-    return f[3] == "1" && count >= 9 && HasLeadingNumber(f[7]) && HasLeadingNumber(f[8]);
-}
-
 DesignSections TakeDesignSections(const common::BlockViewResult& read, std::string_view bytes)
 {
     DesignSections out;
@@ -71,7 +60,7 @@ DesignSections TakeDesignSections(const common::BlockViewResult& read, std::stri
         out.names.emplace_back(block.name);
         std::vector<std::string>& kept = out.records.emplace_back();
         for (std::string_view record : read.Records(block)) {
-            if (IsElementRecord(record)) {
+            if (common::IsElementRecord(record)) {
                 kept.emplace_back(record);
                 ++elements;
                 continue;

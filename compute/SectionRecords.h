@@ -19,14 +19,8 @@ bool HasLeadingNumber(std::string_view text);
 // with numbers (further fields are kept and not looked at).
 bool IsPointRecord(std::string_view line);
 
-// An ElementRecord the design polyline can be drawn from: start name, start
-// X, start Y, type "0" (line) or "1" (arc), end name, end X, end Y, and for an
-// arc its central angle and radius, every coordinate, angle and radius
-// beginning with a number.
-bool IsElementRecord(std::string_view record);
-
 // The design sections of a read .TLN file, with the records that are no
-// element left out.
+// element (common::IsElementRecord, the cross-section page's rule) left out.
 struct DesignSections {
     std::vector<std::string> names;
     std::vector<std::vector<std::string>> records; // per section, the elements
